@@ -1,0 +1,17 @@
+#pragma once
+// The program-wide state that the windows read: program folder, table mask, operation.
+#include <cstdint>
+#include <string>
+
+#include "drill/Problems.h"
+
+namespace pelmora {
+
+struct AppState {
+    std::string m_strDirectory;        // folder of the executable, ending in '/'
+    std::string m_strSelectedEntry;    // settings entry of the current operation
+    uint16_t m_wSelected = kAllTables; // bit n-1 = table n
+    int32_t m_nOperation = kMultiplication;
+};
+
+} // namespace pelmora

@@ -1,0 +1,39 @@
+#include "app/CommandLine.h"
+
+#include <cctype>
+
+#include "drill/Problems.h"
+
+namespace pelmora {
+
+CommandLine ParseCommandLine(std::string_view text) {
+    CommandLine result;
+    if (text.empty())
+        return result;
+    for (int32_t op = 0; op < 4; ++op)
+        if (text[0] == kOperationLetters[op]) {
+            result.operation = op;
+            break;
+        }
+    const std::string_view rest = text.substr(1);
+    if (rest.size() == 2 && rest[0] == '/' &&
+        std::tolower(static_cast<unsigned char>(rest[1])) == 's')
+        result.layout = Layout::Card;
+    return result;
+}
+
+std::string JoinArguments(int argc, const char* const* argv) {
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            text += ' ';
+        text += argv[i];
+    }
+    return text;
+}
+
+std::string SelectedEntryName(int32_t operation) {
+    return std::string(1, OperationLetter(operation)) + "Selected";
+}
+
+} // namespace pelmora

@@ -1,0 +1,153 @@
+#include "drill/DrillLogic.h"
+
+#include "drill/AnswerParse.h"
+#include "drill/Problems.h"
+#include "platform/MessageFormat.h"
+#include "res/Strings.h"
+
+namespace pelmora {
+
+bool IsAcceptableName(const std::string& name) {
+    return !name.empty() && name.find_first_of("\"/\\<>|*?.:") == std::string::npos;
+}
+
+DrillLogic::DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& random,
+                       bool hasOperatorArea)
+    : m_strStatusFormat(LoadString(IDS_STATUS_FORMAT)), m_app(app), m_view(view), m_clock(clock),
+      m_random(random), m_bHasOperatorArea(hasOperatorArea) {}
+
+DrillLogic::State DrillLogic::CurrentState() const {
+    if (m_nRemaining < 0)
+        return State::Finished;
+    return m_nRemaining == m_wTotal ? State::NameEntry : State::Answering;
+}
+
+void DrillLogic::OnCancel() {
+    if (m_nRemaining > 0 && !m_view.AskYesNo(LoadString(IDS_RESTART)))
+        return;
+    m_view.FocusAnswer(false);
+    m_nRemaining = 0;
+    for (const int32_t p : ProblemsOfMask(m_app.m_wSelected))
+        m_anPending[static_cast<size_t>(m_nRemaining++)] = p;
+    m_wTotal = static_cast<uint16_t>(m_nRemaining);
+    for (CAnswerInfo& record : m_aAnswers) {
+        record.m_dwTime = 0;
+        record.m_nWrong = CAnswerInfo::kNoWrongAnswer;
+    }
+    m_nWrongCount = 0;
+    m_view.SetStatusText(LoadString(IDS_NAME_PROMPT));
+    m_view.SetProblemText({});
+    if (m_bHasOperatorArea)
+        m_view.SetOperatorText({});
+    m_view.SetAnswerText({});
+    m_view.SetAnswerFont(AnswerFont::Name);
+}
+
+void DrillLogic::OnOK() {
+    switch (CurrentState()) {
+    case State::NameEntry:
+        AcceptName();
+        break;
+    case State::Answering:
+        TakeAnswer();
+        break;
+    case State::Finished:
+        break;
+    }
+}
+
+void DrillLogic::OnSelectTable(int32_t table) {
+    if (table < 1 || table > 10)
+        return;
+    m_app.m_wSelected = static_cast<uint16_t>(m_app.m_wSelected ^ (1u << (table - 1)));
+    m_nRemaining = 0;
+    OnCancel();
+}
+
+void DrillLogic::AcceptName() {
+    if (m_nRemaining == 0) {
+        m_view.Tell(LoadString(IDS_SELECT_TABLES));
+        return;
+    }
+    m_strName = m_view.AnswerText();
+    if (!IsAcceptableName(m_strName)) {
+        m_view.Tell(LoadString(IDS_BAD_NAME));
+        return;
+    }
+    m_dwStartTime = m_clock.TickCount();
+    m_view.SetAnswerFont(AnswerFont::Problem);
+    DrawNextProblem();
+}
+
+void DrillLogic::TakeAnswer() {
+    const ParsedAnswer parsed = ParseAnswer(m_view.AnswerText());
+    switch (parsed.kind) {
+    case ParsedAnswer::Kind::Empty:
+        return;
+    case ParsedAnswer::Kind::NotInteger:
+        m_view.Tell(LoadString(IDS_NOT_INTEGER));
+        m_view.FocusAnswer(true);
+        return;
+    case ParsedAnswer::Kind::OutOfRange:
+        m_view.Tell(FormatMessage(LoadString(IDS_OUT_OF_RANGE), {NumberText(kMinAnswer),
+                                                                 NumberText(kMaxAnswer)}));
+        m_view.FocusAnswer(true);
+        return;
+    case ParsedAnswer::Kind::Value:
+        break;
+    }
+    m_nAnswer = parsed.value;
+    CAnswerInfo& record = m_aAnswers[static_cast<size_t>(m_nCurrent)];
+    record.m_dwTime = m_clock.TickCount() + 1 - m_dwShownTime;
+    if (m_nAnswer != m_nExpected) {
+        ++m_nWrongCount;
+        record.m_nWrong = m_nAnswer;
+    }
+    if (m_nRemaining == 0)
+        Finish();
+    else
+        DrawNextProblem();
+}
+
+void DrillLogic::DrawNextProblem() {
+    const auto idx = static_cast<size_t>(m_random.Below(static_cast<uint32_t>(m_nRemaining)));
+    const int32_t p = m_anPending[idx];
+    m_nCurrent = p;
+    m_aAnswers[static_cast<size_t>(p)].m_nOrder = m_nRemaining;
+    --m_nRemaining;
+    m_anPending[idx] = m_anPending[static_cast<size_t>(m_nRemaining)];
+    const ProblemDescription d = DescribeProblem(p, m_app.m_nOperation);
+    m_nExpected = d.expected;
+    if (m_bHasOperatorArea) {
+        m_view.SetProblemText(NumberText(d.first));
+        m_view.SetOperatorText(d.operatorText);
+    } else {
+        m_view.SetProblemText(WideProblemText(d));
+    }
+    m_view.SetStatusText(StatusText(m_nRemaining, m_clock.TickCount() - m_dwStartTime));
+    m_view.SetAnswerText({});
+    m_view.FocusAnswer(false);
+    m_view.ShowNow();
+    m_dwShownTime = m_clock.TickCount();
+}
+
+void DrillLogic::Finish() {
+    const uint32_t elapsed = m_clock.TickCount() - m_dwStartTime;
+    int32_t wrong = 0;
+    for (const CAnswerInfo& record : m_aAnswers)
+        if (record.m_nWrong != CAnswerInfo::kNoWrongAnswer)
+            ++wrong;
+    m_view.SaveResults(m_strName, m_aAnswers);
+    const auto score = static_cast<int32_t>(
+        elapsed + static_cast<uint32_t>(wrong) * static_cast<uint32_t>(kWrongPenaltyMs));
+    m_view.RunHallOfFame(m_strName, score);
+    m_view.SetStatusText(StatusText(0, elapsed) + LoadString(IDS_PLAY_AGAIN));
+    m_nRemaining = -1;
+}
+
+std::string DrillLogic::StatusText(int32_t remaining, uint32_t elapsedMs) const {
+    return FormatMessage(m_strStatusFormat,
+                         {remaining, m_nWrongCount, static_cast<int32_t>(elapsedMs / 1000)});
+}
+
+} // namespace pelmora

@@ -1,0 +1,113 @@
+#include "halloffame/TopTen.h"
+
+#include <cstdio>
+
+#include "platform/File.h"
+
+namespace pelmora {
+
+std::string HallOfFamePath(const std::string& directory, char letter, uint16_t mask) {
+    char name[32];
+    std::snprintf(name, sizeof name, "results/%ctables%03x.dat", letter, unsigned{mask});
+    return directory + name;
+}
+
+void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTenResult& result) {
+    auto& list = result.entries;
+    try {
+        std::string signature;
+        ar >> signature;
+        if (signature != kHallOfFameSignature)
+            throw CArchiveException(CArchiveException::genericException);
+        uint16_t version = 0;
+        ar >> version; // any version reads as 1
+        int32_t count = 0;
+        ar >> count;
+        for (int32_t k = 0; k < count && list.size() < kTopTenSize; ++k) {
+            int32_t stored = 0;
+            ar >> stored;
+            if (!result.newIndex && score != 0 && stored >= score) {
+                result.newIndex = list.size();
+                list.push_back({score, name});
+                if (list.size() == kTopTenSize)
+                    break;
+            }
+            std::string storedName;
+            ar >> storedName;
+            list.push_back({stored, std::move(storedName)});
+        }
+    } catch (const CArchiveException&) {
+        // Another kind of file, or one that ends early: keep what was read completely.
+    }
+    if (!result.newIndex && score != 0 && list.size() < kTopTenSize) {
+        result.newIndex = list.size();
+        list.push_back({score, name});
+    }
+}
+
+std::vector<uint8_t> EncodeTopTen(const std::vector<TopTenEntry>& entries) {
+    ArchiveWriter ar;
+    ar << kHallOfFameSignature << uint16_t{1} << static_cast<int32_t>(entries.size());
+    for (const TopTenEntry& e : entries)
+        ar << e.score << std::string_view(e.name);
+    return ar.Bytes();
+}
+
+TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t mask,
+                          const std::string& name, int32_t score) {
+    TopTenResult result;
+    const std::string path = HallOfFamePath(directory, letter, mask);
+    File file;
+    if (const int err = file.Open(path, FileMode::CreateNoTruncate)) {
+        result.error = CFileException(err, path).Report();
+        return result;
+    }
+    try {
+        FileSource source(file, path);
+        ArchiveReader ar(source);
+        ReadTopTen(ar, name, score, result);
+    } catch (const CFileException& e) {
+        // A device error ends the operation: what was read is listed, nothing is written.
+        result.error = e.Report();
+        if (result.newIndex) {
+            result.entries.erase(result.entries.begin() +
+                                 static_cast<std::ptrdiff_t>(*result.newIndex));
+            result.newIndex.reset();
+        }
+        return result;
+    }
+    if (result.newIndex) {
+        const std::vector<uint8_t> bytes = EncodeTopTen(result.entries);
+        int err = file.SeekToBegin();
+        if (err == 0)
+            err = file.WriteAll(bytes.data(), bytes.size());
+        if (err != 0)
+            result.error = CFileException(err, path).Report();
+    }
+    return result;
+}
+
+TopTenResult ReadTopTenFile(const std::string& path) {
+    TopTenResult result;
+    File file;
+    if (const int err = file.Open(path, FileMode::ReadExclusive)) {
+        result.error = CFileException(err, path).Report();
+        return result;
+    }
+    try {
+        FileSource source(file, path);
+        ArchiveReader ar(source);
+        ReadTopTen(ar, {}, 0, result);
+    } catch (const CFileException& e) {
+        result.error = e.Report();
+    }
+    return result;
+}
+
+std::string TopTenLine(const TopTenEntry& entry) {
+    char number[32];
+    std::snprintf(number, sizeof number, " = %d.%03d", entry.score / 1000, entry.score % 1000);
+    return entry.name + number;
+}
+
+} // namespace pelmora

@@ -1,0 +1,48 @@
+#pragma once
+// The top-ten list of one operation and table selection, kept in "<letter>tables<mask>.dat" in
+// the results folder. Scores are milliseconds; lower ranks higher; a tie ranks the newer first.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "results/Archive.h"
+#include "results/Errors.h"
+
+namespace pelmora {
+
+constexpr std::string_view kHallOfFameSignature = "8AF65B29_E86C_11D4_9404_0010A4D12DCA";
+constexpr size_t kTopTenSize = 10;
+
+struct TopTenEntry {
+    int32_t score = 0;
+    std::string name;
+    bool operator==(const TopTenEntry&) const = default;
+};
+
+struct TopTenResult {
+    std::vector<TopTenEntry> entries;   // rank order, at most ten
+    std::optional<size_t> newIndex;     // where the new entry stands, if it was placed
+    std::optional<ErrorReport> error;   // to be shown before the list
+};
+
+std::string HallOfFamePath(const std::string& directory, char letter, uint16_t mask);
+
+// Reads the list and, for a score other than 0, places (name, score) and rewrites the file in
+// place. The file is created when absent and held exclusively meanwhile.
+TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t mask,
+                          const std::string& name, int32_t score);
+
+// The reading loop alone, placing (name, score) as it goes; a format error ends it silently.
+// Device errors pass out as CFileException.
+void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTenResult& result);
+
+// Reads a list without creating or changing anything.
+TopTenResult ReadTopTenFile(const std::string& path);
+
+std::vector<uint8_t> EncodeTopTen(const std::vector<TopTenEntry>& entries);
+
+// "%s = %d.%03d": the name and the score in seconds with three decimals.
+std::string TopTenLine(const TopTenEntry& entry);
+
+} // namespace pelmora

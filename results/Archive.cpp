@@ -1,0 +1,156 @@
+#include "results/Archive.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Cp1252.h"
+#include "results/Errors.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr uint64_t kWideMarker = UINT64_MAX;
+
+} // namespace
+
+ArchiveWriter& ArchiveWriter::operator<<(uint16_t w) {
+    m_bytes.push_back(static_cast<uint8_t>(w));
+    m_bytes.push_back(static_cast<uint8_t>(w >> 8));
+    return *this;
+}
+
+ArchiveWriter& ArchiveWriter::operator<<(uint32_t dw) {
+    for (int shift = 0; shift < 32; shift += 8)
+        m_bytes.push_back(static_cast<uint8_t>(dw >> shift));
+    return *this;
+}
+
+ArchiveWriter& ArchiveWriter::operator<<(int32_t n) { return *this << static_cast<uint32_t>(n); }
+
+void ArchiveWriter::WriteLength(uint64_t n) {
+    if (n < 0xFF) {
+        m_bytes.push_back(static_cast<uint8_t>(n));
+    } else if (n < 0xFFFE) {
+        m_bytes.push_back(0xFF);
+        *this << static_cast<uint16_t>(n);
+    } else {
+        m_bytes.push_back(0xFF);
+        *this << static_cast<uint16_t>(0xFFFF) << static_cast<uint32_t>(n);
+    }
+}
+
+ArchiveWriter& ArchiveWriter::operator<<(std::string_view utf8) {
+    if (const auto ansi = Utf8ToCp1252(utf8)) {
+        WriteLength(ansi->size());
+        m_bytes.insert(m_bytes.end(), ansi->begin(), ansi->end());
+        return *this;
+    }
+    const std::u16string wide = Utf8ToUtf16(utf8);
+    m_bytes.push_back(0xFF);
+    *this << static_cast<uint16_t>(0xFFFE);
+    WriteLength(wide.size());
+    for (const char16_t u : wide)
+        *this << static_cast<uint16_t>(u);
+    return *this;
+}
+
+void MemorySource::ReadExact(uint8_t* out, size_t size) {
+    if (size > Remaining())
+        throw CArchiveException(CArchiveException::endOfFile);
+    std::memcpy(out, m_bytes.data() + m_pos, size);
+    m_pos += size;
+}
+
+uint64_t FileSource::Remaining() const {
+    return m_file.Size() > m_consumed ? m_file.Size() - m_consumed : 0;
+}
+
+void FileSource::ReadExact(uint8_t* out, size_t size) {
+    if (size > Remaining())
+        throw CArchiveException(CArchiveException::endOfFile);
+    while (size > 0) {
+        if (m_begin == m_end) {
+            const long n = m_file.Read(m_buffer, sizeof m_buffer);
+            if (n < 0)
+                throw CFileException(errno, m_path);
+            if (n == 0) // shortened since it was opened
+                throw CArchiveException(CArchiveException::endOfFile);
+            m_begin = 0;
+            m_end = static_cast<size_t>(n);
+        }
+        const size_t take = std::min(size, m_end - m_begin);
+        std::memcpy(out, m_buffer + m_begin, take);
+        m_begin += take;
+        m_consumed += take;
+        out += take;
+        size -= take;
+    }
+}
+
+ArchiveReader& ArchiveReader::operator>>(uint16_t& w) {
+    uint8_t b[2];
+    m_source.ReadExact(b, 2);
+    w = static_cast<uint16_t>(b[0] | (b[1] << 8));
+    return *this;
+}
+
+ArchiveReader& ArchiveReader::operator>>(uint32_t& dw) {
+    uint8_t b[4];
+    m_source.ReadExact(b, 4);
+    dw = uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) | (uint32_t{b[3]} << 24);
+    return *this;
+}
+
+ArchiveReader& ArchiveReader::operator>>(int32_t& n) {
+    uint32_t dw = 0;
+    *this >> dw;
+    n = static_cast<int32_t>(dw);
+    return *this;
+}
+
+uint64_t ArchiveReader::ReadLength() {
+    uint8_t b = 0;
+    m_source.ReadExact(&b, 1);
+    if (b < 0xFF)
+        return b;
+    uint16_t w = 0;
+    *this >> w;
+    if (w == 0xFFFE)
+        return kWideMarker;
+    if (w != 0xFFFF)
+        return w;
+    uint32_t dw = 0;
+    *this >> dw;
+    return dw;
+}
+
+ArchiveReader& ArchiveReader::operator>>(std::string& utf8) {
+    uint64_t length = ReadLength();
+    const bool wide = length == kWideMarker;
+    if (wide) {
+        length = ReadLength();
+        if (length == kWideMarker) // a marker behind a marker means nothing
+            throw CArchiveException(CArchiveException::badIndex);
+    }
+    const uint64_t bytes = wide ? length * 2 : length;
+    // Checked before allocating: a prefix never claims more than the file holds.
+    if (bytes > m_source.Remaining())
+        throw CArchiveException(CArchiveException::endOfFile);
+    std::string raw(static_cast<size_t>(bytes), '\0');
+    if (bytes > 0)
+        m_source.ReadExact(reinterpret_cast<uint8_t*>(raw.data()), raw.size());
+    if (!wide) {
+        utf8 = Cp1252ToUtf8(raw);
+    } else {
+        std::u16string text(static_cast<size_t>(length), u'\0');
+        for (size_t i = 0; i < text.size(); ++i)
+            text[i] = static_cast<char16_t>(static_cast<uint8_t>(raw[2 * i]) |
+                                            (static_cast<uint8_t>(raw[2 * i + 1]) << 8));
+        utf8 = Utf16ToUtf8(text);
+    }
+    return *this;
+}
+
+} // namespace pelmora

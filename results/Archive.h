@@ -1,0 +1,82 @@
+#pragma once
+// The byte encoding shared by both data files: values back to back, little-endian, no padding
+// or tags; strings carry a 1-, 3- or 7-byte length prefix. Text is UTF-8 in memory and
+// Windows-1252 on disk; a string the code page cannot hold is written in the wide UTF-16 form.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/File.h"
+
+namespace pelmora {
+
+class ArchiveWriter {
+public:
+    ArchiveWriter& operator<<(uint16_t w);
+    ArchiveWriter& operator<<(uint32_t dw);
+    ArchiveWriter& operator<<(int32_t n);
+    ArchiveWriter& operator<<(std::string_view utf8);
+    ArchiveWriter& operator<<(const char*) = delete; // say string_view, not a pointer
+
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+    bool IsStoring() const { return true; }
+
+private:
+    void WriteLength(uint64_t n);
+    std::vector<uint8_t> m_bytes;
+};
+
+// Where a reader's bytes come from. Remaining() bounds every length that a prefix claims.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Fills exactly size bytes or throws archive error 3; may throw a file error.
+    virtual void ReadExact(uint8_t* out, size_t size) = 0;
+    virtual uint64_t Remaining() const = 0;
+};
+
+class MemorySource final : public ByteSource {
+public:
+    explicit MemorySource(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
+    void ReadExact(uint8_t* out, size_t size) override;
+    uint64_t Remaining() const override { return m_bytes.size() - m_pos; }
+
+private:
+    std::span<const uint8_t> m_bytes;
+    size_t m_pos = 0;
+};
+
+// Reads an open file through a 4096-byte buffer. Its length is taken at open, so a device or
+// pipe (length 0) ends at once rather than streaming without end.
+class FileSource final : public ByteSource {
+public:
+    FileSource(File& file, std::string path) : m_file(file), m_path(std::move(path)) {}
+    void ReadExact(uint8_t* out, size_t size) override;
+    uint64_t Remaining() const override;
+
+private:
+    File& m_file;
+    std::string m_path;
+    uint8_t m_buffer[4096];
+    size_t m_begin = 0;
+    size_t m_end = 0;
+    uint64_t m_consumed = 0; // bytes handed out so far
+};
+
+class ArchiveReader {
+public:
+    explicit ArchiveReader(ByteSource& source) : m_source(source) {}
+    ArchiveReader& operator>>(uint16_t& w);
+    ArchiveReader& operator>>(uint32_t& dw);
+    ArchiveReader& operator>>(int32_t& n);
+    ArchiveReader& operator>>(std::string& utf8);
+    bool IsStoring() const { return false; }
+
+private:
+    uint64_t ReadLength(); // UINT64_MAX marks the wide form
+    ByteSource& m_source;
+};
+
+} // namespace pelmora

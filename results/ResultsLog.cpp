@@ -1,0 +1,107 @@
+#include "results/ResultsLog.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "drill/Problems.h"
+#include "platform/File.h"
+
+namespace pelmora {
+
+std::string ResultsFolder(const std::string& directory) { return directory + "results"; }
+
+std::string ResultsLogPath(const std::string& directory, const std::tm& local, int32_t operation,
+                           const std::string& name) {
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "/%04d%02d%02d %02d%02d%02d %c ", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  OperationLetter(operation));
+    return ResultsFolder(directory) + stamp + name;
+}
+
+std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t operation) {
+    ArchiveWriter ar;
+    ar << kResultsLogSignature << kResultsLogVersion << static_cast<uint16_t>(kProblemCount);
+    for (const CAnswerInfo& record : answers)
+        record.Serialize(ar);
+    ar << static_cast<uint16_t>(operation);
+    return ar.Bytes();
+}
+
+std::optional<ErrorReport> WriteResultsLog(const std::string& directory, int32_t operation,
+                                           const std::string& name, const AnswerRecords& answers,
+                                           const std::tm& local) {
+    const std::string folder = ResultsFolder(directory);
+    if (::access(folder.c_str(), F_OK) != 0)
+        ::mkdir(folder.c_str(), 0777); // a failure shows at the open
+    const std::string path = ResultsLogPath(directory, local, operation, name);
+    File file;
+    if (const int err = file.Open(path, FileMode::CreateEmptyExclusive))
+        return CFileException(err, path).Report();
+    const std::vector<uint8_t> bytes = EncodeResultsLog(answers, operation);
+    if (const int err = file.WriteAll(bytes.data(), bytes.size()))
+        return CFileException(err, path).Report();
+    return std::nullopt;
+}
+
+ResultsLogRead ParseResultsLog(ByteSource& source) {
+    using Status = ResultsLogRead::Status;
+    ResultsLogRead result;
+    try {
+        ArchiveReader ar(source);
+        std::string signature;
+        ar >> signature;
+        if (signature != kResultsLogSignature) {
+            result.status = Status::NotALog;
+            return result;
+        }
+        uint16_t version = 0;
+        ar >> version;
+        if (version == 0) {
+            result.status = Status::NoRecords;
+            return result;
+        }
+        uint16_t count = 0;
+        ar >> count;
+        // Only 100 problems exist; records beyond them are read past and dropped.
+        CAnswerInfo spare;
+        for (uint32_t i = 0; i < count; ++i)
+            (i < kProblemCount ? result.records[i] : spare).Serialize(ar);
+        if (version >= 2) {
+            uint16_t operation = 0;
+            ar >> operation;
+            if (operation > 3) {
+                result.status = Status::NotALog;
+                return result;
+            }
+            result.operation = operation;
+        }
+        result.status = Status::Log;
+    } catch (const CArchiveException& e) {
+        result.status = Status::Damaged;
+        result.error = e.Report();
+    }
+    return result;
+}
+
+ResultsLogRead ReadResultsLog(const std::string& path) {
+    File file;
+    if (const int err = file.Open(path, FileMode::ReadExclusive)) {
+        ResultsLogRead result;
+        result.error = CFileException(err, path).Report();
+        return result;
+    }
+    FileSource source(file, path);
+    try {
+        return ParseResultsLog(source);
+    } catch (const CFileException& e) {
+        ResultsLogRead result;
+        result.status = ResultsLogRead::Status::Damaged;
+        result.error = e.Report();
+        return result;
+    }
+}
+
+} // namespace pelmora

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+#include "drill/DrillLogic.h"
+#include "drill/Problems.h"
+#include "res/Strings.h"
+
+namespace pelmora {
+namespace {
+
+// Records what the drill shows and answers its questions from a queue.
+class FakeView final : public IDrillView {
+public:
+    void SetProblemText(const std::string& t) override { problem = t; }
+    void SetOperatorText(const std::string& t) override {
+        operatorText = t;
+        ++operatorWrites;
+    }
+    void SetAnswerText(const std::string& t) override { answer = t; }
+    std::string AnswerText() const override { return answer; }
+    void SetStatusText(const std::string& t) override { status = t; }
+    void FocusAnswer(bool selectAll) override { selectedAll = selectAll; }
+    void SetAnswerFont(AnswerFont f) override { font = f; }
+    bool AskYesNo(const std::string& t) override {
+        questions.push_back(t);
+        EXPECT_FALSE(yesNo.empty()) << "unexpected question: " << t;
+        if (yesNo.empty())
+            return false;
+        const bool yes = yesNo.front();
+        yesNo.pop_front();
+        return yes;
+    }
+    void Tell(const std::string& t) override { messages.push_back(t); }
+    void ShowNow() override { ++shown; }
+    void SaveResults(const std::string& n, const AnswerRecords& a) override {
+        savedName = n;
+        saved = a;
+        ++saves;
+    }
+    void RunHallOfFame(const std::string& n, int32_t s) override {
+        fameName = n;
+        score = s;
+        statusAtFame = status;
+    }
+
+    std::string problem, operatorText, answer, status, statusAtFame;
+    int operatorWrites = 0;
+    bool selectedAll = false;
+    AnswerFont font = AnswerFont::Problem;
+    std::deque<bool> yesNo;
+    std::vector<std::string> questions, messages;
+    int shown = 0;
+    int saves = 0;
+    std::string savedName, fameName;
+    AnswerRecords saved{};
+    int32_t score = 0;
+};
+
+// Picks the first pending problem, or a scripted index.
+class FakeRandom final : public IRandom {
+public:
+    uint32_t Below(uint32_t n) override {
+        EXPECT_GE(n, 1u);
+        return next % n;
+    }
+    uint32_t next = 0;
+};
+
+struct Drill {
+    explicit Drill(uint16_t mask, int32_t op = 1, bool card = false, uint32_t start = 5000)
+        : clock(start), logic(app, view, clock, random, card) {
+        app.m_wSelected = mask;
+        app.m_nOperation = op;
+        logic.OnCancel();
+    }
+    void Type(const std::string& text) {
+        view.answer = text;
+        logic.OnOK();
+    }
+    // Answers the problem on screen after ms milliseconds, rightly or with the given value.
+    void Answer(uint32_t ms, std::optional<int32_t> wrong = std::nullopt) {
+        clock.Advance(ms);
+        Type(std::to_string(wrong ? *wrong : logic.m_nExpected));
+    }
+
+    AppState app;
+    FakeView view;
+    FakeClock clock;
+    FakeRandom random;
+    DrillLogic logic;
+};
+
+TEST(DrillLogic, FirstOpeningAsksNothingAndPromptsForAName) {
+    Drill d(1023);
+    EXPECT_TRUE(d.view.questions.empty());
+    EXPECT_EQ(d.view.status, "Type your name, and then press ENTER to start.");
+    EXPECT_EQ(d.view.font, AnswerFont::Name);
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry);
+    EXPECT_EQ(d.logic.m_wTotal, 100);
+}
+
+TEST(DrillLogic, OneTableGivesTenProblemsAndItsStatus) {
+    Drill d(1 << 3);
+    d.Type("Blue 7");
+    EXPECT_EQ(d.view.font, AnswerFont::Problem);
+    EXPECT_EQ(d.logic.m_wTotal, 10);
+    EXPECT_EQ(d.view.status,
+              "There are 9 problems left.  You made 0 mistakes.\r\nYou have taken 0 seconds.");
+    EXPECT_EQ(d.view.shown, 1);
+    EXPECT_GE(d.logic.m_nCurrent, 30);
+    EXPECT_LT(d.logic.m_nCurrent, 40);
+    EXPECT_EQ(d.view.operatorWrites, 0) << "the wide layout has no operator area";
+}
+
+TEST(DrillLogic, EveryProblemOnceWithOrdersCountingDown) {
+    Drill d(1023);
+    d.random.next = 7;
+    d.Type("pupil");
+    std::set<int32_t> asked;
+    std::vector<int32_t> orders;
+    for (int k = 0; k < 100; ++k) {
+        asked.insert(d.logic.m_nCurrent);
+        orders.push_back(d.logic.m_aAnswers[static_cast<size_t>(d.logic.m_nCurrent)].m_nOrder);
+        d.random.next = static_cast<uint32_t>(k * 31 + 3);
+        d.Answer(100);
+    }
+    EXPECT_EQ(asked.size(), 100u);
+    for (int k = 0; k < 100; ++k)
+        EXPECT_EQ(orders[static_cast<size_t>(k)], 100 - k);
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Finished);
+    for (const auto& r : d.view.saved) {
+        EXPECT_EQ(r.m_dwTime, 101u);
+        EXPECT_EQ(r.m_nWrong, CAnswerInfo::kNoWrongAnswer);
+    }
+}
+
+TEST(DrillLogic, ScorePenalisesWrongAnswersAndFinalStatus) {
+    Drill d(1, /*op=*/1, /*card=*/true);
+    d.Type("pupil");
+    // 95.4 s from the accepted name to the last answer, two of them wrong.
+    for (int k = 0; k < 10; ++k)
+        d.Answer(k == 9 ? 95400 - 9 * 9000 : 9000,
+                 k == 2 ? std::optional<int32_t>(0) : k == 5 ? std::optional<int32_t>(-5)
+                                                             : std::nullopt);
+    EXPECT_EQ(d.view.saves, 1);
+    EXPECT_EQ(d.view.savedName, "pupil");
+    EXPECT_EQ(d.view.fameName, "pupil");
+    EXPECT_EQ(d.view.score, 125400);
+    EXPECT_EQ(d.view.status, "There are 0 problems left.  You made 2 mistakes.\r\n"
+                             "You have taken 95 seconds.\nPress ESC to play again.");
+    int wrong = 0;
+    for (int p = 0; p < 100; ++p) {
+        const auto& r = d.view.saved[static_cast<size_t>(p)];
+        if (p >= 10) {
+            EXPECT_EQ(r.m_dwTime, 0u) << p;
+            EXPECT_EQ(r.m_nWrong, CAnswerInfo::kNoWrongAnswer) << p;
+        } else {
+            EXPECT_EQ(r.m_dwTime, p == d.logic.m_nCurrent ? 14401u : 9001u) << p;
+            wrong += r.m_nWrong != CAnswerInfo::kNoWrongAnswer;
+        }
+    }
+    EXPECT_EQ(wrong, 2);
+    // The problem and answer of the last problem stay; Enter does nothing any more.
+    const std::string problem = d.view.problem;
+    d.Type("5");
+    EXPECT_EQ(d.view.problem, problem);
+    EXPECT_EQ(d.view.saves, 1);
+    EXPECT_TRUE(d.view.questions.empty());
+}
+
+TEST(DrillLogic, CardLayoutSplitsNumberAndOperator) {
+    Drill d(1 << 3, /*op=*/3, /*card=*/true);
+    d.random.next = 7; // problem 37
+    d.Type("x");
+    EXPECT_EQ(d.logic.m_nCurrent, 37);
+    EXPECT_EQ(d.view.problem, "32");
+    EXPECT_EQ(d.view.operatorText, "÷ 4");
+    EXPECT_EQ(d.logic.m_nExpected, 8);
+}
+
+TEST(DrillLogic, NamesAcceptedAndRefused) {
+    for (const char* name : {"Blue 7", "42", "   ", "Łukasz"}) {
+        Drill d(1);
+        d.Type(name);
+        EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Answering) << name;
+        EXPECT_EQ(d.logic.m_strName, name);
+    }
+    for (const char* name : {"", "a.b", "a:b", "a/b", "a\\b", "\"", "<", ">", "|", "*", "?"}) {
+        Drill d(1);
+        d.Type(name);
+        EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry) << name;
+        ASSERT_EQ(d.view.messages.size(), 1u) << name;
+        EXPECT_EQ(d.view.messages[0],
+                  "Please enter another user name.  Empty names, and those containing any of "
+                  "the characters \"/\\<>|*?.: are not allowed.");
+        EXPECT_EQ(d.view.answer, name) << "the typed text stays";
+        EXPECT_EQ(d.view.font, AnswerFont::Name);
+    }
+}
+
+TEST(DrillLogic, NoTablesSelected) {
+    Drill d(0);
+    d.Type("pupil");
+    d.Type("pupil");
+    EXPECT_EQ(d.view.messages, std::vector<std::string>(2, "You must select some tables."));
+    d.logic.OnCancel();
+    EXPECT_TRUE(d.view.questions.empty());
+}
+
+TEST(DrillLogic, InvalidAnswersLeaveTheProblemRunning) {
+    Drill d(1);
+    d.Type("pupil");
+    const int32_t current = d.logic.m_nCurrent;
+    d.clock.Advance(300);
+    d.Type("");
+    d.Type("-0");
+    d.Type("1001");
+    d.Type("zwölf");
+    EXPECT_EQ(d.view.messages,
+              (std::vector<std::string>{"Please enter an integer.",
+                                        "Please enter an integer between -1000 and 1000.",
+                                        "Please enter an integer."}));
+    EXPECT_TRUE(d.view.selectedAll);
+    EXPECT_EQ(d.logic.m_nCurrent, current);
+    EXPECT_EQ(d.logic.m_nRemaining, 9);
+    d.clock.Advance(200);
+    d.Type(" +" + std::to_string(d.logic.m_nExpected) + " ");
+    EXPECT_EQ(d.logic.m_aAnswers[static_cast<size_t>(current)].m_dwTime, 501u);
+    EXPECT_EQ(d.logic.m_aAnswers[static_cast<size_t>(current)].m_nWrong,
+              CAnswerInfo::kNoWrongAnswer);
+    EXPECT_EQ(d.logic.m_nWrongCount, 0);
+}
+
+TEST(DrillLogic, RestartAsksExactlyWhileProblemsRemain) {
+    Drill d(1);
+    d.Type("pupil");
+    d.view.yesNo = {false};
+    d.logic.OnCancel(); // answering, nine to come: asked, No keeps the drill
+    EXPECT_EQ(d.view.questions, std::vector<std::string>{"Do you really want to restart?"});
+    EXPECT_EQ(d.logic.m_nRemaining, 9);
+    d.view.yesNo = {true};
+    d.logic.OnCancel();
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry);
+    EXPECT_EQ(d.view.questions.size(), 2u);
+    // At the name entry with problems pending the question comes too.
+    d.view.yesNo = {true};
+    d.logic.OnCancel();
+    EXPECT_EQ(d.view.questions.size(), 3u);
+
+    d.Type("pupil");
+    for (int k = 0; k < 9; ++k)
+        d.Answer(10);
+    d.logic.OnCancel(); // last problem on screen: no question
+    EXPECT_EQ(d.view.questions.size(), 3u);
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry);
+
+    d.Type("pupil");
+    for (int k = 0; k < 10; ++k)
+        d.Answer(10);
+    d.logic.OnCancel(); // finished: no question
+    EXPECT_EQ(d.view.questions.size(), 3u);
+    EXPECT_EQ(d.view.status, "Type your name, and then press ENTER to start.");
+}
+
+TEST(DrillLogic, TableToggleRestartsWithoutAQuestion) {
+    Drill d(1);
+    d.Type("pupil");
+    d.logic.OnSelectTable(3);
+    EXPECT_TRUE(d.view.questions.empty());
+    EXPECT_EQ(d.app.m_wSelected, 5);
+    EXPECT_EQ(d.logic.m_wTotal, 20);
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry);
+    d.logic.OnSelectTable(1);
+    d.logic.OnSelectTable(3);
+    EXPECT_EQ(d.app.m_wSelected, 0);
+    d.Type("pupil");
+    EXPECT_EQ(d.view.messages, std::vector<std::string>{"You must select some tables."});
+}
+
+TEST(DrillLogic, ClockWrappingMidDrillStillTimesRight) {
+    Drill d(1, 1, false, /*start=*/0xFFFFFFFFu - 2500);
+    d.Type("pupil");
+    for (int k = 0; k < 10; ++k)
+        d.Answer(1000);
+    for (int p = 0; p < 10; ++p)
+        EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 1001u);
+    EXPECT_EQ(d.view.score, 10000);
+    EXPECT_NE(d.view.status.find("taken 10 seconds"), std::string::npos);
+}
+
+} // namespace
+} // namespace pelmora
