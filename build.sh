@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian machine: installs the Debian packages that are missing,
+# configures into build/, builds, then runs the program or the tests.
+#   ./build.sh run [M|A|S|D][/s]   start Pelmora
+#   ./build.sh test                every test: sanitizers, fuzzers, then the full suite
+#   ./build.sh bench               the timing benchmark of the drill window
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
+                fonts-liberation)
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev)
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+install_missing() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing Debian packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null; then
+            sudo=(sudo)
+        else
+            echo "Please install these Debian packages as root: ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+}
+
+configure_and_build() { # dir, then cmake options
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+run_fuzzers() {
+    local seconds=${PELMORA_FUZZ_SECONDS:-30}
+    local pids=() names=()
+    for target in build-fuzz/fuzz/fuzz_*; do
+        [ -x "$target" ] || continue
+        local name work
+        name=$(basename "$target")
+        work=$(mktemp -d)
+        cp -r "fuzz/corpus/${name#fuzz_}/." "$work/" 2>/dev/null || true
+        "$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=512 -malloc_limit_mb=64 \
+            "$work" >"build-fuzz/$name.log" 2>&1 &
+        pids+=($!)
+        names+=("$name")
+    done
+    local failed=0
+    for i in "${!pids[@]}"; do
+        if wait "${pids[$i]}"; then
+            echo "fuzz ${names[$i]}: $(grep -c . "build-fuzz/${names[$i]}.log") lines, no finding"
+        else
+            echo "fuzz ${names[$i]} FAILED:"
+            tail -n 40 "build-fuzz/${names[$i]}.log"
+            failed=1
+        fi
+    done
+    return $failed
+}
+
+case "${1:-}" in
+run)
+    shift
+    install_missing "${BUILD_PACKAGES[@]}"
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # Results are written beside the executable, so the build folder holds them.
+    exec ./build/pelmora "$@"
+    ;;
+test)
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
+    configure_and_build build-asan -DPELMORA_BUILD_UI=OFF -DPELMORA_SANITIZE=address,undefined \
+        >/dev/null
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    echo "== fuzzers"
+    configure_and_build build-fuzz -DPELMORA_BUILD_UI=OFF -DPELMORA_FUZZ=ON \
+        -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    run_fuzzers
+    echo "== full suite"
+    configure_and_build build >/dev/null
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    ;;
+bench)
+    shift
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ./build/bench/pelmora-bench "$@"
+    ;;
+*)
+    echo "usage: ./build.sh run [M|A|S|D][/s] | ./build.sh test | ./build.sh bench" >&2
+    exit 2
+    ;;
+esac

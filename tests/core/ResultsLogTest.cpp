@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "Bytes.h"
+#include "TempDir.h"
+#include "results/ResultsLog.h"
+
+namespace pelmora {
+namespace {
+
+using test::Ascii;
+using test::Cat;
+using test::Hex;
+using test::ReadAll;
+using test::TempDir;
+using Status = ResultsLogRead::Status;
+
+std::tm At(int year, int mon, int day, int h, int m, int s) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = mon - 1;
+    t.tm_mday = day;
+    t.tm_hour = h;
+    t.tm_min = m;
+    t.tm_sec = s;
+    return t;
+}
+
+AnswerRecords OneTableDrill() {
+    AnswerRecords a{};
+    for (int p = 0; p < 10; ++p) {
+        a[static_cast<size_t>(p)].m_dwTime = 1000u + static_cast<uint32_t>(p);
+        a[static_cast<size_t>(p)].m_nOrder = 10 - p;
+    }
+    a[3].m_nWrong = 7;
+    return a;
+}
+
+const std::tm kMarch5 = At(2002, 3, 5, 9, 7, 3);
+
+TEST(ResultsLogWriter, WritesThe1443ByteLayoutUnderItsName) {
+    TempDir tmp;
+    const auto answers = OneTableDrill();
+    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 1, "pupil two", answers, kMarch5), std::nullopt);
+    const std::string path = tmp.Path("results/20020305 090703 M pupil two");
+    EXPECT_EQ(ResultsLogPath(tmp.Dir(), kMarch5, 1, "pupil two"), path);
+    const auto bytes = ReadAll(path);
+    ASSERT_EQ(bytes.size(), kResultsLogSize);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 41),
+              Cat({Hex("24"), Ascii("8AF65B21_E86C_11D4_9404_0010A4D12DCA"), Hex("02 00 64 00")}));
+    // Record 3 (wrong 7, time 1003, order 7), then record 10: never asked.
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 41 + 3 * 14, bytes.begin() + 41 + 4 * 14),
+              Hex("02 00 EB 03 00 00 07 00 00 00 07 00 00 00"));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 41 + 10 * 14, bytes.begin() + 41 + 10 * 14 + 10),
+              Hex("02 00 00 00 00 00 00 00 00 80"));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 2, bytes.end()), Hex("01 00"));
+
+    const auto back = ReadResultsLog(path);
+    EXPECT_EQ(back.status, Status::Log);
+    EXPECT_EQ(back.operation, 1);
+    EXPECT_EQ(back.records, answers);
+}
+
+TEST(ResultsLogWriter, SameSecondReplacesAndOtherOperationsHaveTheirLetter) {
+    TempDir tmp;
+    auto answers = OneTableDrill();
+    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 3, "pupil", answers, kMarch5), std::nullopt);
+    answers[0].m_nWrong = 99;
+    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 3, "pupil", answers, kMarch5), std::nullopt);
+    const auto back = ReadResultsLog(tmp.Path("results/20020305 090703 D pupil"));
+    EXPECT_EQ(back.records[0].m_nWrong, 99);
+    EXPECT_EQ(back.operation, 3);
+    EXPECT_EQ(ReadAll(tmp.Path("results/20020305 090703 D pupil")).size(), kResultsLogSize);
+}
+
+TEST(ResultsLogWriter, NonAnsiNameKeepsItsLetters) {
+    TempDir tmp;
+    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 0, "Łukasz", OneTableDrill(), kMarch5), std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(tmp.Path("results/20020305 090703 A Łukasz")));
+}
+
+TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
+    TempDir tmp;
+    const auto answers = OneTableDrill();
+    const std::string missing = tmp.Dir() + "no/such/folder/";
+    auto error = WriteResultsLog(missing, 1, "pupil", answers, kMarch5);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Text(), ResultsLogPath(missing, kMarch5, 1, "pupil") +
+                                 " contains an invalid path.");
+
+    // Disk full: the log's name leads to /dev/full, whose writes fail with ENOSPC.
+    std::filesystem::create_directory(tmp.Path("results"));
+    const std::string path = ResultsLogPath(tmp.Dir(), kMarch5, 1, "pupil");
+    std::filesystem::create_symlink("/dev/full", path);
+    error = WriteResultsLog(tmp.Dir(), 1, "pupil", answers, kMarch5);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Text(), "Disk full while accessing " + path + ".");
+    std::filesystem::remove(path);
+
+    // Held by another opener: a sharing violation, and the holder's bytes stay whole.
+    test::WriteAll(path, Hex("01 02 03"));
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    error = WriteResultsLog(tmp.Dir(), 1, "pupil", answers, kMarch5);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Text(), "A sharing violation occurred while accessing " + path + ".");
+    EXPECT_EQ(ReadAll(path), Hex("01 02 03"));
+    ::close(fd);
+
+    if (::geteuid() != 0) { // root writes anywhere
+        std::filesystem::permissions(tmp.Path("results"), std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_exec);
+        error = WriteResultsLog(tmp.Dir(), 1, "other", answers, kMarch5);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->cause, 5);
+    }
+}
+
+std::vector<uint8_t> Record(uint16_t version, uint32_t time, int32_t wrong, int32_t order) {
+    ArchiveWriter ar;
+    ar << version << time << wrong;
+    if (version >= 2)
+        ar << order;
+    return ar.Bytes();
+}
+
+std::vector<uint8_t> Header(uint16_t version, std::string_view signature = kResultsLogSignature) {
+    ArchiveWriter ar;
+    ar << signature << version;
+    return ar.Bytes();
+}
+
+std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t n) {
+    bytes.resize(bytes.size() - n);
+    return bytes;
+}
+
+ResultsLogRead Parse(const std::vector<uint8_t>& bytes) {
+    MemorySource source(bytes);
+    return ParseResultsLog(source);
+}
+
+TEST(ResultsLogReader, VersionsAndCounts) {
+    // Version 0: nothing follows.
+    EXPECT_EQ(Parse(Header(0)).status, Status::NoRecords);
+    // Version 1: records with version 1 words, no operation word: multiplication.
+    auto v1 = Cat({Header(1), Hex("02 00"), Record(1, 500, 3, 0), Record(2, 600, INT32_MIN, 9)});
+    auto read = Parse(v1);
+    EXPECT_EQ(read.status, Status::Log);
+    EXPECT_EQ(read.operation, 1);
+    EXPECT_EQ(read.records[0].m_dwTime, 500u);
+    EXPECT_EQ(read.records[0].m_nWrong, 3);
+    EXPECT_EQ(read.records[1].m_nOrder, 9);
+    EXPECT_EQ(read.records[2], CAnswerInfo{}) << "beyond the count: unanswered";
+    // Version 2 with operation 0, and a version above 2 read the same way; bytes after it ignored.
+    for (uint16_t version : {2, 3, 700}) {
+        read = Parse(Cat({Header(version), Hex("01 00"), Record(2, 5, INT32_MIN, 1), Hex("00 00 FF")}));
+        EXPECT_EQ(read.status, Status::Log) << version;
+        EXPECT_EQ(read.operation, 0) << version;
+    }
+    // More than 100 records: the first 100 are kept, the rest read past.
+    std::vector<uint8_t> many = Cat({Header(2), Hex("66 00")});
+    for (int i = 0; i < 102; ++i)
+        many = Cat({many, Record(2, static_cast<uint32_t>(i + 1), INT32_MIN, 0)});
+    many = Cat({many, Hex("02 00")});
+    read = Parse(many);
+    EXPECT_EQ(read.status, Status::Log);
+    EXPECT_EQ(read.records[99].m_dwTime, 100u);
+    EXPECT_EQ(read.operation, 2);
+}
+
+TEST(ResultsLogReader, DamagedAndForeignFiles) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        Status status;
+    } cases[] = {
+        {"empty file", {}, Status::Damaged},
+        {"text file", Ascii("These are my notes.\n"), Status::Damaged}, // 'T' claims 84 bytes
+        {"text file with a short first byte", Ascii("\x05notes and more"), Status::NotALog},
+        {"hall of fame signature", Header(1, "8AF65B29_E86C_11D4_9404_0010A4D12DCA"), Status::NotALog},
+        {"signature in lower case", Header(2, "8af65b21_e86c_11d4_9404_0010a4d12dca"), Status::NotALog},
+        {"cut in the version", Cut(Header(2), 1), Status::Damaged},
+        {"cut in the records", Cat({Header(2), Hex("64 00"), Record(2, 1, 1, 1), Hex("02 00 01")}), Status::Damaged},
+        {"no operation word", Cat({Header(2), Hex("01 00"), Record(2, 1, 1, 1)}), Status::Damaged},
+        {"record version 3", Cat({Header(2), Hex("01 00"), Record(3, 1, 1, 1), Hex("00 00")}), Status::Damaged},
+        {"operation 4", Cat({Header(2), Hex("01 00"), Record(2, 1, 1, 1), Hex("04 00")}), Status::NotALog},
+        {"absurd signature length", Hex("FF FF FF FF FF FF 7F"), Status::Damaged},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse(c.bytes).status, c.status) << c.what;
+}
+
+TEST(ResultsLogReader, FilesThatCannotBeOpened) {
+    TempDir tmp;
+    EXPECT_EQ(ReadResultsLog(tmp.Path("missing")).status, Status::CannotOpen);
+    EXPECT_EQ(ReadResultsLog(tmp.Dir()).status, Status::CannotOpen) << "a folder";
+    const std::string fifo = tmp.Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadResultsLog(fifo).status, Status::Damaged) << "a pipe reads as empty, no hang";
+}
+
+} // namespace
+} // namespace pelmora

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "Bytes.h"
+#include "TempDir.h"
+#include "halloffame/TopTen.h"
+
+namespace pelmora {
+namespace {
+
+using test::Hex;
+using test::ReadAll;
+using test::TempDir;
+
+std::vector<TopTenEntry> Entries(std::initializer_list<int32_t> scores) {
+    std::vector<TopTenEntry> list;
+    for (const int32_t s : scores)
+        list.push_back({s, "s" + std::to_string(s)});
+    return list;
+}
+
+std::vector<int32_t> Scores(const std::vector<TopTenEntry>& list) {
+    std::vector<int32_t> out;
+    for (const auto& e : list)
+        out.push_back(e.score);
+    return out;
+}
+
+// Reads back what the file now holds.
+std::vector<int32_t> StoredScores(const std::string& path) {
+    return Scores(ReadTopTenFile(path).entries);
+}
+
+struct HallOfFame {
+    HallOfFame() {
+        std::filesystem::create_directory(tmp.Path("results"));
+        path = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
+    }
+    void Store(const std::vector<uint8_t>& bytes) { test::WriteAll(path, bytes); }
+    TopTenResult Update(int32_t score, const std::string& name = "new") {
+        return UpdateTopTen(tmp.Dir(), 'M', 0x3FF, name, score);
+    }
+    TempDir tmp;
+    std::string path;
+};
+
+TEST(TopTen, FileNamesFollowLetterAndMask) {
+    EXPECT_EQ(HallOfFamePath("/p/", 'M', 0x3FF), "/p/results/Mtables3ff.dat");
+    EXPECT_EQ(HallOfFamePath("/p/", 'A', 1), "/p/results/Atables001.dat");
+    EXPECT_EQ(HallOfFamePath("", 'D', 0xFC05), "results/Dtablesfc05.dat");
+}
+
+TEST(TopTen, WorkedFileOfOneEntry) {
+    HallOfFame h;
+    const auto result = h.Update(95042, "Anna");
+    EXPECT_EQ(result.newIndex, std::optional<size_t>(0));
+    EXPECT_EQ(result.error, std::nullopt);
+    const auto bytes = ReadAll(h.path);
+    ASSERT_EQ(bytes.size(), 52u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 37, bytes.end()),
+              test::Cat({Hex("01 00 01 00 00 00 42 73 01 00 04"), test::Ascii("Anna")}));
+    EXPECT_EQ(TopTenLine(result.entries[0]), "Anna = 95.042");
+    EXPECT_EQ(TopTenLine({7000, "a"}), "a = 7.000");
+    EXPECT_EQ(TopTenLine({12045, "b"}), "b = 12.045");
+}
+
+TEST(TopTen, PlacingScores) {
+    const auto ten = Entries({10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+    const struct {
+        const char* what;
+        std::vector<TopTenEntry> stored;
+        int32_t score;
+        std::vector<int32_t> expected;
+        std::optional<size_t> index;
+        bool written;
+    } cases[] = {
+        {"tie ranks the new one first", Entries({30000, 40000, 50000}), 40000,
+         {30000, 40000, 40000, 50000}, 1, true},
+        {"ninth of ten", ten, 85, {10, 20, 30, 40, 50, 60, 70, 80, 85, 90}, 8, true},
+        {"first of ten", ten, 5, {5, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 0, true},
+        {"worse than ten", ten, 101, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, std::nullopt, false},
+        {"tenth after nine", Entries({1, 2, 3, 4, 5, 6, 7, 8, 9}), 50, {1, 2, 3, 4, 5, 6, 7, 8, 9, 50},
+         9, true},
+        {"display only", Entries({1, 2}), 0, {1, 2}, std::nullopt, false},
+        {"same names allowed", Entries({1000}), 2000, {1000, 2000}, 1, true},
+    };
+    for (const auto& c : cases) {
+        HallOfFame h;
+        h.Store(EncodeTopTen(c.stored));
+        const auto before = ReadAll(h.path);
+        const auto result = h.Update(c.score);
+        EXPECT_EQ(Scores(result.entries), c.expected) << c.what;
+        EXPECT_EQ(result.newIndex, c.index) << c.what;
+        EXPECT_EQ(result.error, std::nullopt) << c.what;
+        if (c.written)
+            EXPECT_EQ(StoredScores(h.path), c.expected) << c.what;
+        else
+            EXPECT_EQ(ReadAll(h.path), before) << c.what << ": file untouched";
+    }
+}
+
+// A stored list whose count, version or tail was tampered with.
+std::vector<uint8_t> Tampered(const std::vector<TopTenEntry>& list, std::optional<int32_t> count,
+                              std::optional<uint16_t> version = {}, size_t cut = 0) {
+    auto bytes = EncodeTopTen(list);
+    if (count)
+        for (int k = 0; k < 4; ++k)
+            bytes[39 + static_cast<size_t>(k)] = static_cast<uint8_t>(static_cast<uint32_t>(*count) >> (8 * k));
+    if (version) {
+        bytes[37] = static_cast<uint8_t>(*version);
+        bytes[38] = static_cast<uint8_t>(*version >> 8);
+    }
+    bytes.resize(bytes.size() - cut);
+    return bytes;
+}
+
+TEST(TopTen, DamagedAndOddFiles) {
+    const auto twelve = Entries({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    const struct {
+        const char* what;
+        std::vector<uint8_t> file;
+        int32_t score;
+        std::vector<int32_t> expected;
+        std::vector<int32_t> stored; // the file afterwards
+    } cases[] = {
+        {"count above ten", Tampered(twelve, 12), 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"count above ten, placed", Tampered(twelve, 12), 4, {1, 2, 3, 4, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 4, 5, 6, 7, 8, 9}},
+        {"wrong signature", Hex("03 61 62 63 01 00 01 00 00 00"), 777, {777}, {777}},
+        {"cut inside the fourth entry", Tampered(Entries({10, 20, 30, 40}), {}, {}, 3), 50,
+         {10, 20, 30, 50}, {10, 20, 30, 50}},
+        {"cut inside a score", Tampered(Entries({10, 20}), {}, {}, 6), 15, {10, 15}, {10, 15}},
+        {"version 7", Tampered(Entries({10}), {}, 7), 5, {5, 10}, {5, 10}},
+        {"count 0", Tampered(Entries({10}), 0), 5, {5}, {5}},
+        {"count negative", Tampered(Entries({10}), -3), 50, {50}, {50}},
+        {"absurd name length", test::Cat({Tampered({}, 1), Hex("0A 00 00 00 FF FF FF FF FF FF 7F")}), 5, {5}, {5}},
+    };
+    for (const auto& c : cases) {
+        HallOfFame h;
+        h.Store(c.file);
+        const auto result = h.Update(c.score);
+        EXPECT_EQ(Scores(result.entries), c.expected) << c.what;
+        EXPECT_EQ(result.error, std::nullopt) << c.what;
+        if (c.score != 0) {
+            EXPECT_EQ(StoredScores(h.path), c.stored) << c.what;
+        }
+    }
+    // The version word is rewritten as 1 and the file is never shortened.
+    HallOfFame h;
+    h.Store(Tampered(Entries({10, 20, 30}), {}, 7));
+    const size_t longer = ReadAll(h.path).size();
+    h.Update(5, "x");
+    const auto bytes = ReadAll(h.path);
+    EXPECT_EQ(bytes[37], 1);
+    EXPECT_EQ(bytes[38], 0);
+    EXPECT_GE(bytes.size(), longer);
+}
+
+TEST(TopTen, NewFilesAndMissingFolders) {
+    HallOfFame h;
+    auto result = h.Update(0);
+    EXPECT_TRUE(result.entries.empty());
+    EXPECT_EQ(result.newIndex, std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(h.path));
+    EXPECT_EQ(std::filesystem::file_size(h.path), 0u);
+    result = h.Update(95042);
+    EXPECT_EQ(Scores(result.entries), std::vector<int32_t>{95042});
+
+    TempDir bare;
+    result = UpdateTopTen(bare.Dir(), 'M', 0x3FF, "new", 1000);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->Text(), bare.Dir() + "results/Mtables3ff.dat contains an invalid path.");
+    EXPECT_TRUE(result.entries.empty());
+    EXPECT_FALSE(std::filesystem::exists(bare.Path("results")));
+}
+
+TEST(TopTen, FailuresOfTheFile) {
+    HallOfFame h;
+    // Disk full on the rewrite: reported, the list as built still shown.
+    std::filesystem::create_symlink("/dev/full", h.path);
+    auto result = h.Update(1234);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->Text(), "Disk full while accessing " + h.path + ".");
+    EXPECT_EQ(Scores(result.entries), std::vector<int32_t>{1234});
+    std::filesystem::remove(h.path);
+
+    // Held by another copy: sharing violation, empty list, the holder's file unchanged.
+    h.Store(EncodeTopTen(Entries({10, 20})));
+    const int fd = ::open(h.path.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    result = h.Update(15);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->Text(), "A sharing violation occurred while accessing " + h.path + ".");
+    EXPECT_TRUE(result.entries.empty());
+    ::close(fd);
+    EXPECT_EQ(StoredScores(h.path), (std::vector<int32_t>{10, 20}));
+
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(h.path, std::filesystem::perms::owner_read);
+        result = h.Update(15);
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(result.error->cause, 5);
+    }
+}
+
+TEST(TopTen, ConcurrentCopiesNeverCorruptTheFile) {
+    HallOfFame h;
+    constexpr int kCopies = 8;
+    constexpr int kRounds = 25;
+    int pipes[kCopies][2];
+    std::vector<pid_t> children;
+    for (int c = 0; c < kCopies; ++c) {
+        ASSERT_EQ(::pipe(pipes[c]), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // Each copy tries scores it alone uses and reports which were placed or refused.
+            std::string report;
+            for (int r = 0; r < kRounds; ++r) {
+                const int32_t score = 1000 + r * kCopies + c;
+                const auto result = h.Update(score, "copy" + std::to_string(c));
+                const bool refused = result.error && result.error->cause == 11;
+                if (result.error && !refused)
+                    report += "E";
+                report += refused ? "R" : (result.newIndex ? "P" : "N");
+            }
+            (void)!::write(pipes[c][1], report.data(), report.size());
+            ::_exit(0);
+        }
+        ::close(pipes[c][1]);
+        children.push_back(pid);
+    }
+    int placedOrKept = 0;
+    std::string all;
+    for (int c = 0; c < kCopies; ++c) {
+        char buffer[256];
+        std::string report;
+        long n;
+        while ((n = ::read(pipes[c][0], buffer, sizeof buffer)) > 0)
+            report.append(buffer, static_cast<size_t>(n));
+        ::close(pipes[c][0]);
+        all += report;
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(all.find('E'), std::string::npos) << "only sharing violations may refuse";
+    for (const char r : all)
+        placedOrKept += r == 'P';
+    const auto stored = ReadTopTenFile(h.path);
+    EXPECT_EQ(stored.error, std::nullopt);
+    EXPECT_EQ(stored.entries.size(), std::min(10, placedOrKept));
+    EXPECT_TRUE(std::is_sorted(stored.entries.begin(), stored.entries.end(),
+                               [](const auto& a, const auto& b) { return a.score < b.score; }));
+    for (const auto& e : stored.entries)
+        EXPECT_EQ(e.name, "copy" + std::to_string((e.score - 1000) % kCopies));
+}
+
+} // namespace
+} // namespace pelmora
