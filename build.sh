@@ -52,7 +52,7 @@ run_fuzzers() {
         work=$(mktemp -d)
         cp -r "fuzz/corpus/${name#fuzz_}/." "$work/" 2>/dev/null || true
         "$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=512 -malloc_limit_mb=64 \
-            "$work" >"build-fuzz/$name.log" 2>&1 &
+            -artifact_prefix="build-fuzz/$name-" "$work" >"build-fuzz/$name.log" 2>&1 &
         pids+=($!)
         names+=("$name")
     done
@@ -93,9 +93,10 @@ test)
     ;;
 bench)
     shift
-    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release >/dev/null
-    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ./build/bench/pelmora-bench "$@"
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" bc
+    configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+    bench/review-throughput.sh build-bench
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ./build-bench/bench/pelmora-bench "$@"
     ;;
 *)
     echo "usage: ./build.sh run [M|A|S|D][/s] | ./build.sh test | ./build.sh bench" >&2
