@@ -1,0 +1,117 @@
+#include "about/AboutDlg.h"
+
+#include <QDesktopServices>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+#include "app/DialogUnits.h"
+#include "app/Modal.h"
+#include "platform/MessageFormat.h"
+
+namespace pelmora {
+
+namespace {
+
+CAboutDlg::UrlOpener& Opener() {
+    static CAboutDlg::UrlOpener opener;
+    return opener;
+}
+
+QLabel* Paragraph(QWidget* parent, const char* text, const DialogUnits& du, int x, int y, int w,
+                  int h) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    du.Place(label, x, y, w, h);
+    return label;
+}
+
+QLabel* Icon(QWidget* parent, const QString& file, const DialogUnits& du, int x, int y) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(QIcon(file).pixmap(32, 32));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QRect r = du.Rect(x, y, 21, 20);
+    label->setGeometry(r.x(), r.y(), qMax(r.width(), 32), qMax(r.height(), 32));
+    return label;
+}
+
+} // namespace
+
+void CAboutDlg::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+
+CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
+    : QDialog(parent), m_pVersion(version) {
+    setWindowTitle(QStringLiteral("About Pelmora"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(TemplateFont(8));
+    const DialogUnits du(font());
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    du.Place(ok, 252, 8, 50, 14);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* web = new QPushButton(QString::fromUtf8(kWebAddress), this);
+    web->setObjectName(QStringLiteral("webPage"));
+    web->setAutoDefault(false);
+    du.Place(web, 50, 178, 212, 14);
+    connect(web, &QPushButton::clicked, this, &CAboutDlg::OnWebPage);
+    Paragraph(this,
+              "See if you can get into the tables hall of fame, by solving the problems presented "
+              "as accurately as possible.  Incorrect answers are penalized fifteen seconds.",
+              du, 8, 44, 292, 24);
+    Paragraph(this,
+              "You can also look back, and analyze how you did, by opening the log files created "
+              "by the program in its results directory.  ",
+              du, 8, 76, 292, 20);
+    Paragraph(this,
+              "Separate top ten lists are kept for each type of table (multiplication, division, "
+              "etc) and for the sections of the table selected.",
+              du, 8, 126, 292, 20);
+    Paragraph(this,
+              "The program records all of the response times, and for correct answers performs "
+              "statistical analysis to point out where you are slow.",
+              du, 8, 100, 292, 24);
+    Icon(this, QStringLiteral(":/res/icon128-32.png"), du, 8, 24);
+    m_stcVersion = Paragraph(this, "prod ver", du, 36, 0, 212, 8);
+    m_stcVersion->setObjectName(QStringLiteral("productVersion"));
+    m_stcCopyright = Paragraph(this, "(c)", du, 36, 12, 212, 28);
+    m_stcCopyright->setObjectName(QStringLiteral("copyright"));
+    Icon(this, QStringLiteral(":/res/icon499-32.png"), du, 8, 0);
+    setFixedSize(du.Size(312, 197));
+}
+
+void CAboutDlg::OnInitDialog() {
+    if (m_pVersion) {
+        const std::string product = m_pVersion->productName;
+        setWindowTitle(QString::fromStdString(
+            FormatMessage(windowTitle().toStdString(), {product})));
+        m_strProductVersion =
+            QStringLiteral("%1 Version %2")
+                .arg(QString::fromUtf8(m_pVersion->productName),
+                     QString::fromUtf8(m_pVersion->fileVersion));
+        m_strCopyright = QStringLiteral("%1\n%2\nAll rights reserved")
+                             .arg(QString::fromUtf8(m_pVersion->legalCopyright),
+                                  QString::fromUtf8(m_pVersion->companyName));
+    }
+    m_stcVersion->setText(m_strProductVersion);
+    m_stcCopyright->setText(m_strCopyright);
+}
+
+int CAboutDlg::DoModal() {
+    OnInitDialog();
+    return RunModal(*this);
+}
+
+void CAboutDlg::OnWebPage() {
+    const QString url = QStringLiteral("http://") + QString::fromUtf8(kWebAddress);
+    if (Opener())
+        Opener()(url);
+    else
+        QDesktopServices::openUrl(QUrl(url)); // a failure is silent
+}
+
+} // namespace pelmora

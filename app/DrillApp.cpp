@@ -1,0 +1,52 @@
+#include "app/DrillApp.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include "drill/DrillDlg.h"
+
+namespace pelmora {
+
+namespace {
+
+QSettings Store() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                     QStringLiteral("Korvane Software"), QStringLiteral("Pelmora"));
+}
+
+QString Key(const std::string& entry) {
+    return QStringLiteral("Settings/") + QString::fromStdString(entry);
+}
+
+} // namespace
+
+void CDrillApp::LoadState(const std::string& commandLine, const std::string& programFolder) {
+    const CommandLine parsed = ParseCommandLine(commandLine);
+    m_state.m_nOperation = parsed.operation;
+    m_layout = parsed.layout;
+    m_state.m_strSelectedEntry = SelectedEntryName(parsed.operation);
+    m_state.m_strDirectory = programFolder;
+    bool ok = false;
+    const QVariant stored = Store().value(Key(m_state.m_strSelectedEntry));
+    const int value = stored.toInt(&ok);
+    m_state.m_wSelected = static_cast<uint16_t>(ok ? value : kAllTables);
+}
+
+void CDrillApp::InitInstance(const std::string& commandLine) {
+    std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    LoadState(commandLine, folder);
+    CDrillDlg dlg(m_state, m_layout);
+    dlg.DoModal();
+}
+
+int CDrillApp::ExitInstance() {
+    m_state.m_wSelected &= 0x3FF;
+    QSettings store = Store();
+    store.setValue(Key(m_state.m_strSelectedEntry), int{m_state.m_wSelected});
+    store.sync(); // a failed write is not reported
+    return 0;
+}
+
+} // namespace pelmora

@@ -1,0 +1,27 @@
+#pragma once
+// The application object: reads the command line, finds the program folder, loads the table
+// selection of the operation from the settings store, runs the drill window until it closes,
+// and stores the selection again at exit.
+#include <string>
+
+#include "app/AppState.h"
+#include "app/CommandLine.h"
+
+class QSettings;
+
+namespace pelmora {
+
+class CDrillApp {
+public:
+    // Everything up to running the window; exposed so tests can check start-up alone.
+    void LoadState(const std::string& commandLine, const std::string& programFolder);
+    // LoadState, then the drill window until the quit question is answered Yes.
+    void InitInstance(const std::string& commandLine);
+    // Stores the mask cut to its ten table bits; returns the exit code.
+    int ExitInstance();
+
+    AppState m_state;
+    Layout m_layout = Layout::Wide;
+};
+
+} // namespace pelmora

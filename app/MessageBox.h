@@ -1,0 +1,20 @@
+#pragma once
+// Message boxes as the program shows them: captioned "Pelmora", warning icon, OK or Yes/No.
+// Tests set an answerer so that no modal box has to be raced.
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace pelmora {
+
+enum class MessageButtons { Ok, YesNo };
+
+// Returns true for Yes (always true for an OK box).
+bool ShowMessage(QWidget* parent, const std::string& text, MessageButtons buttons);
+
+// Answers every box instead of showing it while set; receives the text and the buttons.
+using MessageAnswerer = std::function<bool(const std::string& text, MessageButtons buttons)>;
+void SetMessageAnswerer(MessageAnswerer answerer);
+
+} // namespace pelmora

@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "app/DrillApp.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pelmora"));
+    pelmora::CDrillApp app;
+    app.InitInstance(pelmora::JoinArguments(argc, argv));
+    return app.ExitInstance();
+}

@@ -1,0 +1,288 @@
+#include "drill/DrillDlg.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <ctime>
+
+#include "about/AboutDlg.h"
+#include "app/DialogUnits.h"
+#include "app/Fonts.h"
+#include "app/MessageBox.h"
+#include "app/Modal.h"
+#include "drill/AnswerEdit.h"
+#include "halloffame/HallOfFameDlg.h"
+#include "res/Strings.h"
+#include "results/ResultsLog.h"
+#include "review/ResultsFileDlg.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr int kCmdProgramInformation = 16;
+constexpr int kCmdHallOfFame = 32;
+constexpr int kCmdSavedResults = 48;
+
+QString SelectItemText(int table) {
+    return table == 1 ? QStringLiteral("1s table") : QStringLiteral("%1's table").arg(table);
+}
+
+QLabel* StaticText(QWidget* parent, Qt::Alignment alignment, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* random,
+                     QWidget* parent)
+    : QDialog(parent), m_app(app), m_layout(layout) {
+    if (!clock)
+        m_ownClock = std::make_unique<SteadyClock>();
+    m_pClock = clock ? clock : m_ownClock.get();
+    m_pRandom = random;
+
+    setWindowTitle(QStringLiteral("Pelmora"));
+    // Its own taskbar button, a system menu and a close box; no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/res/icon128-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/res/icon128-32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+    setFont(TemplateFont(8));
+
+    BuildMenu();
+    m_client = new QWidget(this);
+    if (layout == Layout::Card)
+        BuildCardLayout();
+    else
+        BuildWideLayout();
+
+    connect(m_buttonNext, &QPushButton::clicked, this, &CDrillDlg::OnOK);
+    connect(m_buttonRestart, &QPushButton::clicked, this, &CDrillDlg::OnCancel);
+}
+
+CDrillDlg::~CDrillDlg() = default;
+
+void CDrillDlg::BuildMenu() {
+    m_menuBar = new QMenuBar(this);
+    m_menuSelect = m_menuBar->addMenu(QStringLiteral("Select"));
+    for (int table = 1; table <= 10; ++table) {
+        QAction* action = m_menuSelect->addAction(SelectItemText(table));
+        action->setCheckable(true);
+        action->setData(32770 + table);
+        connect(action, &QAction::triggered, this, [this, table] { OnSelectTable(table); });
+    }
+    // The check marks show the mask each time the menu opens.
+    connect(m_menuSelect, &QMenu::aboutToShow, this, &CDrillDlg::OnUpdateSelectTable);
+    m_menuDisplay = m_menuBar->addMenu(QStringLiteral("Display"));
+    QAction* info = m_menuDisplay->addAction(QStringLiteral("Program Information..."));
+    info->setData(kCmdProgramInformation);
+    connect(info, &QAction::triggered, this, &CDrillDlg::OnProgramInformation);
+    QAction* fame = m_menuDisplay->addAction(QStringLiteral("Hall of Fame..."));
+    fame->setData(kCmdHallOfFame);
+    connect(fame, &QAction::triggered, this, &CDrillDlg::OnHallOfFame);
+    QAction* saved = m_menuDisplay->addAction(QStringLiteral("Saved Results..."));
+    saved->setData(kCmdSavedResults);
+    connect(saved, &QAction::triggered, this, &CDrillDlg::OnSavedResults);
+}
+
+QFrame* CDrillDlg::BlackLine(int x, int y, int width, int height) {
+    auto* line = new QFrame(m_client);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    line->setPalette(palette);
+    DialogUnits(font()).Place(line, x, y, width, height);
+    return line;
+}
+
+void CDrillDlg::BuildWideLayout() {
+    const DialogUnits du(font());
+    m_staticProblem = StaticText(m_client, Qt::AlignRight, "problem");
+    du.Place(m_staticProblem, 0, 4, 224, 56);
+    m_editAnswer = new AnswerEdit(m_client);
+    m_editAnswer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    du.Place(m_editAnswer, 228, 4, 176, 64);
+    m_staticStatus = StaticText(m_client, Qt::AlignLeft, "status");
+    du.Place(m_staticStatus, 4, 76, 344, 24);
+    m_buttonNext = new QPushButton(QStringLiteral("Next"), m_client);
+    du.Place(m_buttonNext, 352, 72, 50, 14);
+    m_buttonRestart = new QPushButton(QStringLiteral("Restart"), m_client);
+    du.Place(m_buttonRestart, 352, 88, 50, 14);
+    BlackLine(0, 0, 404, 1);
+    m_client->resize(du.Size(408, 114));
+}
+
+void CDrillDlg::BuildCardLayout() {
+    const DialogUnits du(font());
+    m_editAnswer = new AnswerEdit(m_client);
+    m_editAnswer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    du.Place(m_editAnswer, 8, 132, 176, 64);
+    m_buttonNext = new QPushButton(QStringLiteral("Next"), m_client);
+    du.Place(m_buttonNext, 8, 4, 50, 14);
+    m_buttonRestart = new QPushButton(QStringLiteral("Restart"), m_client);
+    du.Place(m_buttonRestart, 8, 20, 50, 14);
+    m_staticOperator = StaticText(m_client, Qt::AlignRight, "operator");
+    du.Place(m_staticOperator, 28, 68, 156, 56);
+    m_staticProblem = StaticText(m_client, Qt::AlignRight, "problem");
+    du.Place(m_staticProblem, 80, 4, 104, 56);
+    BlackLine(8, 200, 176, 2);
+    BlackLine(8, 128, 176, 2);
+    m_staticStatus = StaticText(m_client, Qt::AlignLeft, "status");
+    du.Place(m_staticStatus, 8, 204, 176, 24);
+    BlackLine(0, 0, 192, 1);
+    m_client->resize(du.Size(196, 237));
+}
+
+void CDrillDlg::OnInitDialog() {
+    m_editAnswer->setObjectName(QStringLiteral("answer"));
+    m_buttonNext->setObjectName(QStringLiteral("next"));
+    m_buttonRestart->setObjectName(QStringLiteral("restart"));
+    // Template order is tab order; in both layouts the answer box is the first tab stop.
+    setTabOrder(m_editAnswer, m_buttonNext);
+    setTabOrder(m_buttonNext, m_buttonRestart);
+    m_buttonNext->setDefault(true);
+    if (!m_pRandom) {
+        m_ownRandom = std::make_unique<ClockSeededRandom>(static_cast<uint64_t>(std::time(nullptr)));
+        m_pRandom = m_ownRandom.get();
+    }
+    m_fontProblem = ArialWithCellHeight(96);
+    m_fontName = ArialWithCellHeight(48);
+    m_editAnswer->setFont(m_fontName);
+    m_staticProblem->setFont(m_fontProblem);
+    if (m_staticOperator)
+        m_staticOperator->setFont(m_fontProblem);
+
+    const int menuHeight = m_menuBar->sizeHint().height();
+    m_menuBar->setGeometry(0, 0, m_client->width(), menuHeight);
+    m_client->move(0, menuHeight);
+    setFixedSize(m_client->width(), m_client->height() + menuHeight);
+    move(0, 0);
+
+    IDrillView& view = *this;
+    m_pLogic = std::make_unique<DrillLogic>(m_app, view, *m_pClock, *m_pRandom,
+                                            m_staticOperator != nullptr);
+    m_pLogic->OnCancel();
+    m_editAnswer->setFocus();
+}
+
+int CDrillDlg::DoModal() {
+    OnInitDialog();
+    return RunModal(*this);
+}
+
+void CDrillDlg::OnOK() { m_pLogic->OnOK(); }
+
+void CDrillDlg::OnCancel() { m_pLogic->OnCancel(); }
+
+void CDrillDlg::reject() { OnCancel(); }
+
+void CDrillDlg::closeEvent(QCloseEvent* event) {
+    // The clock of the problem on screen runs on while the question is open.
+    if (ShowMessage(this, LoadString(IDS_QUIT), MessageButtons::YesNo)) {
+        event->accept();
+        QDialog::done(QDialog::Accepted);
+    } else {
+        event->ignore();
+    }
+}
+
+void CDrillDlg::OnUpdateSelectTable() {
+    const QList<QAction*> items = m_menuSelect->actions();
+    for (int bit = 0; bit < items.size(); ++bit)
+        items[bit]->setChecked((m_app.m_wSelected >> bit) & 1u);
+}
+
+void CDrillDlg::OnSelectTable(int table) {
+    m_pLogic->OnSelectTable(table);
+}
+
+void CDrillDlg::OnProgramInformation() {
+    CAboutDlg dlg(this);
+    dlg.DoModal();
+}
+
+void CDrillDlg::OnHallOfFame() {
+    CHallOfFameDlg dlg(m_app, {}, 0, this);
+    dlg.DoModal();
+}
+
+void CDrillDlg::OnSavedResults() {
+    CResultsFileDlg dlg(this);
+    dlg.setDirectory(QString::fromStdString(ResultsFolder(m_app.m_strDirectory)));
+    dlg.DoModal();
+}
+
+void CDrillDlg::SetProblemText(const std::string& text) {
+    m_staticProblem->setText(QString::fromStdString(text));
+}
+
+void CDrillDlg::SetOperatorText(const std::string& text) {
+    if (m_staticOperator)
+        m_staticOperator->setText(QString::fromStdString(text));
+}
+
+void CDrillDlg::SetAnswerText(const std::string& text) {
+    m_editAnswer->setText(QString::fromStdString(text));
+}
+
+std::string CDrillDlg::AnswerText() const { return m_editAnswer->text().toStdString(); }
+
+void CDrillDlg::SetStatusText(const std::string& text) {
+    m_staticStatus->setText(
+        QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void CDrillDlg::FocusAnswer(bool selectAll) {
+    m_editAnswer->setFocus();
+    if (selectAll)
+        m_editAnswer->selectAll();
+}
+
+void CDrillDlg::SetAnswerFont(AnswerFont font) {
+    m_editAnswer->setFont(font == AnswerFont::Problem ? m_fontProblem : m_fontName);
+}
+
+bool CDrillDlg::AskYesNo(const std::string& text) {
+    return ShowMessage(this, text, MessageButtons::YesNo);
+}
+
+void CDrillDlg::Tell(const std::string& text) { ShowMessage(this, text, MessageButtons::Ok); }
+
+void CDrillDlg::ShowNow() {
+    // Paint now, so the response time starts when the pupil can see the problem.
+    if (!isVisible())
+        return;
+    m_staticProblem->repaint();
+    if (m_staticOperator)
+        m_staticOperator->repaint();
+    m_staticStatus->repaint();
+    m_editAnswer->repaint();
+}
+
+void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answers) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    if (const auto error = WriteResultsLog(m_app.m_strDirectory, m_app.m_nOperation, name,
+                                           answers, local))
+        ShowMessage(this, error->Text(), MessageButtons::Ok);
+}
+
+void CDrillDlg::RunHallOfFame(const std::string& name, int32_t score) {
+    CHallOfFameDlg dlg(m_app, name, score, this);
+    dlg.DoModal();
+}
+
+} // namespace pelmora

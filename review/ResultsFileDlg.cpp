@@ -1,0 +1,118 @@
+#include "review/ResultsFileDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+
+#include "app/DialogUnits.h"
+#include "app/MessageBox.h"
+#include "app/Modal.h"
+#include "results/ResultsLog.h"
+#include "review/Analysis.h"
+
+namespace pelmora {
+
+namespace {
+
+QLabel* PanelText(QWidget* panel, const QString& text, const DialogUnits& du, int x, int y, int w,
+                  int h) {
+    auto* label = new QLabel(text, panel);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    du.Place(label, x, y, w, h);
+    return label;
+}
+
+QListWidget* PanelList(QWidget* panel, const char* name, const DialogUnits& du, int x) {
+    auto* list = new QListWidget(panel);
+    list->setObjectName(QLatin1String(name));
+    list->setSortingEnabled(true);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    du.Place(list, x, 8, 112, 76);
+    return list;
+}
+
+} // namespace
+
+CResultsFileDlg::CResultsFileDlg(QWidget* parent) : QFileDialog(parent) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::ExistingFile);
+    setWindowTitle(QStringLiteral("Click on files to display results"));
+    setFont(TemplateFont(8));
+    BuildPanel();
+    connect(this, &QFileDialog::currentChanged, this, &CResultsFileDlg::OnFileNameChange);
+}
+
+void CResultsFileDlg::BuildPanel() {
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("resultsPanel"));
+    const DialogUnits du(m_panel->font());
+    QLabel* wrong = PanelText(m_panel, QStringLiteral("These were &wrong..."), du, 4, 0, 66, 8);
+    m_lstWrong = PanelList(m_panel, "wrong", du, 4);
+    wrong->setBuddy(m_lstWrong);
+    QLabel* slow = PanelText(m_panel, QStringLiteral("These were &slow..."), du, 128, 0, 60, 8);
+    m_lstSlow = PanelList(m_panel, "slow", du, 128);
+    slow->setBuddy(m_lstSlow);
+    PanelText(m_panel, QStringLiteral("Average Speed (seconds) per Problem:"), du, 4, 88, 144, 8);
+    m_stcAverage = PanelText(m_panel, m_strAverage, du, 152, 88, 43, 8);
+    m_stcAverage->setObjectName(QStringLiteral("average"));
+    PanelText(m_panel, QStringLiteral("Standard Deviation (seconds)"), du, 4, 96, 112, 8);
+    m_stcStdDev = PanelText(m_panel, m_strStdDev, du, 152, 96, 44, 8);
+    m_stcStdDev->setObjectName(QStringLiteral("stdDev"));
+    m_panel->setFixedSize(du.Size(244, 104));
+    // Below the standard controls, across the dialog's whole width.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(m_panel, grid->rowCount(), 0, 1, grid->columnCount(), Qt::AlignLeft);
+}
+
+int CResultsFileDlg::DoModal() { return RunModal(*this); }
+
+void CResultsFileDlg::OnFileNameChange(const QString& path) {
+    using Status = ResultsLogRead::Status;
+    m_lstSlow->clear();
+    m_lstWrong->clear();
+    const ResultsLogRead read = ReadResultsLog(QFile::encodeName(path).toStdString());
+    switch (read.status) {
+    case Status::CannotOpen:
+    case Status::NoRecords:
+        return; // panel and texts stay as they were
+    case Status::NotALog:
+        m_panel->hide();
+        return;
+    case Status::Damaged:
+        // A device error says nothing about the file's kind: the user is told, the panel stays.
+        if (read.error && read.error->kind == ErrorReport::Kind::File)
+            ShowMessage(this, read.error->Text(), MessageButtons::Ok);
+        else
+            m_panel->hide();
+        return;
+    case Status::Log:
+        break;
+    }
+    m_aAnswers = read.records;
+    m_panel->show();
+    AnalyzeTimes(read.operation);
+}
+
+void CResultsFileDlg::AnalyzeTimes(int32_t operation) {
+    const Analysis analysis = pelmora::AnalyzeTimes(m_aAnswers);
+    m_pMarks = &analysis;
+    m_nLogOperation = operation;
+    m_strAverage = QString::fromStdString(analysis.average);
+    m_strStdDev = QString::fromStdString(analysis.stdDev);
+    FillLists();
+    m_pMarks = nullptr;
+}
+
+bool CResultsFileDlg::FillLists() {
+    const ReviewLists lists = pelmora::FillLists(m_aAnswers, *m_pMarks, m_nLogOperation);
+    for (const std::string& line : lists.wrong)
+        m_lstWrong->addItem(QString::fromStdString(line));
+    for (const std::string& line : lists.slow)
+        m_lstSlow->addItem(QString::fromStdString(line));
+    m_stcAverage->setText(m_strAverage);
+    m_stcStdDev->setText(m_strStdDev);
+    return true;
+}
+
+} // namespace pelmora
