@@ -1,0 +1,61 @@
+#pragma once
+// What the window tests share: a message-box recorder that answers from a script, and a
+// driver for nested dialogs that inspects them and closes them with a key press.
+#include <QDialog>
+#include <QTest>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/MessageBox.h"
+#include "app/Modal.h"
+
+namespace pelmora::test {
+
+class MessageRecorder {
+public:
+    MessageRecorder() {
+        SetMessageAnswerer([this](const std::string& text, MessageButtons buttons) {
+            messages.push_back(text);
+            if (buttons == MessageButtons::Ok)
+                return true;
+            if (answers.empty()) {
+                unexpected.push_back(text);
+                return false;
+            }
+            const bool yes = answers.front();
+            answers.pop_front();
+            return yes;
+        });
+    }
+    ~MessageRecorder() { SetMessageAnswerer({}); }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> unexpected; // questions without a scripted answer
+    std::deque<bool> answers;            // Yes/No answers, in order
+};
+
+// Every nested dialog is handed to inspect, then closed by Enter (its default button) unless
+// inspect closed it already.
+class DialogDriver {
+public:
+    explicit DialogDriver(std::function<void(QDialog&)> inspect = {}) : m_inspect(std::move(inspect)) {
+        SetModalDriver([this](QDialog& dialog) {
+            ++opened;
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                qWarning("dialog not exposed");
+            if (m_inspect)
+                m_inspect(dialog);
+            if (dialog.isVisible())
+                QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+    }
+    ~DialogDriver() { SetModalDriver({}); }
+    int opened = 0;
+
+private:
+    std::function<void(QDialog&)> m_inspect;
+};
+
+} // namespace pelmora::test
