@@ -1,0 +1,69 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "UiSupport.h"
+#include "about/AboutDlg.h"
+
+using namespace pelmora;
+
+class AboutDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void linesFromTheVersionTable() {
+        const VersionTable table{"Pelmora", "1.04", "Copyright (C) 2001 Korvane", "Korvane Software"};
+        CAboutDlg dlg(nullptr, &table);
+        dlg.OnInitDialog();
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("About Pelmora"));
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("productVersion"))->text(),
+                 QStringLiteral("Pelmora Version 1.04"));
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("copyright"))->text(),
+                 QStringLiteral("Copyright (C) 2001 Korvane\nKorvane Software\nAll rights reserved"));
+    }
+
+    void theBuildsOwnTable() {
+        CAboutDlg dlg;
+        dlg.OnInitDialog();
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("productVersion"))->text(),
+                 QStringLiteral("Pelmora Version 1.04"));
+        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("copyright"))->text().endsWith(
+            QStringLiteral("\nAll rights reserved")));
+    }
+
+    void captionWithAnInsert() {
+        const VersionTable table{"Pelmora", "1.04", "c", "k"};
+        CAboutDlg dlg(nullptr, &table);
+        dlg.setWindowTitle(QStringLiteral("%1 information"));
+        dlg.OnInitDialog();
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Pelmora information"));
+    }
+
+    void withoutVersionInformation() {
+        CAboutDlg dlg(nullptr, nullptr);
+        dlg.OnInitDialog();
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("About Pelmora"));
+        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("productVersion"))->text().isEmpty());
+        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("copyright"))->text().isEmpty());
+        QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("webPage")));
+    }
+
+    void webButtonOpensThePageAndStaysOpen() {
+        QStringList opened;
+        CAboutDlg::SetUrlOpener([&](const QString& url) { opened << url; });
+        CAboutDlg dlg;
+        test::DialogDriver driver([&](QDialog& d) {
+            auto* web = d.findChild<QPushButton*>(QStringLiteral("webPage"));
+            QVERIFY(!web->text().startsWith(QStringLiteral("http")));
+            QTest::mouseClick(web, Qt::LeftButton);
+            QTest::mouseClick(web, Qt::LeftButton);
+            QVERIFY(d.isVisible());
+            QCOMPARE(opened, QStringList(2, QStringLiteral("http://") + web->text()));
+        });
+        dlg.DoModal();
+        CAboutDlg::SetUrlOpener({});
+        QCOMPARE(opened.size(), 2);
+    }
+};
+
+QTEST_MAIN(AboutDialogTest)
+#include "AboutDialogTest.moc"

@@ -1,0 +1,215 @@
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QSizeGrip>
+#include <QTest>
+#include <filesystem>
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "../core/Bytes.h"
+#include "../core/TempDir.h"
+#include "UiSupport.h"
+#include "results/ResultsLog.h"
+#include "review/ResultsFileDlg.h"
+
+using namespace pelmora;
+
+namespace {
+
+QStringList Lines(QListWidget* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+// Table 3 under multiplication: nine answers of 1 s and 3 x 7 in 10 s.
+AnswerRecords WorkedExample() {
+    AnswerRecords r{};
+    for (size_t p = 20; p < 30; ++p)
+        r[p].m_dwTime = p == 26 ? 10000 : 1000;
+    return r;
+}
+
+QString Write(const test::TempDir& tmp, const std::string& name, std::vector<uint8_t> bytes) {
+    test::WriteAll(tmp.Path(name), bytes);
+    return QString::fromStdString(tmp.Path(name));
+}
+
+QModelIndex FindRow(QListView* view, const QString& name) {
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        const QModelIndex index = view->model()->index(row, 0, root);
+        if (index.data().toString() == name)
+            return index;
+    }
+    return {};
+}
+
+} // namespace
+
+class ResultsBrowserTest : public QObject {
+    Q_OBJECT
+
+    struct Browser {
+        Browser() {
+            dlg.setDirectory(QString::fromStdString(tmp.Dir()));
+            dlg.show();
+            if (!QTest::qWaitForWindowExposed(&dlg))
+                qWarning("browser not exposed");
+        }
+        QStringList Wrong() { return Lines(dlg.WrongList()); }
+        QStringList Slow() { return Lines(dlg.SlowList()); }
+        QString Average() { return dlg.AverageText()->text(); }
+        QString StdDev() { return dlg.StdDevText()->text(); }
+        bool PanelShown() { return dlg.Panel()->isVisible(); }
+        test::TempDir tmp;
+        CResultsFileDlg dlg;
+    };
+
+private slots:
+    void opensWithAnEmptyPanelBelowTheStandardControls() {
+        Browser b;
+        QCOMPARE(b.dlg.windowTitle(), QStringLiteral("Click on files to display results"));
+        QVERIFY(b.PanelShown());
+        QVERIFY(b.Wrong().isEmpty() && b.Slow().isEmpty());
+        QVERIFY(b.Average().isEmpty() && b.StdDev().isEmpty());
+        // Nothing of the standard dialog lies below the panel's top edge.
+        const int panelTop = b.dlg.Panel()->mapTo(&b.dlg, QPoint(0, 0)).y();
+        for (QWidget* child : b.dlg.findChildren<QWidget*>()) {
+            if (!child->isVisible() || child == b.dlg.Panel() || child->parentWidget() != &b.dlg ||
+                qobject_cast<QSizeGrip*>(child))
+                continue;
+            QVERIFY2(child->geometry().bottom() < panelTop, qPrintable(child->objectName()));
+        }
+    }
+
+    void selectingALogFillsThePanel() {
+        Browser b;
+        const QString log = Write(b.tmp, "20020305 090703 M pupil", EncodeResultsLog(WorkedExample(), 1));
+        // Click the file in the dialog's own list, as a user does.
+        auto* view = b.dlg.findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(view);
+        QModelIndex index;
+        QTRY_VERIFY((index = FindRow(view, QStringLiteral("20020305 090703 M pupil"))).isValid());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QTRY_COMPARE(b.Slow(), QStringList{QStringLiteral("3 x 7 = 21    2.840 sigma")});
+        QVERIFY(b.Wrong().isEmpty());
+        QCOMPARE(b.Average(), QStringLiteral("1.900000"));
+        QCOMPARE(b.StdDev(), QStringLiteral("2.846050"));
+    }
+
+    void statesOfThePanel() {
+        test::MessageRecorder messages;
+        Browser b;
+        auto records = WorkedExample();
+        records[21].m_nWrong = 0;  // wrong answer 0
+        records[26].m_nWrong = 24; // wrong and slow: wrong list only
+        const QString log = Write(b.tmp, "log", EncodeResultsLog(records, 1));
+        const QStringList wrong = {"3 x 2 = 6     not 0", "3 x 7 = 21     not 24"};
+        b.dlg.OnFileNameChange(log);
+        QCOMPARE(b.Wrong(), wrong);
+        QVERIFY(b.Slow().isEmpty());
+        const QString average = b.Average();
+        QCOMPARE(average, QStringLiteral("1.900000"));
+
+        // Unopenable: lists emptied, panel and texts kept.
+        b.dlg.OnFileNameChange(QString::fromStdString(b.tmp.Path("missing")));
+        QVERIFY(b.Wrong().isEmpty());
+        QVERIFY(b.PanelShown());
+        QCOMPARE(b.Average(), average);
+        b.dlg.OnFileNameChange(QString::fromStdString(b.tmp.Dir()));
+        QVERIFY(b.PanelShown());
+        b.dlg.OnFileNameChange(log);
+        const int fd = ::open(log.toLocal8Bit().constData(), O_RDONLY);
+        QCOMPARE(::flock(fd, LOCK_EX), 0); // another copy holds it
+        b.dlg.OnFileNameChange(log);
+        QVERIFY(b.Wrong().isEmpty());
+        QVERIFY(b.PanelShown());
+        ::close(fd);
+
+        // A text file hides the panel; the log shows it again with the same lines.
+        const QString text = Write(b.tmp, "notes.txt", test::Ascii("These are my notes.\n"));
+        b.dlg.OnFileNameChange(text);
+        QVERIFY(!b.PanelShown());
+        b.dlg.OnFileNameChange(log);
+        QVERIFY(b.PanelShown());
+        QCOMPARE(b.Wrong(), wrong);
+
+        // Truncated inside its records: hidden, silently.
+        auto bytes = EncodeResultsLog(records, 1);
+        bytes.resize(700);
+        b.dlg.OnFileNameChange(Write(b.tmp, "cut", bytes));
+        QVERIFY(!b.PanelShown());
+        b.dlg.OnFileNameChange(log);
+
+        // Version 0: lists empty, panel and texts as they were.
+        ArchiveWriter v0;
+        v0 << kResultsLogSignature << uint16_t{0};
+        b.dlg.OnFileNameChange(Write(b.tmp, "v0", v0.Bytes()));
+        QVERIFY(b.PanelShown());
+        QVERIFY(b.Wrong().isEmpty());
+        QCOMPARE(b.Average(), average);
+
+        // An operation the program does not know: no results log.
+        auto op7 = EncodeResultsLog(records, 1);
+        op7[kResultsLogSize - 2] = 7;
+        b.dlg.OnFileNameChange(Write(b.tmp, "op7", op7));
+        QVERIFY(!b.PanelShown());
+        QVERIFY(messages.messages.empty());
+    }
+
+    void versionsAndOperations() {
+        Browser b;
+        // Version 1, 100 records, no operation word: multiplication.
+        ArchiveWriter v1;
+        v1 << kResultsLogSignature << uint16_t{1} << uint16_t{100};
+        AnswerRecords records{};
+        records[37].m_nWrong = 30;
+        for (const auto& r : records)
+            r.Serialize(v1);
+        b.dlg.OnFileNameChange(Write(b.tmp, "v1", v1.Bytes()));
+        QCOMPARE(b.Wrong(), QStringList{"4 x 8 = 32     not 30"});
+        // Version 2 with operation 0: sums.
+        b.dlg.OnFileNameChange(Write(b.tmp, "add", EncodeResultsLog(records, 0)));
+        QCOMPARE(b.Wrong(), QStringList{"4 + 8 = 12     not 30"});
+        // A shorter log after a longer one shows only its own answers.
+        ArchiveWriter shortLog;
+        shortLog << kResultsLogSignature << uint16_t{2} << uint16_t{1};
+        CAnswerInfo first;
+        first.m_nWrong = 5;
+        first.Serialize(shortLog);
+        shortLog << uint16_t{1};
+        b.dlg.OnFileNameChange(Write(b.tmp, "short", shortLog.Bytes()));
+        QCOMPARE(b.Wrong(), QStringList{"1 x 1 = 1     not 5"});
+        // Sorted as text: table 10 before table 2.
+        AnswerRecords two{};
+        two[10].m_nWrong = 1;
+        two[95].m_nWrong = 2;
+        b.dlg.OnFileNameChange(Write(b.tmp, "sorted", EncodeResultsLog(two, 1)));
+        QCOMPARE(b.Wrong(), (QStringList{"10 x 6 = 60     not 2", "2 x 1 = 2     not 1"}));
+    }
+
+    void mnemonicsMoveTheFocusToTheLists() {
+        Browser b;
+        QTest::keyClick(&b.dlg, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b.dlg.SlowList()));
+        QTest::keyClick(&b.dlg, Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b.dlg.WrongList()));
+    }
+
+    void missingFolderOpensWithoutCrash() {
+        test::TempDir tmp;
+        CResultsFileDlg dlg;
+        dlg.setDirectory(QString::fromStdString(tmp.Path("results")));
+        test::DialogDriver driver([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        dlg.DoModal();
+        QCOMPARE(driver.opened, 1);
+        QVERIFY(!dlg.isVisible());
+    }
+};
+
+QTEST_MAIN(ResultsBrowserTest)
+#include "ResultsBrowserTest.moc"
