@@ -45,7 +45,7 @@ void CAboutDlg::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
     : QDialog(parent), m_pVersion(version) {
     setWindowTitle(QStringLiteral("About Pelmora"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFont(TemplateFont(8));
     const DialogUnits du(font());

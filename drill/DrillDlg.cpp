@@ -32,6 +32,14 @@ QString SelectItemText(int table) {
     return table == 1 ? QStringLiteral("1s table") : QStringLiteral("%1's table").arg(table);
 }
 
+// The final status has three lines; the template's 24 units hold three lines of its font only
+// where a line is exactly 8 units high, so the status line grows to its three lines if need be.
+void FitThreeLines(QLabel* status) {
+    const int needed = 3 * status->fontMetrics().lineSpacing() + 1;
+    if (status->height() < needed)
+        status->resize(status->width(), needed);
+}
+
 QLabel* StaticText(QWidget* parent, Qt::Alignment alignment, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -53,7 +61,7 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
 
     setWindowTitle(QStringLiteral("Pelmora"));
     // Its own taskbar button, a system menu and a close box; no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     QIcon icon;
     icon.addFile(QStringLiteral(":/res/icon128-16.png"), QSize(16, 16));
@@ -116,6 +124,7 @@ void CDrillDlg::BuildWideLayout() {
     du.Place(m_editAnswer, 228, 4, 176, 64);
     m_staticStatus = StaticText(m_client, Qt::AlignLeft, "status");
     du.Place(m_staticStatus, 4, 76, 344, 24);
+    FitThreeLines(m_staticStatus);
     m_buttonNext = new QPushButton(QStringLiteral("Next"), m_client);
     du.Place(m_buttonNext, 352, 72, 50, 14);
     m_buttonRestart = new QPushButton(QStringLiteral("Restart"), m_client);
@@ -141,6 +150,7 @@ void CDrillDlg::BuildCardLayout() {
     BlackLine(8, 128, 176, 2);
     m_staticStatus = StaticText(m_client, Qt::AlignLeft, "status");
     du.Place(m_staticStatus, 8, 204, 176, 24);
+    FitThreeLines(m_staticStatus);
     BlackLine(0, 0, 192, 1);
     m_client->resize(du.Size(196, 237));
 }
