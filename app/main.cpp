@@ -3,6 +3,7 @@
 #include "app/DrillApp.h"
 
 int main(int argc, char** argv) {
+    pelmora::CDrillApp::PrepareToolkit();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     pelmora::CDrillApp app;

@@ -271,14 +271,16 @@ bool CDrillDlg::AskYesNo(const std::string& text) {
 void CDrillDlg::Tell(const std::string& text) { ShowMessage(this, text, MessageButtons::Ok); }
 
 void CDrillDlg::ShowNow() {
-    // Paint now, so the response time starts when the pupil can see the problem.
+    // Paint the problem and the status now, so the response time starts when the pupil can see
+    // them; one pass paints and flushes both. The emptied answer box follows with the next
+    // ordinary update, within the same frame.
     if (!isVisible())
         return;
-    m_staticProblem->repaint();
+    QRegion changed = m_staticProblem->geometry();
     if (m_staticOperator)
-        m_staticOperator->repaint();
-    m_staticStatus->repaint();
-    m_editAnswer->repaint();
+        changed += m_staticOperator->geometry();
+    changed += m_staticStatus->geometry();
+    m_client->repaint(changed);
 }
 
 void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answers) {
