@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
                 fonts-liberation)
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev)
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -39,7 +39,8 @@ configure_and_build() { # dir, then cmake options
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    # Progress lines are noise; warnings and errors still show.
+    cmake --build "$dir" -j "$jobs" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
 }
 
 run_fuzzers() {
@@ -73,30 +74,36 @@ case "${1:-}" in
 run)
     shift
     install_missing "${BUILD_PACKAGES[@]}"
-    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    configure_and_build build -DPELMORA_BUILD_TESTS=OFF
     # Results are written beside the executable, so the build folder holds them.
     exec ./build/pelmora "$@"
     ;;
 test)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
-    configure_and_build build-asan -DPELMORA_BUILD_UI=OFF -DPELMORA_SANITIZE=address,undefined \
-        >/dev/null
+    configure_and_build build-asan -DPELMORA_BUILD_UI=OFF -DPELMORA_SANITIZE=address,undefined
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
     echo "== fuzzers"
     configure_and_build build-fuzz -DPELMORA_BUILD_UI=OFF -DPELMORA_FUZZ=ON \
-        -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+        -DCMAKE_CXX_COMPILER=clang++
     run_fuzzers
     echo "== full suite"
-    configure_and_build build >/dev/null
+    configure_and_build build -DPELMORA_BUILD_TESTS=ON
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
 bench)
     shift
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" bc
-    configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+    configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
+    echo "== pelmora-review over 10,000 logs"
     bench/review-throughput.sh build-bench
-    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ./build-bench/bench/pelmora-bench "$@"
+    platforms=(offscreen)
+    [ -n "${DISPLAY:-}" ] && platforms+=(xcb)
+    for platform in "${platforms[@]}"; do
+        echo "== drill window on $platform"
+        QT_QPA_PLATFORM=$platform ./build-bench/bench/pelmora-bench --runs 5 "$@"
+        QT_QPA_PLATFORM=$platform ./build-bench/bench/pelmora-bench --startup --runs 9
+    done
     ;;
 *)
     echo "usage: ./build.sh run [M|A|S|D][/s] | ./build.sh test | ./build.sh bench" >&2
