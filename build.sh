@@ -76,7 +76,7 @@ run)
     install_missing "${BUILD_PACKAGES[@]}"
     configure_and_build build -DPELMORA_BUILD_TESTS=OFF
     # Results are written beside the executable, so the build folder holds them.
-    exec ./build/pelmora "$@"
+    exec ./build/bin/pelmora "$@"
     ;;
 test)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"

@@ -17,7 +17,7 @@ seconds() { # command...: wall seconds of one run
     end=$(date +%s.%N)
     echo "$end - $start" | bc -l
 }
-review=$(realpath "$OLDPWD/$build/pelmora-review")
+review=$(realpath "$OLDPWD/$build/bin/pelmora-review")
 "$review" log* >/dev/null; cat log* >/dev/null # warm the page cache
 r=() c=()
 for _ in $(seq "$runs"); do
