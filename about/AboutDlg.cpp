@@ -59,22 +59,26 @@ CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
     web->setAutoDefault(false);
     du.Place(web, 50, 178, 212, 14);
     connect(web, &QPushButton::clicked, this, &CAboutDlg::OnWebPage);
-    Paragraph(this,
-              "See if you can get into the tables hall of fame, by solving the problems presented "
-              "as accurately as possible.  Incorrect answers are penalized fifteen seconds.",
-              du, 8, 44, 292, 24);
-    Paragraph(this,
-              "You can also look back, and analyze how you did, by opening the log files created "
-              "by the program in its results directory.  ",
-              du, 8, 76, 292, 20);
-    Paragraph(this,
-              "Separate top ten lists are kept for each type of table (multiplication, division, "
-              "etc) and for the sections of the table selected.",
-              du, 8, 126, 292, 20);
-    Paragraph(this,
-              "The program records all of the response times, and for correct answers performs "
-              "statistical analysis to point out where you are slow.",
-              du, 8, 100, 292, 24);
+    // The four paragraphs in template order, with their trailing blanks.
+    const struct {
+        const char* text;
+        int y, height;
+    } paragraphs[] = {
+        {"See if you can get into the tables hall of fame, by solving the problems presented as "
+         "accurately as possible.  Incorrect answers are penalized fifteen seconds.",
+         44, 24},
+        {"You can also look back, and analyze how you did, by opening the log files created by "
+         "the program in its results directory.  ",
+         76, 20},
+        {"Separate top ten lists are kept for each type of table (multiplication, division, etc) "
+         "and for the sections of the table selected.",
+         126, 20},
+        {"The program records all of the response times, and for correct answers performs "
+         "statistical analysis to point out where you are slow.",
+         100, 24},
+    };
+    for (const auto& p : paragraphs)
+        Paragraph(this, p.text, du, 8, p.y, 292, p.height);
     Icon(this, QStringLiteral(":/res/icon128-32.png"), du, 8, 24);
     m_stcVersion = Paragraph(this, "prod ver", du, 36, 0, 212, 8);
     m_stcVersion->setObjectName(QStringLiteral("productVersion"));

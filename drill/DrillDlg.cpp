@@ -53,7 +53,7 @@ QLabel* StaticText(QWidget* parent, Qt::Alignment alignment, const char* name) {
 
 CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* random,
                      QWidget* parent)
-    : QDialog(parent), m_app(app), m_layout(layout) {
+    : QDialog(parent), m_app(app) {
     if (!clock)
         m_ownClock = std::make_unique<SteadyClock>();
     m_pClock = clock ? clock : m_ownClock.get();
@@ -76,6 +76,13 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
     else
         BuildWideLayout();
 
+    m_editAnswer->setObjectName(QStringLiteral("answer"));
+    m_buttonNext->setObjectName(QStringLiteral("next"));
+    m_buttonRestart->setObjectName(QStringLiteral("restart"));
+    // Template order is tab order; in both layouts the answer box is the first tab stop.
+    setTabOrder(m_editAnswer, m_buttonNext);
+    setTabOrder(m_buttonNext, m_buttonRestart);
+    m_buttonNext->setDefault(true); // Enter presses Next
     connect(m_buttonNext, &QPushButton::clicked, this, &CDrillDlg::OnOK);
     connect(m_buttonRestart, &QPushButton::clicked, this, &CDrillDlg::OnCancel);
 }
@@ -156,13 +163,6 @@ void CDrillDlg::BuildCardLayout() {
 }
 
 void CDrillDlg::OnInitDialog() {
-    m_editAnswer->setObjectName(QStringLiteral("answer"));
-    m_buttonNext->setObjectName(QStringLiteral("next"));
-    m_buttonRestart->setObjectName(QStringLiteral("restart"));
-    // Template order is tab order; in both layouts the answer box is the first tab stop.
-    setTabOrder(m_editAnswer, m_buttonNext);
-    setTabOrder(m_buttonNext, m_buttonRestart);
-    m_buttonNext->setDefault(true);
     if (!m_pRandom) {
         m_ownRandom = std::make_unique<ClockSeededRandom>(static_cast<uint64_t>(std::time(nullptr)));
         m_pRandom = m_ownRandom.get();

@@ -72,7 +72,6 @@ private:
     QFrame* BlackLine(int x, int y, int width, int height);
 
     AppState& m_app;
-    Layout m_layout;
     std::unique_ptr<IClock> m_ownClock;
     std::unique_ptr<IRandom> m_ownRandom;
     IClock* m_pClock;

@@ -53,29 +53,42 @@ std::vector<uint8_t> EncodeTopTen(const std::vector<TopTenEntry>& entries) {
     return ar.Bytes();
 }
 
-TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t mask,
-                          const std::string& name, int32_t score) {
-    TopTenResult result;
-    const std::string path = HallOfFamePath(directory, letter, mask);
-    File file;
-    if (const int err = file.Open(path, FileMode::CreateNoTruncate)) {
+namespace {
+
+// Opens the list in the mode given and reads it, placing (name, score). False when the file
+// could not be opened or the device failed while reading; the error then says why, and a new
+// entry placed before the failure is taken out again, since the file will not hold it.
+bool OpenAndRead(File& file, const std::string& path, FileMode mode, const std::string& name,
+                 int32_t score, TopTenResult& result) {
+    if (const int err = file.Open(path, mode)) {
         result.error = CFileException(err, path).Report();
-        return result;
+        return false;
     }
     try {
         FileSource source(file, path);
         ArchiveReader ar(source);
         ReadTopTen(ar, name, score, result);
     } catch (const CFileException& e) {
-        // A device error ends the operation: what was read is listed, nothing is written.
         result.error = e.Report();
         if (result.newIndex) {
             result.entries.erase(result.entries.begin() +
                                  static_cast<std::ptrdiff_t>(*result.newIndex));
             result.newIndex.reset();
         }
-        return result;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t mask,
+                          const std::string& name, int32_t score) {
+    TopTenResult result;
+    const std::string path = HallOfFamePath(directory, letter, mask);
+    File file;
+    if (!OpenAndRead(file, path, FileMode::CreateNoTruncate, name, score, result))
+        return result; // nothing is written after a failed open or read
     if (result.newIndex) {
         const std::vector<uint8_t> bytes = EncodeTopTen(result.entries);
         int err = file.SeekToBegin();
@@ -90,17 +103,7 @@ TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t ma
 TopTenResult ReadTopTenFile(const std::string& path) {
     TopTenResult result;
     File file;
-    if (const int err = file.Open(path, FileMode::ReadExclusive)) {
-        result.error = CFileException(err, path).Report();
-        return result;
-    }
-    try {
-        FileSource source(file, path);
-        ArchiveReader ar(source);
-        ReadTopTen(ar, {}, 0, result);
-    } catch (const CFileException& e) {
-        result.error = e.Report();
-    }
+    OpenAndRead(file, path, FileMode::ReadExclusive, {}, 0, result);
     return result;
 }
 
