@@ -40,13 +40,15 @@ QLabel* Icon(QWidget* parent, const QString& file, const DialogUnits& du, int x,
 
 } // namespace
 
-void CAboutDlg::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+void CAboutDlg::SetUrlOpener(UrlOpener opener) {
+    Opener() = std::move(opener);
+}
 
 CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
     : QDialog(parent), m_pVersion(version) {
     setWindowTitle(QStringLiteral("About Pelmora"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(TemplateFont(8));
     const DialogUnits du(font());
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -91,12 +93,11 @@ CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
 void CAboutDlg::OnInitDialog() {
     if (m_pVersion) {
         const std::string product = m_pVersion->productName;
-        setWindowTitle(QString::fromStdString(
-            FormatMessage(windowTitle().toStdString(), {product})));
-        m_strProductVersion =
-            QStringLiteral("%1 Version %2")
-                .arg(QString::fromUtf8(m_pVersion->productName),
-                     QString::fromUtf8(m_pVersion->fileVersion));
+        setWindowTitle(
+            QString::fromStdString(FormatMessage(windowTitle().toStdString(), {product})));
+        m_strProductVersion = QStringLiteral("%1 Version %2")
+                                  .arg(QString::fromUtf8(m_pVersion->productName),
+                                       QString::fromUtf8(m_pVersion->fileVersion));
         m_strCopyright = QStringLiteral("%1\n%2\nAll rights reserved")
                              .arg(QString::fromUtf8(m_pVersion->legalCopyright),
                                   QString::fromUtf8(m_pVersion->companyName));

@@ -15,7 +15,8 @@ class CAboutDlg final : public QDialog {
     Q_OBJECT
 public:
     // The build's own version table unless a test passes another (or none).
-    explicit CAboutDlg(QWidget* parent = nullptr, const VersionTable* version = ProgramVersionTable());
+    explicit CAboutDlg(QWidget* parent = nullptr,
+                       const VersionTable* version = ProgramVersionTable());
 
     void OnInitDialog();
     int DoModal();

@@ -8,8 +8,8 @@ namespace pelmora {
 DialogUnits::DialogUnits(const QFont& dialogFont) {
     const QFontMetrics fm(dialogFont);
     // The original platform's average: the width of the 52 letters over 52, rounded.
-    const int letters =
-        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters = fm.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseX = (letters / 26 + 1) / 2;
     m_baseY = fm.height();
 }

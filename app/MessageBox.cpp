@@ -15,16 +15,18 @@ MessageAnswerer& Answerer() {
 
 } // namespace
 
-void SetMessageAnswerer(MessageAnswerer answerer) { Answerer() = std::move(answerer); }
+void SetMessageAnswerer(MessageAnswerer answerer) {
+    Answerer() = std::move(answerer);
+}
 
 bool ShowMessage(QWidget* parent, const std::string& text, MessageButtons buttons) {
     if (Answerer())
         return Answerer()(text, buttons);
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)),
-                    QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                     : QMessageBox::Ok,
-                    parent);
+    QMessageBox box(
+        QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)),
+        QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+        buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        parent);
     return box.exec() != QMessageBox::No;
 }
 

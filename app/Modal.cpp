@@ -13,7 +13,9 @@ ModalDriver& Driver() {
 
 } // namespace
 
-void SetModalDriver(ModalDriver driver) { Driver() = std::move(driver); }
+void SetModalDriver(ModalDriver driver) {
+    Driver() = std::move(driver);
+}
 
 int RunModal(QDialog& dialog) {
     if (!Driver())

@@ -33,7 +33,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double ThreadCpuMs() {
     timespec t{};
@@ -49,7 +51,9 @@ Summary Summarise(std::vector<double> v) {
     if (v.empty())
         return {0, 0, 0};
     std::sort(v.begin(), v.end());
-    auto at = [&](double q) { return v[std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5))]; };
+    auto at = [&](double q) {
+        return v[std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5))];
+    };
     return {at(0.5), at(0.99), v.back()};
 }
 
@@ -72,8 +76,8 @@ void SendKey(QWidget* target, int key, const QString& text = {}) {
 }
 
 struct DrillFigures {
-    std::vector<double> errorMs;     // recorded minus injected interval
-    std::vector<double> latencyUs;   // Enter delivered to next problem painted
+    std::vector<double> errorMs;   // recorded minus injected interval
+    std::vector<double> latencyUs; // Enter delivered to next problem painted
     double cpuMsPerAnswer = 0;
     long peakRssKb = 0;
 };
@@ -150,7 +154,8 @@ DrillFigures RunDrill(uint32_t seed) {
     for (const CAnswerInfo& r : dlg.Logic().m_aAnswers) {
         const int position = 100 - r.m_nOrder; // the k-th problem drawn
         if (r.m_dwTime != 0 && position >= 0 && position < 100)
-            figures.errorMs.push_back(std::abs(double(r.m_dwTime - 1) - injected[size_t(position)]));
+            figures.errorMs.push_back(
+                std::abs(double(r.m_dwTime - 1) - injected[size_t(position)]));
     }
     SetModalDriver({});
     SetMessageAnswerer({});
@@ -223,7 +228,8 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc)
             seed = static_cast<uint32_t>(std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: pelmora-bench [--runs N] [--seed S] | --startup [--runs N]\n");
+            std::fprintf(stderr,
+                         "usage: pelmora-bench [--runs N] [--seed S] | --startup [--runs N]\n");
             return 2;
         }
     }

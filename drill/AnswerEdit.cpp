@@ -16,7 +16,8 @@ AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) {
 bool AnswerEdit::Fits(const QString& text) const {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect inner = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+    const QRect inner = style()
+                            ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                             .marginsRemoved(textMargins());
     // Two pixels for the cursor and the edit's own side margins.
     return fontMetrics().horizontalAdvance(text) + 4 <= inner.width();

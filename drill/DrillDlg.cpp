@@ -51,8 +51,7 @@ QLabel* StaticText(QWidget* parent, Qt::Alignment alignment, const char* name) {
 
 } // namespace
 
-CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* random,
-                     QWidget* parent)
+CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* random, QWidget* parent)
     : QDialog(parent), m_app(app) {
     if (!clock)
         m_ownClock = std::make_unique<SteadyClock>();
@@ -61,8 +60,8 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
 
     setWindowTitle(QStringLiteral("Pelmora"));
     // Its own taskbar button, a system menu and a close box; no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QIcon icon;
     icon.addFile(QStringLiteral(":/res/icon128-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/res/icon128-32.png"), QSize(32, 32));
@@ -164,7 +163,8 @@ void CDrillDlg::BuildCardLayout() {
 
 void CDrillDlg::OnInitDialog() {
     if (!m_pRandom) {
-        m_ownRandom = std::make_unique<ClockSeededRandom>(static_cast<uint64_t>(std::time(nullptr)));
+        m_ownRandom =
+            std::make_unique<ClockSeededRandom>(static_cast<uint64_t>(std::time(nullptr)));
         m_pRandom = m_ownRandom.get();
     }
     m_fontProblem = ArialWithCellHeight(96);
@@ -192,11 +192,17 @@ int CDrillDlg::DoModal() {
     return RunModal(*this);
 }
 
-void CDrillDlg::OnOK() { m_pLogic->OnOK(); }
+void CDrillDlg::OnOK() {
+    m_pLogic->OnOK();
+}
 
-void CDrillDlg::OnCancel() { m_pLogic->OnCancel(); }
+void CDrillDlg::OnCancel() {
+    m_pLogic->OnCancel();
+}
 
-void CDrillDlg::reject() { OnCancel(); }
+void CDrillDlg::reject() {
+    OnCancel();
+}
 
 void CDrillDlg::closeEvent(QCloseEvent* event) {
     // The clock of the problem on screen runs on while the question is open.
@@ -247,7 +253,9 @@ void CDrillDlg::SetAnswerText(const std::string& text) {
     m_editAnswer->setText(QString::fromStdString(text));
 }
 
-std::string CDrillDlg::AnswerText() const { return m_editAnswer->text().toStdString(); }
+std::string CDrillDlg::AnswerText() const {
+    return m_editAnswer->text().toStdString();
+}
 
 void CDrillDlg::SetStatusText(const std::string& text) {
     m_staticStatus->setText(
@@ -268,7 +276,9 @@ bool CDrillDlg::AskYesNo(const std::string& text) {
     return ShowMessage(this, text, MessageButtons::YesNo);
 }
 
-void CDrillDlg::Tell(const std::string& text) { ShowMessage(this, text, MessageButtons::Ok); }
+void CDrillDlg::Tell(const std::string& text) {
+    ShowMessage(this, text, MessageButtons::Ok);
+}
 
 void CDrillDlg::ShowNow() {
     // Paint the problem and the status now, so the response time starts when the pupil can see
@@ -287,8 +297,8 @@ void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answer
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    if (const auto error = WriteResultsLog(m_app.m_strDirectory, m_app.m_nOperation, name,
-                                           answers, local))
+    if (const auto error =
+            WriteResultsLog(m_app.m_strDirectory, m_app.m_nOperation, name, answers, local))
         ShowMessage(this, error->Text(), MessageButtons::Ok);
 }
 

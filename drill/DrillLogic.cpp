@@ -89,8 +89,8 @@ void DrillLogic::TakeAnswer() {
         m_view.FocusAnswer(true);
         return;
     case ParsedAnswer::Kind::OutOfRange:
-        m_view.Tell(FormatMessage(LoadString(IDS_OUT_OF_RANGE), {NumberText(kMinAnswer),
-                                                                 NumberText(kMaxAnswer)}));
+        m_view.Tell(FormatMessage(LoadString(IDS_OUT_OF_RANGE),
+                                  {NumberText(kMinAnswer), NumberText(kMaxAnswer)}));
         m_view.FocusAnswer(true);
         return;
     case ParsedAnswer::Kind::Value:
@@ -138,8 +138,8 @@ void DrillLogic::Finish() {
         if (record.m_nWrong != CAnswerInfo::kNoWrongAnswer)
             ++wrong;
     m_view.SaveResults(m_strName, m_aAnswers);
-    const auto score = static_cast<int32_t>(
-        elapsed + static_cast<uint32_t>(wrong) * static_cast<uint32_t>(kWrongPenaltyMs));
+    const auto score = static_cast<int32_t>(elapsed + static_cast<uint32_t>(wrong) *
+                                                          static_cast<uint32_t>(kWrongPenaltyMs));
     m_view.RunHallOfFame(m_strName, score);
     m_view.SetStatusText(StatusText(0, elapsed) + LoadString(IDS_PLAY_AGAIN));
     m_nRemaining = -1;

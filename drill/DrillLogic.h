@@ -58,8 +58,8 @@ public:
     DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& random,
                bool hasOperatorArea);
 
-    void OnCancel();                 // Restart: the button, Esc, and the first opening
-    void OnOK();                     // Next: the button or Enter
+    void OnCancel();                   // Restart: the button, Esc, and the first opening
+    void OnOK();                       // Next: the button or Enter
     void OnSelectTable(int32_t table); // 1..10: flips its bit and restarts without a question
 
     enum class State { NameEntry, Answering, Finished };

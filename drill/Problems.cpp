@@ -2,7 +2,9 @@
 
 namespace pelmora {
 
-char OperationLetter(int32_t op) { return op >= 0 && op < 4 ? kOperationLetters[op] : 'M'; }
+char OperationLetter(int32_t op) {
+    return op >= 0 && op < 4 ? kOperationLetters[op] : 'M';
+}
 
 ProblemDescription DescribeProblem(int32_t p, int32_t op) {
     const int32_t a = p / 10 + 1;
@@ -28,7 +30,9 @@ std::vector<int32_t> ProblemsOfMask(uint16_t mask) {
     return problems;
 }
 
-std::string NumberText(int32_t n) { return std::to_string(n); }
+std::string NumberText(int32_t n) {
+    return std::to_string(n);
+}
 
 std::string WideProblemText(const ProblemDescription& d) {
     return NumberText(d.first) + " " + d.operatorText + "=";

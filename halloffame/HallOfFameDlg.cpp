@@ -15,8 +15,8 @@ CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t sc
                                QWidget* parent)
     : QDialog(parent), m_app(app), m_nScore(score), m_strName(std::move(name)) {
     setWindowTitle(QStringLiteral("Top Ten Best times"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(TemplateFont(14)); // larger than the other dialogs' font
     const DialogUnits du(font());
     m_list = new QListWidget(this);

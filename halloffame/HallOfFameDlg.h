@@ -15,8 +15,7 @@ class CHallOfFameDlg final : public QDialog {
     Q_OBJECT
 public:
     // A score of 0 shows the list without a new entry.
-    CHallOfFameDlg(const AppState& app, std::string name, int32_t score,
-                   QWidget* parent = nullptr);
+    CHallOfFameDlg(const AppState& app, std::string name, int32_t score, QWidget* parent = nullptr);
 
     // Ranks the score, shows any file error, fills the list; the file is closed afterwards.
     void OnInitDialog();

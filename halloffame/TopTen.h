@@ -21,9 +21,9 @@ struct TopTenEntry {
 };
 
 struct TopTenResult {
-    std::vector<TopTenEntry> entries;   // rank order, at most ten
-    std::optional<size_t> newIndex;     // where the new entry stands, if it was placed
-    std::optional<ErrorReport> error;   // to be shown before the list
+    std::vector<TopTenEntry> entries; // rank order, at most ten
+    std::optional<size_t> newIndex;   // where the new entry stands, if it was placed
+    std::optional<ErrorReport> error; // to be shown before the list
 };
 
 std::string HallOfFamePath(const std::string& directory, char letter, uint16_t mask);

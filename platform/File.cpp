@@ -64,7 +64,9 @@ File& File::operator=(File&& other) noexcept {
     return *this;
 }
 
-File::~File() { Close(); }
+File::~File() {
+    Close();
+}
 
 int File::Open(const std::string& path, FileMode mode) {
     Close();
@@ -142,7 +144,9 @@ int File::WriteAll(const void* data, size_t size) {
     return 0;
 }
 
-int File::SeekToBegin() { return ::lseek(m_fd, 0, SEEK_SET) < 0 ? errno : 0; }
+int File::SeekToBegin() {
+    return ::lseek(m_fd, 0, SEEK_SET) < 0 ? errno : 0;
+}
 
 void File::Close() {
     if (m_fd >= 0) {

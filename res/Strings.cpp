@@ -67,12 +67,12 @@ const std::string& LoadString(int id) {
 
 const std::string& ArchiveErrorFormat(int cause) {
     return cause >= 0 && cause < static_cast<int>(kArchiveErrors.size()) ? kArchiveErrors[cause]
-                                                                          : kArchiveErrors[1];
+                                                                         : kArchiveErrors[1];
 }
 
 const std::string& FileErrorFormat(int cause) {
     return cause >= 0 && cause < static_cast<int>(kFileErrors.size()) ? kFileErrors[cause]
-                                                                       : kFileErrors[1];
+                                                                      : kFileErrors[1];
 }
 
 const std::string& UnnamedFileText() {

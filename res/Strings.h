@@ -5,18 +5,18 @@
 namespace pelmora {
 
 enum StringId : int {
-    IDS_NAME_PROMPT = 102,     // status line at the name entry
-    IDS_STATUS_FORMAT = 103,   // status line while answering
-    IDS_QUIT = 104,            // quit question
-    IDS_RESTART = 105,         // restart question
-    IDS_BAD_NAME = 106,        // refused user name
-    IDS_WRONG_LINE = 107,      // review: wrong-answer line
-    IDS_SLOW_LINE = 108,       // review: slow-answer line
-    IDS_PLAY_AGAIN = 111,      // appended to the final status
-    IDS_SELECT_TABLES = 112,   // Next with no tables selected
-    IDS_APP_TITLE = 57344,     // caption of every message box
-    IDS_NOT_INTEGER = 61712,   // answer box: not a number
-    IDS_OUT_OF_RANGE = 61714,  // answer box: outside the limits
+    IDS_NAME_PROMPT = 102,    // status line at the name entry
+    IDS_STATUS_FORMAT = 103,  // status line while answering
+    IDS_QUIT = 104,           // quit question
+    IDS_RESTART = 105,        // restart question
+    IDS_BAD_NAME = 106,       // refused user name
+    IDS_WRONG_LINE = 107,     // review: wrong-answer line
+    IDS_SLOW_LINE = 108,      // review: slow-answer line
+    IDS_PLAY_AGAIN = 111,     // appended to the final status
+    IDS_SELECT_TABLES = 112,  // Next with no tables selected
+    IDS_APP_TITLE = 57344,    // caption of every message box
+    IDS_NOT_INTEGER = 61712,  // answer box: not a number
+    IDS_OUT_OF_RANGE = 61714, // answer box: outside the limits
 };
 
 // The text of a string resource; an unknown number gives the empty string.

@@ -19,9 +19,9 @@ public:
 
     bool operator==(const CAnswerInfo&) const = default;
 
-    uint32_t m_dwTime = 0;               // ms from showing to answer, plus 1; 0 = not answered
-    int32_t m_nWrong = kNoWrongAnswer;   // the wrong answer given
-    int32_t m_nOrder = 0;                // problems not yet shown when drawn, this one included
+    uint32_t m_dwTime = 0;             // ms from showing to answer, plus 1; 0 = not answered
+    int32_t m_nWrong = kNoWrongAnswer; // the wrong answer given
+    int32_t m_nOrder = 0;              // problems not yet shown when drawn, this one included
 };
 
 constexpr int kProblemCount = 100;

@@ -27,7 +27,9 @@ ArchiveWriter& ArchiveWriter::operator<<(uint32_t dw) {
     return *this;
 }
 
-ArchiveWriter& ArchiveWriter::operator<<(int32_t n) { return *this << static_cast<uint32_t>(n); }
+ArchiveWriter& ArchiveWriter::operator<<(int32_t n) {
+    return *this << static_cast<uint32_t>(n);
+}
 
 void ArchiveWriter::WriteLength(uint64_t n) {
     if (n < 0xFF) {

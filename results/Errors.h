@@ -26,8 +26,16 @@ public:
 
 class CArchiveException final : public CException {
 public:
-    enum Cause { none = 0, genericException = 1, readOnly = 2, endOfFile = 3, writeOnly = 4,
-                 badIndex = 5, badClass = 6, badSchema = 7 };
+    enum Cause {
+        none = 0,
+        genericException = 1,
+        readOnly = 2,
+        endOfFile = 3,
+        writeOnly = 4,
+        badIndex = 5,
+        badClass = 6,
+        badSchema = 7
+    };
 
     explicit CArchiveException(int cause, std::string fileName = {})
         : m_cause(cause), m_strFileName(std::move(fileName)) {}
@@ -44,7 +52,9 @@ class CFileException final : public CException {
 public:
     // osError is the errno behind the cause.
     CFileException(int osError, std::string fileName);
-    ErrorReport Report() const override { return {ErrorReport::Kind::File, m_cause, m_strFileName}; }
+    ErrorReport Report() const override {
+        return {ErrorReport::Kind::File, m_cause, m_strFileName};
+    }
     const char* what() const noexcept override { return "file error"; }
 
     int m_cause;

@@ -10,7 +10,9 @@
 
 namespace pelmora {
 
-std::string ResultsFolder(const std::string& directory) { return directory + "results"; }
+std::string ResultsFolder(const std::string& directory) {
+    return directory + "results";
+}
 
 std::string ResultsLogPath(const std::string& directory, const std::tm& local, int32_t operation,
                            const std::string& name) {

@@ -37,8 +37,8 @@ struct ResultsLogRead {
         Log,
     };
     Status status = Status::CannotOpen;
-    AnswerRecords records{};    // beyond the stored count: unanswered
-    int32_t operation = 1;      // version 1 logs count as multiplication
+    AnswerRecords records{};          // beyond the stored count: unanswered
+    int32_t operation = 1;            // version 1 logs count as multiplication
     std::optional<ErrorReport> error; // why, for CannotOpen and Damaged
 };
 

@@ -82,15 +82,15 @@ ReviewLists FillLists(const AnswerRecords& records, const Analysis& analysis, in
         const ProblemDescription d = DescribeProblem(static_cast<int32_t>(p), operation);
         const std::string first = NumberText(d.first);
         if (HasWrongAnswer(records[p])) {
-            lists.wrong.push_back(FormatMessage(LoadString(IDS_WRONG_LINE),
-                                                {first, d.operatorText, d.expected,
-                                                 records[p].m_nWrong}));
+            lists.wrong.push_back(
+                FormatMessage(LoadString(IDS_WRONG_LINE),
+                              {first, d.operatorText, d.expected, records[p].m_nWrong}));
         } else if (const int32_t mark = analysis.SlowMark(p)) {
             char sigma[32];
             std::snprintf(sigma, sizeof sigma, "%5.3f", mark / 100.0);
-            lists.slow.push_back(FormatMessage(LoadString(IDS_SLOW_LINE),
-                                               {first, d.operatorText, d.expected,
-                                                std::string(sigma)}));
+            lists.slow.push_back(
+                FormatMessage(LoadString(IDS_SLOW_LINE),
+                              {first, d.operatorText, d.expected, std::string(sigma)}));
         }
     }
     return lists;

@@ -65,7 +65,9 @@ void CResultsFileDlg::BuildPanel() {
         grid->addWidget(m_panel, grid->rowCount(), 0, 1, grid->columnCount(), Qt::AlignLeft);
 }
 
-int CResultsFileDlg::DoModal() { return RunModal(*this); }
+int CResultsFileDlg::DoModal() {
+    return RunModal(*this);
+}
 
 void CResultsFileDlg::OnFileNameChange(const QString& path) {
     using Status = ResultsLogRead::Status;

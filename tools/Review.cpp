@@ -12,10 +12,9 @@ namespace pelmora {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: pelmora-review LOG...\n"
-    "       pelmora-review --csv LOG...\n"
-    "       pelmora-review --hall-of-fame FILE...\n";
+constexpr const char* kUsage = "usage: pelmora-review LOG...\n"
+                               "       pelmora-review --csv LOG...\n"
+                               "       pelmora-review --hall-of-fame FILE...\n";
 
 constexpr const char* kHelp =
     "Reads Pelmora's files without changing them.\n"
@@ -102,8 +101,7 @@ void AppendCsv(const std::string& path, const ResultsLogRead& log, std::string& 
         if (r.m_nWrong != CAnswerInfo::kNoWrongAnswer)
             std::snprintf(wrong, sizeof wrong, "%d", r.m_nWrong);
         std::snprintf(row, sizeof row, ",%c,%d %s,%d,%u,%s,%d,%s\n", letter, d.first,
-                      d.operatorText.c_str(), d.expected, r.m_dwTime - 1, wrong, r.m_nOrder,
-                      zText);
+                      d.operatorText.c_str(), d.expected, r.m_dwTime - 1, wrong, r.m_nOrder, zText);
         out += file;
         out += row;
     }

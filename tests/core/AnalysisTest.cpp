@@ -83,10 +83,10 @@ TEST(Analysis, ZOfExactlyTwoIsNotSlow) {
 
 TEST(Analysis, WrongAnswersAreListedAndNeverSlow) {
     auto records = NineAndOneSlow(26);
-    records[26].m_nWrong = 24;  // wrong and slow: wrong list only
-    records[20].m_nWrong = 0;   // a wrong answer of 0
-    records[21].m_nWrong = -5;  // a negative wrong answer
-    records[50].m_nWrong = 8;   // time 0 yet a wrong answer: still listed
+    records[26].m_nWrong = 24; // wrong and slow: wrong list only
+    records[20].m_nWrong = 0;  // a wrong answer of 0
+    records[21].m_nWrong = -5; // a negative wrong answer
+    records[50].m_nWrong = 8;  // time 0 yet a wrong answer: still listed
     const Analysis a = AnalyzeTimes(records);
     EXPECT_EQ(a.words[26], 24);
     EXPECT_EQ(a.words[21], -5);
@@ -94,9 +94,9 @@ TEST(Analysis, WrongAnswersAreListedAndNeverSlow) {
     auto lists = FillLists(records, a, 1);
     EXPECT_TRUE(lists.slow.empty());
     SortAsListShows(lists.wrong);
-    EXPECT_EQ(lists.wrong, (std::vector<std::string>{"3 x 1 = 3     not 0", "3 x 2 = 6     not -5",
-                                                     "3 x 7 = 21     not 24",
-                                                     "6 x 1 = 6     not 8"}));
+    EXPECT_EQ(lists.wrong,
+              (std::vector<std::string>{"3 x 1 = 3     not 0", "3 x 2 = 6     not -5",
+                                        "3 x 7 = 21     not 24", "6 x 1 = 6     not 8"}));
     // A negative wrong answer on a slow record is not marked either.
     auto negativeSlow = NineAndOneSlow(26);
     negativeSlow[26].m_nWrong = -3;
@@ -110,8 +110,9 @@ TEST(Analysis, ListLinesUnderEachOperationSortLikeTheList) {
     r[0].m_nWrong = 3;
     auto lists = FillLists(r, AnalyzeTimes(r), 0);
     SortAsListShows(lists.wrong);
-    EXPECT_EQ(lists.wrong, (std::vector<std::string>{"1 + 1 = 2     not 3", "10 + 10 = 20     not 1",
-                                                     "2 + 1 = 3     not 2"}));
+    EXPECT_EQ(lists.wrong,
+              (std::vector<std::string>{"1 + 1 = 2     not 3", "10 + 10 = 20     not 1",
+                                        "2 + 1 = 3     not 2"}));
     lists = FillLists(r, AnalyzeTimes(r), 3);
     EXPECT_EQ(lists.wrong[2], "100 ÷ 10 = 10     not 1");
 }

@@ -86,7 +86,8 @@ TEST(ArchiveStrings, TruncatedOrAbsurdLengthIsEndOfFile) {
             ADD_FAILURE() << "read " << bytes.size() << " bytes without error";
         } catch (const CArchiveException& e) {
             EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
-            EXPECT_EQ(e.ErrorMessage(), "An attempt was made to access an unnamed file past its end.");
+            EXPECT_EQ(e.ErrorMessage(),
+                      "An attempt was made to access an unnamed file past its end.");
         }
     }
 }

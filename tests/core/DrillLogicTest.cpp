@@ -141,9 +141,9 @@ TEST(DrillLogic, ScorePenalisesWrongAnswersAndFinalStatus) {
     d.Type("pupil");
     // 95.4 s from the accepted name to the last answer, two of them wrong.
     for (int k = 0; k < 10; ++k)
-        d.Answer(k == 9 ? 95400 - 9 * 9000 : 9000,
-                 k == 2 ? std::optional<int32_t>(0) : k == 5 ? std::optional<int32_t>(-5)
-                                                             : std::nullopt);
+        d.Answer(k == 9 ? 95400 - 9 * 9000 : 9000, k == 2   ? std::optional<int32_t>(0)
+                                                   : k == 5 ? std::optional<int32_t>(-5)
+                                                            : std::nullopt);
     EXPECT_EQ(d.view.saves, 1);
     EXPECT_EQ(d.view.savedName, "pupil");
     EXPECT_EQ(d.view.fameName, "pupil");

@@ -12,11 +12,11 @@ namespace {
 TEST(MessageFormat, NumberedInserts) {
     EXPECT_EQ(FormatMessage(LoadString(IDS_STATUS_FORMAT), {9, 0, 0}),
               "There are 9 problems left.  You made 0 mistakes.\r\nYou have taken 0 seconds.");
-    EXPECT_EQ(FormatMessage(LoadString(IDS_WRONG_LINE), {std::string("3"), std::string("x 7"),
-                                                         21, 24}),
-              "3 x 7 = 21     not 24");
-    EXPECT_EQ(FormatMessage(LoadString(IDS_SLOW_LINE), {std::string("3"), std::string("x 7"), 21,
-                                                        std::string("2.840")}),
+    EXPECT_EQ(
+        FormatMessage(LoadString(IDS_WRONG_LINE), {std::string("3"), std::string("x 7"), 21, 24}),
+        "3 x 7 = 21     not 24");
+    EXPECT_EQ(FormatMessage(LoadString(IDS_SLOW_LINE),
+                            {std::string("3"), std::string("x 7"), 21, std::string("2.840")}),
               "3 x 7 = 21    2.840 sigma");
     EXPECT_EQ(FormatMessage("%2 before %1, %% kept, %3 missing", {std::string("a"), -7}),
               "-7 before a, % kept,  missing");
@@ -46,10 +46,10 @@ TEST(FileErrorCause, FromErrno) {
         int err;
         int cause;
     } cases[] = {
-        {0, 0},          {ENOENT, 2},      {ENOTDIR, 3},      {ENAMETOOLONG, 3}, {EINVAL, 3},
-        {EMFILE, 4},     {ENFILE, 4},      {EACCES, 5},       {EPERM, 5},        {EROFS, 5},
-        {EEXIST, 5},     {EISDIR, 5},      {kErrLockHeld, 11}, {ENOSPC, 13},     {EDQUOT, 13},
-        {EIO, 10},       {EBADMSG, 1},
+        {0, 0},      {ENOENT, 2},  {ENOTDIR, 3},       {ENAMETOOLONG, 3}, {EINVAL, 3},
+        {EMFILE, 4}, {ENFILE, 4},  {EACCES, 5},        {EPERM, 5},        {EROFS, 5},
+        {EEXIST, 5}, {EISDIR, 5},  {kErrLockHeld, 11}, {ENOSPC, 13},      {EDQUOT, 13},
+        {EIO, 10},   {EBADMSG, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileErrorCause(c.err), c.cause) << c.err;

@@ -73,13 +73,26 @@ TEST(AnswerParse, DataExchangeRules) {
         K kind;
         int32_t value;
     } cases[] = {
-        {"", K::Empty, 0},           {"12", K::Value, 12},          {"+12", K::Value, 12},
-        {" 12 ", K::Value, 12},      {"\t-7\t", K::Value, -7},      {"0", K::Value, 0},
-        {"00", K::Value, 0},         {"-0", K::NotInteger, 0},      {"+0", K::NotInteger, 0},
-        {"1 2", K::NotInteger, 0},   {"abc", K::NotInteger, 0},     {"-", K::NotInteger, 0},
-        {"   ", K::NotInteger, 0},   {"1.5", K::NotInteger, 0},     {"1000", K::Value, 1000},
-        {"-1000", K::Value, -1000},  {"1001", K::OutOfRange, 0},    {"-1001", K::OutOfRange, 0},
-        {"99999999999999999999", K::OutOfRange, 0},                 {"007", K::Value, 7},
+        {"", K::Empty, 0},
+        {"12", K::Value, 12},
+        {"+12", K::Value, 12},
+        {" 12 ", K::Value, 12},
+        {"\t-7\t", K::Value, -7},
+        {"0", K::Value, 0},
+        {"00", K::Value, 0},
+        {"-0", K::NotInteger, 0},
+        {"+0", K::NotInteger, 0},
+        {"1 2", K::NotInteger, 0},
+        {"abc", K::NotInteger, 0},
+        {"-", K::NotInteger, 0},
+        {"   ", K::NotInteger, 0},
+        {"1.5", K::NotInteger, 0},
+        {"1000", K::Value, 1000},
+        {"-1000", K::Value, -1000},
+        {"1001", K::OutOfRange, 0},
+        {"-1001", K::OutOfRange, 0},
+        {"99999999999999999999", K::OutOfRange, 0},
+        {"007", K::Value, 7},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseAnswer(c.text), (ParsedAnswer{c.kind, c.value})) << '"' << c.text << '"';

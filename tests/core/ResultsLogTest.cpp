@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "Bytes.h"
@@ -89,8 +89,8 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     const std::string missing = tmp.Dir() + "no/such/folder/";
     auto error = WriteResultsLog(missing, 1, "pupil", answers, kMarch5);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Text(), ResultsLogPath(missing, kMarch5, 1, "pupil") +
-                                 " contains an invalid path.");
+    EXPECT_EQ(error->Text(),
+              ResultsLogPath(missing, kMarch5, 1, "pupil") + " contains an invalid path.");
 
     // Disk full: the log's name leads to /dev/full, whose writes fail with ENOSPC.
     std::filesystem::create_directory(tmp.Path("results"));
@@ -158,7 +158,8 @@ TEST(ResultsLogReader, VersionsAndCounts) {
     EXPECT_EQ(read.records[2], CAnswerInfo{}) << "beyond the count: unanswered";
     // Version 2 with operation 0, and a version above 2 read the same way; bytes after it ignored.
     for (uint16_t version : {2, 3, 700}) {
-        read = Parse(Cat({Header(version), Hex("01 00"), Record(2, 5, INT32_MIN, 1), Hex("00 00 FF")}));
+        read = Parse(
+            Cat({Header(version), Hex("01 00"), Record(2, 5, INT32_MIN, 1), Hex("00 00 FF")}));
         EXPECT_EQ(read.status, Status::Log) << version;
         EXPECT_EQ(read.operation, 0) << version;
     }
@@ -182,13 +183,18 @@ TEST(ResultsLogReader, DamagedAndForeignFiles) {
         {"empty file", {}, Status::Damaged},
         {"text file", Ascii("These are my notes.\n"), Status::Damaged}, // 'T' claims 84 bytes
         {"text file with a short first byte", Ascii("\x05notes and more"), Status::NotALog},
-        {"hall of fame signature", Header(1, "8AF65B29_E86C_11D4_9404_0010A4D12DCA"), Status::NotALog},
-        {"signature in lower case", Header(2, "8af65b21_e86c_11d4_9404_0010a4d12dca"), Status::NotALog},
+        {"hall of fame signature", Header(1, "8AF65B29_E86C_11D4_9404_0010A4D12DCA"),
+         Status::NotALog},
+        {"signature in lower case", Header(2, "8af65b21_e86c_11d4_9404_0010a4d12dca"),
+         Status::NotALog},
         {"cut in the version", Cut(Header(2), 1), Status::Damaged},
-        {"cut in the records", Cat({Header(2), Hex("64 00"), Record(2, 1, 1, 1), Hex("02 00 01")}), Status::Damaged},
+        {"cut in the records", Cat({Header(2), Hex("64 00"), Record(2, 1, 1, 1), Hex("02 00 01")}),
+         Status::Damaged},
         {"no operation word", Cat({Header(2), Hex("01 00"), Record(2, 1, 1, 1)}), Status::Damaged},
-        {"record version 3", Cat({Header(2), Hex("01 00"), Record(3, 1, 1, 1), Hex("00 00")}), Status::Damaged},
-        {"operation 4", Cat({Header(2), Hex("01 00"), Record(2, 1, 1, 1), Hex("04 00")}), Status::NotALog},
+        {"record version 3", Cat({Header(2), Hex("01 00"), Record(3, 1, 1, 1), Hex("00 00")}),
+         Status::Damaged},
+        {"operation 4", Cat({Header(2), Hex("01 00"), Record(2, 1, 1, 1), Hex("04 00")}),
+         Status::NotALog},
         {"absurd signature length", Hex("FF FF FF FF FF FF 7F"), Status::Damaged},
     };
     for (const auto& c : cases)

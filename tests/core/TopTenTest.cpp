@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "Bytes.h"
@@ -79,13 +79,26 @@ TEST(TopTen, PlacingScores) {
         std::optional<size_t> index;
         bool written;
     } cases[] = {
-        {"tie ranks the new one first", Entries({30000, 40000, 50000}), 40000,
-         {30000, 40000, 40000, 50000}, 1, true},
+        {"tie ranks the new one first",
+         Entries({30000, 40000, 50000}),
+         40000,
+         {30000, 40000, 40000, 50000},
+         1,
+         true},
         {"ninth of ten", ten, 85, {10, 20, 30, 40, 50, 60, 70, 80, 85, 90}, 8, true},
         {"first of ten", ten, 5, {5, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 0, true},
-        {"worse than ten", ten, 101, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, std::nullopt, false},
-        {"tenth after nine", Entries({1, 2, 3, 4, 5, 6, 7, 8, 9}), 50, {1, 2, 3, 4, 5, 6, 7, 8, 9, 50},
-         9, true},
+        {"worse than ten",
+         ten,
+         101,
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+         std::nullopt,
+         false},
+        {"tenth after nine",
+         Entries({1, 2, 3, 4, 5, 6, 7, 8, 9}),
+         50,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 50},
+         9,
+         true},
         {"display only", Entries({1, 2}), 0, {1, 2}, std::nullopt, false},
         {"same names allowed", Entries({1000}), 2000, {1000, 2000}, 1, true},
     };
@@ -110,7 +123,8 @@ std::vector<uint8_t> Tampered(const std::vector<TopTenEntry>& list, std::optiona
     auto bytes = EncodeTopTen(list);
     if (count)
         for (int k = 0; k < 4; ++k)
-            bytes[39 + static_cast<size_t>(k)] = static_cast<uint8_t>(static_cast<uint32_t>(*count) >> (8 * k));
+            bytes[39 + static_cast<size_t>(k)] =
+                static_cast<uint8_t>(static_cast<uint32_t>(*count) >> (8 * k));
     if (version) {
         bytes[37] = static_cast<uint8_t>(*version);
         bytes[38] = static_cast<uint8_t>(*version >> 8);
@@ -128,16 +142,31 @@ TEST(TopTen, DamagedAndOddFiles) {
         std::vector<int32_t> expected;
         std::vector<int32_t> stored; // the file afterwards
     } cases[] = {
-        {"count above ten", Tampered(twelve, 12), 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {"count above ten, placed", Tampered(twelve, 12), 4, {1, 2, 3, 4, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 4, 5, 6, 7, 8, 9}},
+        {"count above ten",
+         Tampered(twelve, 12),
+         0,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"count above ten, placed",
+         Tampered(twelve, 12),
+         4,
+         {1, 2, 3, 4, 4, 5, 6, 7, 8, 9},
+         {1, 2, 3, 4, 4, 5, 6, 7, 8, 9}},
         {"wrong signature", Hex("03 61 62 63 01 00 01 00 00 00"), 777, {777}, {777}},
-        {"cut inside the fourth entry", Tampered(Entries({10, 20, 30, 40}), {}, {}, 3), 50,
-         {10, 20, 30, 50}, {10, 20, 30, 50}},
+        {"cut inside the fourth entry",
+         Tampered(Entries({10, 20, 30, 40}), {}, {}, 3),
+         50,
+         {10, 20, 30, 50},
+         {10, 20, 30, 50}},
         {"cut inside a score", Tampered(Entries({10, 20}), {}, {}, 6), 15, {10, 15}, {10, 15}},
         {"version 7", Tampered(Entries({10}), {}, 7), 5, {5, 10}, {5, 10}},
         {"count 0", Tampered(Entries({10}), 0), 5, {5}, {5}},
         {"count negative", Tampered(Entries({10}), -3), 50, {50}, {50}},
-        {"absurd name length", test::Cat({Tampered({}, 1), Hex("0A 00 00 00 FF FF FF FF FF FF 7F")}), 5, {5}, {5}},
+        {"absurd name length",
+         test::Cat({Tampered({}, 1), Hex("0A 00 00 00 FF FF FF FF FF FF 7F")}),
+         5,
+         {5},
+         {5}},
     };
     for (const auto& c : cases) {
         HallOfFame h;
@@ -173,7 +202,8 @@ TEST(TopTen, NewFilesAndMissingFolders) {
     TempDir bare;
     result = UpdateTopTen(bare.Dir(), 'M', 0x3FF, "new", 1000);
     ASSERT_TRUE(result.error);
-    EXPECT_EQ(result.error->Text(), bare.Dir() + "results/Mtables3ff.dat contains an invalid path.");
+    EXPECT_EQ(result.error->Text(),
+              bare.Dir() + "results/Mtables3ff.dat contains an invalid path.");
     EXPECT_TRUE(result.entries.empty());
     EXPECT_FALSE(std::filesystem::exists(bare.Path("results")));
 }

@@ -11,14 +11,16 @@ class AboutDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void linesFromTheVersionTable() {
-        const VersionTable table{"Pelmora", "1.04", "Copyright (C) 2001 Korvane", "Korvane Software"};
+        const VersionTable table{"Pelmora", "1.04", "Copyright (C) 2001 Korvane",
+                                 "Korvane Software"};
         CAboutDlg dlg(nullptr, &table);
         dlg.OnInitDialog();
         QCOMPARE(dlg.windowTitle(), QStringLiteral("About Pelmora"));
         QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("productVersion"))->text(),
                  QStringLiteral("Pelmora Version 1.04"));
-        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("copyright"))->text(),
-                 QStringLiteral("Copyright (C) 2001 Korvane\nKorvane Software\nAll rights reserved"));
+        QCOMPARE(
+            dlg.findChild<QLabel*>(QStringLiteral("copyright"))->text(),
+            QStringLiteral("Copyright (C) 2001 Korvane\nKorvane Software\nAll rights reserved"));
     }
 
     void theBuildsOwnTable() {
@@ -26,8 +28,9 @@ private slots:
         dlg.OnInitDialog();
         QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("productVersion"))->text(),
                  QStringLiteral("Pelmora Version 1.04"));
-        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("copyright"))->text().endsWith(
-            QStringLiteral("\nAll rights reserved")));
+        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("copyright"))
+                    ->text()
+                    .endsWith(QStringLiteral("\nAll rights reserved")));
     }
 
     void captionWithAnInsert() {

@@ -20,7 +20,8 @@ namespace {
 // The answer a pupil would give, read off the window: "4 x 8=" or "32" over "÷ 4".
 int SolveFromScreen(const QString& problem, const QString& operatorText) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d+) ?([-+x÷]) (\\d+)=?$"));
-    const QString text = operatorText.isEmpty() ? problem : problem + QLatin1Char(' ') + operatorText;
+    const QString text =
+        operatorText.isEmpty() ? problem : problem + QLatin1Char(' ') + operatorText;
     const auto match = pattern.match(text);
     if (!match.hasMatch())
         return -9999;
@@ -90,7 +91,8 @@ private slots:
             for (int i = 0; i < list->count(); ++i)
                 fameLines << list->item(i)->text();
             fameSelected = list->currentRow();
-            QCOMPARE(QApplication::focusWidget(), dialog.findChild<QPushButton*>(QStringLiteral("ok")));
+            QCOMPARE(QApplication::focusWidget(),
+                     dialog.findChild<QPushButton*>(QStringLiteral("ok")));
         });
         Window w(1 << 6, operation, Layout(layout));
         QCOMPARE(w.Status(), QStringLiteral("Type your name, and then press ENTER to start."));
@@ -107,8 +109,9 @@ private slots:
         QCOMPARE(driver.opened, 1);
         QCOMPARE(fameLines, QStringList{QStringLiteral("pupil two = 26.500")});
         QCOMPARE(fameSelected, 0);
-        QCOMPARE(w.Status(), QStringLiteral("There are 0 problems left.  You made 1 mistakes.\n"
-                                            "You have taken 11 seconds.\nPress ESC to play again."));
+        QCOMPARE(w.Status(),
+                 QStringLiteral("There are 0 problems left.  You made 1 mistakes.\n"
+                                "You have taken 11 seconds.\nPress ESC to play again."));
         QVERIFY(messages.messages.empty());
 
         const std::string folder = ResultsFolder(w.tmp.Dir());
@@ -179,14 +182,16 @@ private slots:
         QCOMPARE(w.Answer()->selectedText(), QStringLiteral("-0"));
         w.Answer()->clear();
         w.Type(QStringLiteral("1001"));
-        QCOMPARE(messages.messages.back(), std::string("Please enter an integer between -1000 and 1000."));
+        QCOMPARE(messages.messages.back(),
+                 std::string("Please enter an integer between -1000 and 1000."));
         QCOMPARE(w.Answer()->selectedText(), QStringLiteral("1001"));
         QCOMPARE(w.dlg.Logic().m_nCurrent, current);
         w.Answer()->clear();
         w.Type(QStringLiteral("+") + QString::number(expected));
         QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(current)].m_nWrong, CAnswerInfo::kNoWrongAnswer);
         const int second = w.dlg.Logic().m_nCurrent;
-        w.Type(QStringLiteral(" ") + QString::number(w.dlg.Logic().m_nExpected) + QStringLiteral(" "));
+        w.Type(QStringLiteral(" ") + QString::number(w.dlg.Logic().m_nExpected) +
+               QStringLiteral(" "));
         QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(second)].m_nWrong, CAnswerInfo::kNoWrongAnswer);
         QCOMPARE(w.dlg.Logic().m_nWrongCount, 0);
         // The box takes only what fits its width.

@@ -3,9 +3,9 @@
 #include <QListWidget>
 #include <QSizeGrip>
 #include <QTest>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "../core/Bytes.h"
@@ -88,7 +88,8 @@ private slots:
 
     void selectingALogFillsThePanel() {
         Browser b;
-        const QString log = Write(b.tmp, "20020305 090703 M pupil", EncodeResultsLog(WorkedExample(), 1));
+        const QString log =
+            Write(b.tmp, "20020305 090703 M pupil", EncodeResultsLog(WorkedExample(), 1));
         // Click the file in the dialog's own list, as a user does.
         auto* view = b.dlg.findChild<QListView*>(QStringLiteral("listView"));
         QVERIFY(view);

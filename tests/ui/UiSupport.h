@@ -40,7 +40,8 @@ public:
 // inspect closed it already.
 class DialogDriver {
 public:
-    explicit DialogDriver(std::function<void(QDialog&)> inspect = {}) : m_inspect(std::move(inspect)) {
+    explicit DialogDriver(std::function<void(QDialog&)> inspect = {})
+        : m_inspect(std::move(inspect)) {
         SetModalDriver([this](QDialog& dialog) {
             ++opened;
             if (!QTest::qWaitForWindowExposed(&dialog))
