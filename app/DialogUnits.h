@@ -16,9 +16,6 @@ public:
     // Sets a child's geometry from template numbers.
     void Place(QWidget* widget, int x, int y, int width, int height) const;
 
-    int baseX() const { return m_baseX; }
-    int baseY() const { return m_baseY; }
-
 private:
     int m_baseX;
     int m_baseY;

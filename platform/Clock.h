@@ -23,7 +23,6 @@ public:
     explicit FakeClock(uint32_t start = 0) : m_dwNow(start) {}
     uint32_t TickCount() override { return m_dwNow; }
     void Advance(uint32_t ms) { m_dwNow += ms; }
-    void Set(uint32_t now) { m_dwNow = now; }
 
 private:
     uint32_t m_dwNow;

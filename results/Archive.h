@@ -21,7 +21,6 @@ public:
     ArchiveWriter& operator<<(const char*) = delete; // say string_view, not a pointer
 
     const std::vector<uint8_t>& Bytes() const { return m_bytes; }
-    bool IsStoring() const { return true; }
 
 private:
     void WriteLength(uint64_t n);
@@ -72,7 +71,6 @@ public:
     ArchiveReader& operator>>(uint32_t& dw);
     ArchiveReader& operator>>(int32_t& n);
     ArchiveReader& operator>>(std::string& utf8);
-    bool IsStoring() const { return false; }
 
 private:
     uint64_t ReadLength(); // UINT64_MAX marks the wide form
