@@ -20,13 +20,6 @@ QString Key(const std::string& entry) {
 
 } // namespace
 
-void CDrillApp::PrepareToolkit() {
-    // Qt draws glyphs above 64 pixels as paths on every paint; the 96-pixel problem font then
-    // costs milliseconds per problem, which would delay the start of each response time.
-    if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "160");
-}
-
 void CDrillApp::LoadState(const std::string& commandLine, const std::string& programFolder) {
     const CommandLine parsed = ParseCommandLine(commandLine);
     m_state.m_nOperation = parsed.operation;

@@ -13,9 +13,6 @@ namespace pelmora {
 
 class CDrillApp {
 public:
-    // Settings of the toolkit that must be made before the application object exists.
-    static void PrepareToolkit();
-
     // Everything up to running the window; exposed so tests can check start-up alone.
     void LoadState(const std::string& commandLine, const std::string& programFolder);
     // LoadState, then the drill window until the quit question is answered Yes.

@@ -164,7 +164,6 @@ DrillFigures RunDrill(uint32_t seed) {
 
 // Child: exits at the drill window's first paint, writing one byte to fd 3.
 int FirstPaintChild(int argc, char** argv) {
-    CDrillApp::PrepareToolkit();
     QApplication application(argc, argv);
     QTemporaryDir folder;
     AppState app{folder.path().toStdString() + "/", "MSelected", kAllTables, 1};
@@ -237,7 +236,6 @@ int main(int argc, char** argv) {
         Startup(argv[0], runs);
         return 0;
     }
-    CDrillApp::PrepareToolkit();
     QApplication application(argc, argv);
     DrillFigures all;
     for (int r = 0; r < runs; ++r) {

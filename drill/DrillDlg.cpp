@@ -1,12 +1,14 @@
 #include "drill/DrillDlg.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <cmath>
 #include <ctime>
 
 #include "about/AboutDlg.h"
@@ -15,6 +17,7 @@
 #include "app/MessageBox.h"
 #include "app/Modal.h"
 #include "drill/AnswerEdit.h"
+#include "drill/ProblemLabel.h"
 #include "halloffame/HallOfFameDlg.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
@@ -34,8 +37,11 @@ QString SelectItemText(int table) {
 
 // The final status has three lines; the template's 24 units hold three lines of its font only
 // where a line is exactly 8 units high, so the status line grows to its three lines if need be.
+// Lines are laid out at the font's fractional spacing, and a descender of the last line reaches
+// below its cell, so whole pixels are rounded up and one row is kept free below.
 void FitThreeLines(QLabel* status) {
-    const int needed = 3 * status->fontMetrics().lineSpacing() + 1;
+    const QFontMetricsF fm(status->font());
+    const int needed = int(std::ceil(2 * fm.lineSpacing() + fm.height())) + 2;
     if (status->height() < needed)
         status->resize(status->width(), needed);
 }
@@ -46,6 +52,12 @@ QLabel* StaticText(QWidget* parent, Qt::Alignment alignment, const char* name) {
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+ProblemLabel* ProblemText(QWidget* parent, const char* name) {
+    auto* label = new ProblemLabel(parent);
+    label->setObjectName(QLatin1String(name));
     return label;
 }
 
@@ -123,7 +135,7 @@ QFrame* CDrillDlg::BlackLine(int x, int y, int width, int height) {
 
 void CDrillDlg::BuildWideLayout() {
     const DialogUnits du(font());
-    m_staticProblem = StaticText(m_client, Qt::AlignRight, "problem");
+    m_staticProblem = ProblemText(m_client, "problem");
     du.Place(m_staticProblem, 0, 4, 224, 56);
     m_editAnswer = new AnswerEdit(m_client);
     m_editAnswer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -148,9 +160,9 @@ void CDrillDlg::BuildCardLayout() {
     du.Place(m_buttonNext, 8, 4, 50, 14);
     m_buttonRestart = new QPushButton(QStringLiteral("Restart"), m_client);
     du.Place(m_buttonRestart, 8, 20, 50, 14);
-    m_staticOperator = StaticText(m_client, Qt::AlignRight, "operator");
+    m_staticOperator = ProblemText(m_client, "operator");
     du.Place(m_staticOperator, 28, 68, 156, 56);
-    m_staticProblem = StaticText(m_client, Qt::AlignRight, "problem");
+    m_staticProblem = ProblemText(m_client, "problem");
     du.Place(m_staticProblem, 80, 4, 104, 56);
     BlackLine(8, 200, 176, 2);
     BlackLine(8, 128, 176, 2);
@@ -241,12 +253,12 @@ void CDrillDlg::OnSavedResults() {
 }
 
 void CDrillDlg::SetProblemText(const std::string& text) {
-    m_staticProblem->setText(QString::fromStdString(text));
+    m_staticProblem->ShowText(QString::fromStdString(text));
 }
 
 void CDrillDlg::SetOperatorText(const std::string& text) {
     if (m_staticOperator)
-        m_staticOperator->setText(QString::fromStdString(text));
+        m_staticOperator->ShowText(QString::fromStdString(text));
 }
 
 void CDrillDlg::SetAnswerText(const std::string& text) {

@@ -22,6 +22,8 @@ class QPushButton;
 
 namespace pelmora {
 
+class ProblemLabel;
+
 class CDrillDlg final : public QDialog, private IDrillView {
     Q_OBJECT
 public:
@@ -86,8 +88,8 @@ private:
     QWidget* m_client = nullptr;
     QLabel* m_staticStatus = nullptr;
     QLineEdit* m_editAnswer = nullptr;
-    QLabel* m_staticOperator = nullptr; // card layout only
-    QLabel* m_staticProblem = nullptr;
+    ProblemLabel* m_staticOperator = nullptr; // card layout only
+    ProblemLabel* m_staticProblem = nullptr;
     QPushButton* m_buttonNext = nullptr;
     QPushButton* m_buttonRestart = nullptr;
 };
