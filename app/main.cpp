@@ -3,8 +3,13 @@
 #include "app/DrillApp.h"
 
 int main(int argc, char** argv) {
-    pelmora::CDrillApp::PrepareToolkit();
-    QApplication application(argc, argv);
+    // The command line is the program's own: Qt gets only the program name, so no argument is
+    // taken as one of Qt's options (-reverse, -platform ...). QT_QPA_PLATFORM still chooses the
+    // platform.
+    char fallbackName[] = "pelmora";
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    QApplication application(toolkitArgc, toolkitArgv);
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     pelmora::CDrillApp app;
     app.InitInstance(pelmora::JoinArguments(argc, argv));
