@@ -46,9 +46,7 @@ class DrillWindowTest : public QObject {
         Window(uint16_t mask, int32_t op, Layout layout)
             : state{tmp.Dir(), SelectedEntryName(op), mask, op}, dlg(state, layout, &clock) {
             dlg.OnInitDialog();
-            dlg.show();
-            if (!QTest::qWaitForWindowExposed(&dlg))
-                qWarning("window not exposed");
+            test::ShowActive(dlg);
         }
         QLabel* Label(const char* name) { return dlg.findChild<QLabel*>(QLatin1String(name)); }
         QLineEdit* Answer() { return dlg.findChild<QLineEdit*>(QStringLiteral("answer")); }

@@ -56,9 +56,7 @@ class ResultsBrowserTest : public QObject {
     struct Browser {
         Browser() {
             dlg.setDirectory(QString::fromStdString(tmp.Dir()));
-            dlg.show();
-            if (!QTest::qWaitForWindowExposed(&dlg))
-                qWarning("browser not exposed");
+            test::ShowActive(dlg);
         }
         QStringList Wrong() { return Lines(dlg.WrongList()); }
         QStringList Slow() { return Lines(dlg.SlowList()); }

@@ -13,6 +13,15 @@
 
 namespace pelmora::test {
 
+// Shows a window and waits until it has the keyboard: on an X server without a window manager
+// nothing activates a new window unless it asks.
+inline void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
+        qWarning("%s not active", qPrintable(window.objectName()));
+}
+
 class MessageRecorder {
 public:
     MessageRecorder() {
@@ -44,8 +53,9 @@ public:
         : m_inspect(std::move(inspect)) {
         SetModalDriver([this](QDialog& dialog) {
             ++opened;
-            if (!QTest::qWaitForWindowExposed(&dialog))
-                qWarning("dialog not exposed");
+            dialog.activateWindow();
+            if (!QTest::qWaitForWindowExposed(&dialog) || !QTest::qWaitForWindowActive(&dialog))
+                qWarning("dialog not active");
             if (m_inspect)
                 m_inspect(dialog);
             if (dialog.isVisible())

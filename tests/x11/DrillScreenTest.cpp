@@ -1,0 +1,166 @@
+// What the pupil sees, read back from the display: every problem of every operation in both
+// layouts, the typed answers and the typed name, as pixels. Run on an X server (the xcb
+// platform under Xvfb) and on the offscreen platform.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "../core/TempDir.h"
+#include "../ui/UiSupport.h"
+#include "ScreenInk.h"
+#include "drill/DrillDlg.h"
+#include "drill/ProblemLabel.h"
+
+using namespace pelmora;
+
+namespace {
+
+// Always the first pending problem: the drill then shows problem 0, then 99, 98 ... 1.
+class FirstPending final : public IRandom {
+public:
+    uint32_t Below(uint32_t) override { return 0; }
+};
+
+} // namespace
+
+class DrillScreenTest : public QObject {
+    Q_OBJECT
+
+    struct Window {
+        Window(int32_t op, Layout layout)
+            : state{tmp.Dir(), SelectedEntryName(op), kAllTables, op},
+              dlg(state, layout, &clock, &random) {
+            dlg.OnInitDialog();
+            test::ShowActive(dlg);
+        }
+        ProblemLabel* Area(const char* name) {
+            return dlg.findChild<ProblemLabel*>(QLatin1String(name));
+        }
+        QLineEdit* Answer() { return dlg.findChild<QLineEdit*>(QStringLiteral("answer")); }
+        QLabel* Status() { return dlg.findChild<QLabel*>(QStringLiteral("status")); }
+
+        test::TempDir tmp;
+        FakeClock clock{1000};
+        FirstPending random;
+        AppState state;
+        CDrillDlg dlg;
+    };
+
+    static void AddLayoutRows() {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("layout");
+        const char* names[] = {"addition", "multiplication", "subtraction", "division"};
+        for (int op = 0; op < 4; ++op) {
+            QTest::addRow("wide %s", names[op]) << op << int(Layout::Wide);
+            QTest::addRow("card %s", names[op]) << op << int(Layout::Card);
+        }
+    }
+
+    // The area's text as drawn: whole and inside, at the full size unless it would not fit.
+    static QString CheckArea(ProblemLabel* area) {
+        const QString text = area->text();
+        const QFont drawn = area->DrawnFont();
+        const int width = area->width();
+        if (QFontMetricsF(drawn).horizontalAdvance(text) > width)
+            return text + QStringLiteral(": drawn wider than its area");
+        if (drawn.pixelSize() != area->font().pixelSize() &&
+            QFontMetricsF(area->font()).horizontalAdvance(text) <= width)
+            return text + QStringLiteral(": drawn smaller though it fits");
+        if (drawn.pixelSize() < area->font().pixelSize() * 3 / 4)
+            return text + QStringLiteral(": drawn at less than three quarters of its size");
+        return ink::CheckText(ink::Grab(area), text, drawn);
+    }
+
+private slots:
+    void everyProblemAndAnswerIsPaintedWhole_data() { AddLayoutRows(); }
+    void everyProblemAndAnswerIsPaintedWhole() {
+        QFETCH(int, operation);
+        QFETCH(int, layout);
+        test::MessageRecorder messages;
+        test::DialogDriver driver; // the hall of fame at the end
+        Window w(operation, Layout(layout));
+        QTest::keyClicks(w.Answer(), QStringLiteral("Anna"));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        for (int k = 0; k < 100; ++k) {
+            // Grabbed at once: the problem must be on the display when its time starts.
+            const QString problem = CheckArea(w.Area("problem"));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            if (Layout(layout) == Layout::Card) {
+                const QString op = CheckArea(w.Area("operator"));
+                QVERIFY2(op.isEmpty(), qPrintable(op));
+            }
+            const QString answer = QString::number(w.dlg.Logic().m_nExpected);
+            QTest::keyClicks(w.Answer(), answer);
+            QCOMPARE(w.Answer()->text(), answer);
+            QString typed;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                (typed = ink::CheckText(ink::Grab(w.Answer()), answer, w.Answer()->font()))
+                    .isEmpty(),
+                qPrintable(typed), 1000);
+            w.clock.Advance(900);
+            QTest::keyClick(w.Answer(), Qt::Key_Return);
+        }
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(w.dlg.Logic().m_nWrongCount, 0);
+        QVERIFY(messages.messages.empty());
+
+        // The final status's three lines, whole: a blank row below the descenders of "play".
+        QVERIFY(w.Status()->text().endsWith(QStringLiteral("\nPress ESC to play again.")));
+        // Once the hall of fame is gone from the display, the display shows what the status
+        // line paints.
+        QImage own(w.Status()->size(), QImage::Format_RGB32);
+        own.fill(w.Status()->palette().color(QPalette::Window));
+        w.Status()->render(&own, {}, {}, QWidget::DrawChildren);
+        QTRY_VERIFY_WITH_TIMEOUT(ink::Grab(w.Status()) == own, 2000);
+        const ink::Ink status = ink::FindInk(own);
+        QVERIFY2(status.bounds.bottom() < w.Status()->height() - 1,
+                 qPrintable(QStringLiteral("status ink %1 rows down in %2")
+                                .arg(status.bounds.bottom() + 1)
+                                .arg(w.Status()->height())));
+    }
+
+    void widestAnswersFitTheBox_data() { AddLayoutRows(); }
+    void widestAnswersFitTheBox() {
+        QFETCH(int, operation);
+        QFETCH(int, layout);
+        test::MessageRecorder messages;
+        Window w(operation, Layout(layout));
+        QTest::keyClicks(w.Answer(), QStringLiteral("Anna"));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        for (const QString& answer :
+             {QStringLiteral("-1000"), QStringLiteral("1000"), QStringLiteral("100")}) {
+            w.Answer()->clear();
+            QTest::keyClicks(w.Answer(), answer);
+            QCOMPARE(w.Answer()->text(), answer);
+            QString typed;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                (typed = ink::CheckText(ink::Grab(w.Answer()), answer, w.Answer()->font()))
+                    .isEmpty(),
+                qPrintable(typed), 1000);
+        }
+    }
+
+    void nameIsTypedAtFortyEightPixels_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("wide") << int(Layout::Wide);
+        QTest::newRow("card") << int(Layout::Card);
+    }
+    void nameIsTypedAtFortyEightPixels() {
+        QFETCH(int, layout);
+        Window w(kMultiplication, Layout(layout));
+        QCOMPARE(QFontMetrics(w.Answer()->font()).height(), 48);
+        QTest::keyClicks(w.Answer(), QStringLiteral("Anna"));
+        QString typed;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (typed =
+                 ink::CheckText(ink::Grab(w.Answer()), QStringLiteral("Anna"), w.Answer()->font()))
+                .isEmpty(),
+            qPrintable(typed), 1000);
+        // The prompt itself is in the window's font, on the status line.
+        QVERIFY(ink::FindInk(ink::Grab(w.Status())).pixels > 0);
+    }
+};
+
+QTEST_MAIN(DrillScreenTest)
+#include "DrillScreenTest.moc"

@@ -1,0 +1,95 @@
+#pragma once
+// What a widget shows, read back from the window system: its area of its top-level window as
+// the X server (or the offscreen platform) holds it after the last flush, not a fresh render of
+// the widget. The window tests on an X server and the drill benchmark both check text with it.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QScreen>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace pelmora::ink {
+
+inline QImage Grab(const QWidget* widget) {
+    const QWidget* top = widget->window();
+    const QPoint at = widget->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+struct Ink {
+    int pixels = 0;
+    QRect bounds; // in the image's coordinates; empty when there is no ink
+};
+
+// The dark pixels of a shot. A text cursor (a run of at most two columns that is most of the
+// shot's height) is no ink of the text.
+inline Ink FindInk(const QImage& shot, int darkerThan = 128) {
+    const auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < darkerThan; };
+    std::vector<int> columnInk(size_t(shot.width()), 0);
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            columnInk[size_t(x)] += dark(x, y);
+    for (int x = 0; x < shot.width();) {
+        if (!columnInk[size_t(x)]) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        int tallest = 0;
+        while (end < shot.width() && columnInk[size_t(end)])
+            tallest = std::max(tallest, columnInk[size_t(end++)]);
+        if (end - x <= 2 && tallest * 10 >= shot.height() * 6)
+            for (int c = x; c < end; ++c)
+                columnInk[size_t(c)] = 0;
+        x = end;
+    }
+    Ink ink;
+    for (int x = 0; x < shot.width(); ++x) {
+        if (!columnInk[size_t(x)])
+            continue;
+        for (int y = 0; y < shot.height(); ++y) {
+            if (dark(x, y)) {
+                ++ink.pixels;
+                ink.bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// Empty when the shot shows text in font, whole: its ink lies inside the shot with a blank
+// margin all round and is as wide as the text's own ink at that size (within anti-aliasing and
+// hinting). Otherwise a description of what the shot shows.
+inline QString CheckText(const QImage& shot, const QString& text, const QFont& font) {
+    const Ink ink = FindInk(shot);
+    const QRectF expected = QFontMetricsF(font).tightBoundingRect(text);
+    const auto describe = [&](const char* fault) {
+        return QStringLiteral("\"%1\" at %2 px: %3 (ink %4 px, %5x%6 at %7,%8 in %9x%10; "
+                              "expected %11 px wide)")
+            .arg(text)
+            .arg(font.pixelSize())
+            .arg(QLatin1String(fault))
+            .arg(ink.pixels)
+            .arg(ink.bounds.width())
+            .arg(ink.bounds.height())
+            .arg(ink.bounds.x())
+            .arg(ink.bounds.y())
+            .arg(shot.width())
+            .arg(shot.height())
+            .arg(expected.width(), 0, 'f', 1);
+    };
+    if (ink.pixels == 0)
+        return describe("nothing painted");
+    if (ink.bounds.left() <= 0 || ink.bounds.top() <= 0 || ink.bounds.right() >= shot.width() - 1 ||
+        ink.bounds.bottom() >= shot.height() - 1)
+        return describe("ink reaches the edge of its area");
+    if (std::abs(ink.bounds.width() - expected.width()) > 3)
+        return describe("ink not as wide as the text");
+    return {};
+}
+
+} // namespace pelmora::ink
