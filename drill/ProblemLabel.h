@@ -1,7 +1,10 @@
 #pragma once
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <map>
+#include <utility>
 
 namespace pelmora {
 
@@ -10,9 +13,10 @@ namespace pelmora {
 // text only, on the full-size font's baseline.
 //
 // The text is drawn once, when it is set, into an opaque pixmap of the label's size; a paint
-// only copies that pixmap to the screen. Qt draws glyphs this large as outlines on every paint,
-// which would otherwise delay the moment the pupil sees a new problem, and with it the start of
-// its response time.
+// only copies that pixmap to the screen. Qt draws glyphs this large as outlines each time, which
+// would delay the moment the pupil sees a new problem, and with it the start of its response
+// time; so each character is drawn as an outline only once per size, into an image of its own,
+// and a problem's pixmap is put together from those images.
 class ProblemLabel final : public QLabel {
     Q_OBJECT
 public:
@@ -33,7 +37,15 @@ protected:
 
 private:
     void Render();
+    struct GlyphImage {
+        QImage image; // the character in the pen colour, its pen position at (pad, pad + ascent)
+        int pad = 0;
+        double advance = 0;
+    };
+    // The character at m_drawnFont's size.
+    const GlyphImage& Glyph(QChar c);
 
+    std::map<std::pair<int, char16_t>, GlyphImage> m_glyphs; // by pixel size and character
     QFont m_drawnFont;
     QPixmap m_pixmap;
 };
