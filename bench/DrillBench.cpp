@@ -1,7 +1,9 @@
 // pelmora-bench: drives the real drill window through a 100-problem drill with Enter presses at
 // known instants, and reports how faithfully the answers were timed and how fast the window
 // answered. Key presses come from a timer on std::chrono::steady_clock, independent of the
-// program's millisecond clock. Not a test: it prints figures and judges nothing.
+// program's millisecond clock. Not a test: it prints figures and judges nothing, except that it
+// refuses to report a run in which a problem did not show: after every Enter it reads the
+// problem area back from the display and checks the problem's ink, as the window tests do.
 //
 //   pelmora-bench [--runs N] [--seed S]      the drill table on the current Qt platform
 //   pelmora-bench --startup [--runs N]       process start to the drill window's first paint
@@ -27,6 +29,8 @@
 #include "app/MessageBox.h"
 #include "app/Modal.h"
 #include "drill/DrillDlg.h"
+#include "drill/ProblemLabel.h"
+#include "tests/x11/ScreenInk.h"
 
 using namespace pelmora;
 using Clock = std::chrono::steady_clock;
@@ -77,7 +81,9 @@ void SendKey(QWidget* target, int key, const QString& text = {}) {
 
 struct DrillFigures {
     std::vector<double> errorMs;   // recorded minus injected interval
-    std::vector<double> latencyUs; // Enter delivered to next problem painted
+    std::vector<double> latencyUs; // Enter delivered to next problem's paint started
+    std::vector<double> shownUs;   // Enter delivered to next problem painted and flushed
+    QStringList blank;             // problems that did not show
     double cpuMsPerAnswer = 0;
     long peakRssKb = 0;
 };
@@ -91,7 +97,7 @@ DrillFigures RunDrill(uint32_t seed) {
     CDrillDlg dlg(app, Layout::Wide);
     dlg.OnInitDialog();
     PaintWatch watch;
-    auto* problem = dlg.findChild<QLabel*>(QStringLiteral("problem"));
+    auto* problem = dlg.findChild<ProblemLabel*>(QStringLiteral("problem"));
     auto* answer = dlg.findChild<QLineEdit*>(QStringLiteral("answer"));
     problem->installEventFilter(&watch);
     dlg.show();
@@ -103,7 +109,15 @@ DrillFigures RunDrill(uint32_t seed) {
     DrillFigures figures;
     std::vector<double> injected(101, 0.0); // by draw position: the interval given to problem k
     int k = 0;
-    double spinCpuMs = 0;
+    double spinCpuMs = 0; // the bench's own CPU: spinning and reading the display back
+    const auto checkShown = [&] {
+        const double start = ThreadCpuMs();
+        const QString fault =
+            ink::CheckText(ink::Grab(problem), problem->text(), problem->DrawnFont());
+        if (!fault.isEmpty())
+            figures.blank << fault;
+        spinCpuMs += ThreadCpuMs() - start;
+    };
     QEventLoop loop;
     rusage before{};
 
@@ -127,20 +141,31 @@ DrillFigures RunDrill(uint32_t seed) {
                                spinCpuMs += ThreadCpuMs() - spinStart;
                                const Clock::time_point enter = Clock::now();
                                injected[size_t(k)] = Ms(enter - shown);
-                               SendKey(answer, Qt::Key_Return, QStringLiteral("\r"));
-                               if (watch.painted > enter)
-                                   figures.latencyUs.push_back(Ms(watch.painted - enter) * 1000);
+                               QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                               QStringLiteral("\r"));
+                               QCoreApplication::sendEvent(answer, &press);
+                               const Clock::time_point handled = Clock::now();
+                               QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
+                                                 QStringLiteral("\r"));
+                               QCoreApplication::sendEvent(answer, &release);
                                ++k;
-                               if (dlg.Logic().m_nRemaining < 0)
+                               if (dlg.Logic().m_nRemaining < 0) {
                                    loop.quit();
-                               else
-                                   next();
+                                   return;
+                               }
+                               if (watch.painted > enter) {
+                                   figures.latencyUs.push_back(Ms(watch.painted - enter) * 1000);
+                                   figures.shownUs.push_back(Ms(handled - enter) * 1000);
+                               }
+                               checkShown();
+                               next();
                            });
     };
     for (const QChar c : QStringLiteral("bench"))
         SendKey(answer, Qt::Key_A, QString(c));
     getrusage(RUSAGE_SELF, &before);
     SendKey(answer, Qt::Key_Return, QStringLiteral("\r"));
+    checkShown();
     next();
     loop.exec();
     rusage after{};
@@ -242,17 +267,30 @@ int main(int argc, char** argv) {
         DrillFigures f = RunDrill(seed + uint32_t(r));
         all.errorMs.insert(all.errorMs.end(), f.errorMs.begin(), f.errorMs.end());
         all.latencyUs.insert(all.latencyUs.end(), f.latencyUs.begin(), f.latencyUs.end());
+        all.shownUs.insert(all.shownUs.end(), f.shownUs.begin(), f.shownUs.end());
+        all.blank += f.blank;
         all.cpuMsPerAnswer += f.cpuMsPerAnswer / runs;
         all.peakRssKb = std::max(all.peakRssKb, f.peakRssKb);
     }
+    if (!all.blank.isEmpty()) {
+        std::fprintf(stderr,
+                     "pelmora-bench: %lld problems did not show on %s; no figures. First: %s\n",
+                     qlonglong(all.blank.size()), qPrintable(QGuiApplication::platformName()),
+                     qPrintable(all.blank.front()));
+        return 1;
+    }
     const Summary e = Summarise(all.errorMs);
     const Summary l = Summarise(all.latencyUs);
+    const Summary h = Summarise(all.shownUs);
     std::printf("platform: %s, %d drills of 100 problems, Enter 300 +/- 200 ms apart\n",
                 qPrintable(QGuiApplication::platformName()), runs);
     std::printf("| figure | median | p99 | max |\n|---|---|---|---|\n");
     std::printf("| recorded-time error (ms) | %.3f | %.3f | %.3f |\n", e.median, e.p99, e.max);
     std::printf("| handling latency (us) | %.0f | %.0f | %.0f |\n", l.median, l.p99, l.max);
+    std::printf("| Enter to problem painted and flushed (us) | %.0f | %.0f | %.0f |\n", h.median,
+                h.p99, h.max);
     std::printf("| CPU per answer (ms) | %.3f | | |\n", all.cpuMsPerAnswer);
     std::printf("| peak RSS (MB) | %.1f | | |\n", all.peakRssKb / 1024.0);
+    std::printf("every problem shown was read back from the display and checked\n");
     return 0;
 }
