@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots from a build: starts an X server of its own (a free display)
+# with a window manager, drives the real program with xdotool as a pupil would, and writes one
+# PNG per shot into OUT_DIR.
+#   tools/screenshots.sh BUILD_DIR OUT_DIR        e.g. tools/screenshots.sh build docs/screenshots
+# Needs xvfb, openbox, xdotool, x11-utils and imagemagick. The program runs from a copy in a
+# temporary folder with its own HOME, so neither the build's results nor your settings change.
+#
+# Adding a shot: drive the program to the state to show, then call
+#   shot NAME WINDOW...     the windows' frames, cropped from the screen, to OUT_DIR/NAME.png
+# Each scene below starts the program with `start ARGS`, leaves it with `quit` and uses
+# `say TEXT` (typed), `key KEYS`, `menu TITLE_INDEX ITEM_INDEX` and `wait_window TITLE`.
+set -euo pipefail
+
+[ $# -eq 2 ] || { echo "usage: $0 BUILD_DIR OUT_DIR" >&2; exit 2; }
+build=$(realpath "$1")
+mkdir -p "$2"
+out=$(realpath "$2")
+for tool in Xvfb openbox xdotool xprop xwininfo import; do
+    command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/home/.config" "$work/pelmora"
+cp "$build/bin/pelmora" "$build/bin/pelmora-review" "$work/pelmora/"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+export PELMORA_RESULTS=$work/pelmora/results # where a build keeps its results elsewhere
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+results=$work/pelmora/results
+
+# The server picks a free display itself and tells its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$work/display")
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+settings() { # the table masks the drills use
+    mkdir -p "$XDG_CONFIG_HOME/Korvane Software"
+    printf '[Settings]\n%s\n' "$@" >"$XDG_CONFIG_HOME/Korvane Software/Pelmora.conf"
+}
+
+main_window=
+program=
+start() { # ARGS: starts the program and waits for its window
+    "$work/pelmora/pelmora" "$@" >>"$work/pelmora.log" 2>&1 &
+    program=$!
+    pids+=("$program")
+    main_window=$(xdotool search --sync --onlyvisible --pid "$program" --name '^Pelmora$' |
+        head -n 1)
+    xdotool windowactivate --sync "$main_window" 2>/dev/null || true
+    sleep 0.5
+}
+quit() {
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+}
+settle() { sleep "${1:-0.4}"; }
+say() { xdotool type --delay 40 "$1"; settle; }
+key() { xdotool key --delay 60 "$@"; settle; }
+
+wait_window() { # TITLE: the id of a visible window of the program with that title
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --pid "$program" --name "^$1\$" 2>/dev/null |
+            tail -n 1) && [ -n "$id" ] && { settle 0.6; echo "$id"; return; }
+        sleep 0.1
+    done
+    echo "$0: no window \"$1\"" >&2
+    exit 1
+}
+
+geometry() { # WINDOW: sets X Y WIDTH HEIGHT, the window's inside on the screen
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
+frame() { # WINDOW: x0 y0 x1 y1 of the window with its frame
+    local X Y WIDTH HEIGHT left=0 right=0 top=0 bottom=0 extents
+    geometry "$1"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+    [ -n "$extents" ] && read -r left right top bottom <<<"$extents"
+    echo $((X - left)) $((Y - top)) $((X + WIDTH + right)) $((Y + HEIGHT + bottom))
+}
+
+shot() { # NAME WINDOW...: the smallest rectangle that holds the windows' frames
+    local name=$1 x0=100000 y0=100000 x1=0 y1=0 a b c d
+    shift
+    for window in "$@"; do
+        read -r a b c d <<<"$(frame "$window")"
+        ((a < x0)) && x0=$a; ((b < y0)) && y0=$b; ((c > x1)) && x1=$c; ((d > y1)) && y1=$d
+    done
+    ((x0 < 0)) && x0=0; ((y0 < 0)) && y0=0
+    import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$out/$name.png"
+    echo "$out/$name.png"
+}
+
+menu() { # TITLE_INDEX ITEM_INDEX: opens the menu bar's n-th menu, picks its m-th item
+    local X Y WIDTH HEIGHT
+    geometry "$main_window"
+    # The menu titles "Select" and "Display" stand at these offsets of the menu bar.
+    local offsets=(0 25 72)
+    xdotool mousemove $((X + offsets[$1])) $((Y + 9)) click 1
+    settle
+    for _ in $(seq "$2"); do xdotool key Down; done
+    key Return
+}
+
+# What is on screen, as a fingerprint: the problem areas, without the answer box's cursor.
+problem_print() { # LAYOUT
+    local X Y WIDTH HEIGHT
+    geometry "$main_window"
+    local crop
+    if [ "$1" = wide ]; then # problem area: 0..224 of 408 across, to 60 of 114 down
+        crop="$((WIDTH * 224 / 408))x$((HEIGHT * 60 / 114))+0+0"
+    else # problem and operator areas: 28..184 of 196 across, to 124 of 237 down
+        crop="$((WIDTH * 156 / 196))x$((HEIGHT * 124 / 237))+$((WIDTH * 28 / 196))+0"
+    fi
+    import -window "$main_window" -crop "$crop" +repage rgb:- | md5sum | cut -c1-32
+}
+
+# A drill of one table, answered wrongly (0) throughout; the results log then tells which
+# problem each screen showed, so the next drill can be answered rightly.
+learn_answers() { # LAYOUT LETTER NAME
+    local prints=() k
+    say "$3"
+    key Return
+    for k in $(seq 0 9); do
+        prints[k]=$(problem_print "$1")
+        say 0
+        key Return
+    done
+    key Return # the hall of fame
+    local log
+    log=$(ls -t "$results" | grep " $2 $3\$" | head -n 1)
+    # order = problems still to come when drawn: the k-th screen had order 10 - k.
+    while IFS=, read -r _ _ _ expected _ _ order _; do
+        [ "$order" = order ] && continue
+        echo "${prints[10 - order]} $expected" >>"$work/answers-$1"
+    done < <("$work/pelmora/pelmora-review" --csv "$results/$log")
+    key Escape # a new drill, at the name entry
+}
+
+answer_rightly() { # LAYOUT COUNT: answers the next COUNT problems from what was learned
+    local k print answer
+    for k in $(seq "$2"); do
+        print=$(problem_print "$1")
+        answer=$(grep "^$print " "$work/answers-$1" | cut -d' ' -f2)
+        [ -n "$answer" ] || { echo "$0: an unknown problem on screen" >&2; exit 1; }
+        say "$answer"
+        settle 0.6 # a pupil's pace
+        key Return
+    done
+}
+
+# --- the wide layout: multiplication, the 7's table --------------------------------------
+settings MSelected=64 DSelected=8
+start M
+learn_answers wide M Ben
+say Anna
+shot wide-name "$main_window"
+key Return
+shot wide-problem "$main_window"
+answer_rightly wide 1
+print=$(problem_print wide)
+say "$(grep "^$print " "$work/answers-wide" | cut -d' ' -f2)"
+shot wide-answer "$main_window"
+key Return
+answer_rightly wide 7
+print=$(problem_print wide)
+say "$(grep "^$print " "$work/answers-wide" | cut -d' ' -f2)"
+key Return
+fame=$(wait_window "Top Ten Best times")
+shot wide-hall-of-fame "$main_window" "$fame"
+key Return
+shot wide-end "$main_window"
+menu 2 1 # Display, Program Information...
+about=$(wait_window "About Pelmora")
+shot about "$about"
+key Return
+quit
+
+# --- the card layout: division, the 4's table ---------------------------------------------
+start D/s
+learn_answers card D Ben
+say Chloe
+shot card-name "$main_window"
+key Return
+shot card-problem "$main_window"
+answer_rightly card 9
+print=$(problem_print card)
+say "$(grep "^$print " "$work/answers-card" | cut -d' ' -f2)"
+key Return
+fame=$(wait_window "Top Ten Best times")
+shot card-hall-of-fame "$main_window" "$fame"
+key Return
+quit
+
+# --- the saved-results browser: the first log, answered wrongly -----------------------------
+start M
+menu 2 3 # Display, Saved Results...
+browser=$(wait_window "Click on files to display results")
+geometry "$browser"
+xdotool mousemove $((X + WIDTH * 35 / 100)) $((Y + HEIGHT * 30 / 100)) click 1
+key Home
+shot browser-log "$browser"
+key Escape
+quit
+
+# --- the wide layout at its widest: division by 10 --------------------------------------------
+settings DSelected=512
+start D
+say Anna
+key Return
+shot wide-division-10 "$main_window"
+quit
