@@ -1,0 +1,376 @@
+#include "review/Progress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+#include <tuple>
+
+#include "drill/Problems.h"
+#include "results/ResultsLog.h"
+#include "review/Analysis.h"
+
+namespace pelmora {
+
+namespace {
+
+bool Digits(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int Number(std::string_view s) {
+    int n = 0;
+    for (const char c : s)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+double Median(std::vector<double>& values) {
+    if (values.empty())
+        return std::nan("");
+    const size_t mid = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + mid, values.end());
+    const double upper = values[mid];
+    if (values.size() % 2)
+        return upper;
+    const double lower = *std::max_element(values.begin(), values.begin() + mid);
+    return (lower + upper) / 2;
+}
+
+} // namespace
+
+std::optional<LogName> ParseLogName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    // "YYYYMMDD HHMMSS L " and at least one character of the pupil's name.
+    if (name.size() < 19 || name[8] != ' ' || name[15] != ' ' || name[17] != ' ')
+        return std::nullopt;
+    const std::string_view date = name.substr(0, 8), time = name.substr(9, 6);
+    if (!Digits(date) || !Digits(time))
+        return std::nullopt;
+    const int month = Number(date.substr(4, 2)), day = Number(date.substr(6, 2));
+    const int hour = Number(time.substr(0, 2)), minute = Number(time.substr(2, 2)),
+              second = Number(time.substr(4, 2));
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    const char letter = name[16];
+    if (std::string_view(kOperationLetters).find(letter) == std::string_view::npos)
+        return std::nullopt;
+    LogName log;
+    log.stamp = static_cast<int64_t>(Number(date)) * 1000000 + Number(time);
+    log.letter = letter;
+    log.name = std::string(name.substr(18));
+    return log;
+}
+
+std::string StampText(int64_t stamp) {
+    const auto date = static_cast<int>(stamp / 1000000), time = static_cast<int>(stamp % 1000000);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date / 10000,
+                  date / 100 % 100, date % 100, time / 10000, time / 100 % 100, time % 100);
+    return text;
+}
+
+std::vector<std::string> ResultsLogsIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (ParseLogName(name))
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    for (std::string& name : names)
+        name = prefix + name;
+    return names;
+}
+
+double MedianSeconds(std::vector<uint32_t>& ms) {
+    if (ms.empty())
+        return std::nan("");
+    const size_t mid = ms.size() / 2;
+    std::nth_element(ms.begin(), ms.begin() + mid, ms.end());
+    const double upper = ms[mid];
+    if (ms.size() % 2)
+        return upper / 1000.0;
+    const double lower = *std::max_element(ms.begin(), ms.begin() + mid);
+    return (lower + upper) / 2 / 1000.0;
+}
+
+double FactStats::Median() const {
+    std::vector<uint32_t> ms;
+    ms.reserve(latest.size());
+    for (const FactAnswer& a : latest)
+        if (!a.wrong)
+            ms.push_back(a.ms);
+    return MedianSeconds(ms);
+}
+
+FactStats::Trend FactStats::GetTrend() const {
+    std::vector<uint32_t> ms;
+    ms.reserve(latest.size());
+    for (const FactAnswer& a : latest)
+        if (!a.wrong)
+            ms.push_back(a.ms);
+    if (ms.size() < 4)
+        return {std::nan(""), std::nan("")};
+    std::vector<uint32_t> recent(ms.end() - 3, ms.end());
+    ms.resize(ms.size() - 3);
+    return {MedianSeconds(recent), MedianSeconds(ms)};
+}
+
+std::optional<uint32_t> Progress::Pupil(const std::string& name) const {
+    const auto it = std::lower_bound(pupils.begin(), pupils.end(), name);
+    if (it == pupils.end() || *it != name)
+        return std::nullopt;
+    return static_cast<uint32_t>(it - pupils.begin());
+}
+
+const FactMap* Progress::Facts(uint32_t pupil, int32_t operation) const {
+    const auto it = facts.find({pupil, operation});
+    return it == facts.end() ? nullptr : &it->second;
+}
+
+double Progress::PupilMedian(uint32_t pupil, int32_t operation) const {
+    std::vector<double> medians;
+    if (const FactMap* map = Facts(pupil, operation)) {
+        for (const FactStats& fact : *map)
+            if (const double m = fact.Median(); !std::isnan(m))
+                medians.push_back(m);
+    }
+    return Median(medians);
+}
+
+size_t Progress::DrillCount(uint32_t pupil, int32_t operation) const {
+    return static_cast<size_t>(std::count_if(drills.begin(), drills.end(), [&](const auto& d) {
+        return d.pupil == pupil && d.operation == operation;
+    }));
+}
+
+uint32_t ProgressBuilder::PupilIndex(const std::string& name) {
+    const auto [it, added] =
+        m_pupilIndex.try_emplace(name, static_cast<uint32_t>(m_progress.pupils.size()));
+    if (added)
+        m_progress.pupils.push_back(name);
+    return it->second;
+}
+
+void ProgressBuilder::Fail(const std::string& path, const std::string& why) {
+    m_progress.failures.push_back({path, why});
+}
+
+void ProgressBuilder::Add(const std::string& path) {
+    const std::optional<LogName> name = ParseLogName(path);
+    if (!name) {
+        Fail(path, "not named as a results log (YYYYMMDD HHMMSS letter name)");
+        return;
+    }
+    const ResultsLogRead log = ReadResultsLog(path);
+    using Status = ResultsLogRead::Status;
+    switch (log.status) {
+    case Status::Log:
+        Add(*name, log.operation, log.records);
+        return;
+    case Status::NoRecords:
+        Fail(path, "holds no answers");
+        return;
+    case Status::NotALog:
+        Fail(path, "no results log");
+        return;
+    case Status::CannotOpen:
+    case Status::Damaged:
+        Fail(path, log.error ? log.error->Text() : "cannot be read");
+        return;
+    }
+}
+
+void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRecords& records) {
+    DrillSummary drill;
+    drill.stamp = name.stamp;
+    drill.pupil = PupilIndex(name.name);
+    drill.operation = operation;
+    const Analysis analysis = AnalyzeTimes(records);
+    drill.mean = analysis.mean;
+    drill.sd = analysis.sd;
+    const auto index = static_cast<uint32_t>(m_progress.drills.size());
+    FactMap& facts = m_progress.facts[{drill.pupil, operation}];
+    for (size_t p = 0; p < records.size(); ++p) {
+        const CAnswerInfo& r = records[p];
+        if (r.m_dwTime == 0)
+            continue;
+        const bool wrong = r.m_nWrong != CAnswerInfo::kNoWrongAnswer;
+        const uint32_t ms = r.m_dwTime - 1;
+        drill.tables |= static_cast<uint16_t>(1u << (p / 10));
+        ++drill.asked;
+        drill.wrong += wrong;
+        drill.totalMs += ms;
+
+        FactStats& fact = facts[p];
+        ++fact.asked;
+        fact.wrong += wrong;
+        if (!wrong && (fact.bestMs == 0 || ms < fact.bestMs))
+            fact.bestMs = ms;
+        fact.lastStamp = std::max(fact.lastStamp, name.stamp);
+        // Kept in date order; logs mostly come oldest first, so this is nearly always an append.
+        auto& latest = fact.latest;
+        auto at = latest.end();
+        while (at != latest.begin() && m_progress.drills[std::prev(at)->drill].stamp > name.stamp)
+            --at;
+        if (latest.size() == FactStats::kKeptAnswers) {
+            if (at == latest.begin())
+                continue; // older than everything kept
+            latest.erase(latest.begin());
+            --at;
+        }
+        latest.insert(at, FactAnswer{ms, index, wrong});
+    }
+    drill.score = drill.totalMs + 15000u * static_cast<uint64_t>(drill.wrong);
+    m_progress.drills.push_back(drill);
+}
+
+Progress ProgressBuilder::Finish() && {
+    Progress& p = m_progress;
+    // Pupils in name order.
+    std::vector<uint32_t> byName(p.pupils.size());
+    std::iota(byName.begin(), byName.end(), 0u);
+    std::sort(byName.begin(), byName.end(),
+              [&](uint32_t a, uint32_t b) { return p.pupils[a] < p.pupils[b]; });
+    std::vector<uint32_t> pupilTo(p.pupils.size());
+    std::vector<std::string> pupils(p.pupils.size());
+    for (uint32_t i = 0; i < byName.size(); ++i) {
+        pupilTo[byName[i]] = i;
+        pupils[i] = std::move(p.pupils[byName[i]]);
+    }
+    p.pupils = std::move(pupils);
+    for (DrillSummary& d : p.drills)
+        d.pupil = pupilTo[d.pupil];
+    std::map<std::pair<uint32_t, int32_t>, FactMap> facts;
+    for (auto& [key, map] : p.facts)
+        facts.emplace(std::pair{pupilTo[key.first], key.second}, std::move(map));
+    p.facts = std::move(facts);
+
+    // Drills in date order, and the facts' answers pointing at them where they now stand.
+    std::vector<uint32_t> byDate(p.drills.size());
+    std::iota(byDate.begin(), byDate.end(), 0u);
+    std::stable_sort(byDate.begin(), byDate.end(), [&](uint32_t a, uint32_t b) {
+        const DrillSummary &x = p.drills[a], &y = p.drills[b];
+        return std::tie(x.stamp, x.pupil, x.operation) < std::tie(y.stamp, y.pupil, y.operation);
+    });
+    std::vector<uint32_t> drillTo(p.drills.size());
+    std::vector<DrillSummary> drills(p.drills.size());
+    for (uint32_t i = 0; i < byDate.size(); ++i) {
+        drillTo[byDate[i]] = i;
+        drills[i] = p.drills[byDate[i]];
+    }
+    p.drills = std::move(drills);
+    for (auto& [key, map] : p.facts)
+        for (FactStats& fact : map)
+            for (FactAnswer& a : fact.latest)
+                a.drill = drillTo[a.drill];
+    m_pupilIndex.clear();
+    return std::move(m_progress);
+}
+
+Progress ReadProgress(const std::vector<std::string>& paths) {
+    ProgressBuilder builder;
+    for (const std::string& path : paths) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            for (const std::string& log : ResultsLogsIn(path))
+                builder.Add(log);
+        } else {
+            builder.Add(path);
+        }
+    }
+    return std::move(builder).Finish();
+}
+
+std::string TablesText(uint16_t tables) {
+    std::string text;
+    for (int t = 1; t <= 10;) {
+        if (!(tables & (1u << (t - 1)))) {
+            ++t;
+            continue;
+        }
+        int last = t;
+        while (last < 10 && (tables & (1u << last)))
+            ++last;
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(t);
+        if (last > t)
+            text += (last == t + 1 ? "," : "-") + std::to_string(last);
+        t = last + 1;
+    }
+    return text;
+}
+
+std::string FactText(int32_t p, int32_t operation) {
+    const ProblemDescription d = DescribeProblem(p, operation);
+    return NumberText(d.first) + ' ' + d.operatorText + " = " + NumberText(d.expected);
+}
+
+std::string SecondsText(double seconds) {
+    if (std::isnan(seconds))
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
+std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest) {
+    static constexpr const char* kSigns[] = {"+", "x", "-", "÷"};
+    std::string out = std::string(kSigns[operation & 3]) + "  ";
+    char cell[32];
+    for (int b = 1; b <= 10; ++b) {
+        std::snprintf(cell, sizeof cell, "%5d ", b);
+        out += cell;
+    }
+    out.pop_back();
+    out += '\n';
+    for (int a = 1; a <= 10; ++a) {
+        std::snprintf(cell, sizeof cell, "%2d ", a);
+        out += cell;
+        for (int b = 1; b <= 10; ++b) {
+            const FactStats& f = facts[(a - 1) * 10 + (b - 1)];
+            std::string text = f.asked ? SecondsText(f.Median()) : ".";
+            std::snprintf(cell, sizeof cell, "%5s%c", text.c_str(), f.wrong ? '*' : ' ');
+            out += cell;
+        }
+        // No blanks at the line's end.
+        out.erase(out.find_last_not_of(' ') + 1);
+        out += '\n';
+    }
+    std::vector<int32_t> order;
+    for (int32_t p = 0; p < kProblemCount; ++p)
+        if (!std::isnan(facts[p].Median()))
+            order.push_back(p);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int32_t x, int32_t y) { return facts[x].Median() > facts[y].Median(); });
+    if (order.size() > slowest)
+        order.resize(slowest);
+    if (!order.empty())
+        out += "Slowest:\n";
+    for (const int32_t p : order) {
+        const FactStats& f = facts[p];
+        const FactStats::Trend t = f.GetTrend();
+        std::string fact = FactText(p, operation);
+        // Padded by characters, not bytes: the division sign takes two.
+        const auto width = static_cast<size_t>(
+            std::count_if(fact.begin(), fact.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        fact.append(width < 14 ? 14 - width : 1, ' ');
+        out += "  " + fact + SecondsText(f.Median()) + " s, asked " + std::to_string(f.asked) +
+               ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +
+               " s";
+        if (!std::isnan(t.recent))
+            out += ", last three " + SecondsText(t.recent) + " s against " +
+                   SecondsText(t.earlier) + " s before";
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace pelmora
