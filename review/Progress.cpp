@@ -122,6 +122,15 @@ FactStats::Trend FactStats::GetTrend() const {
     return {MedianSeconds(recent), MedianSeconds(ms)};
 }
 
+int FactStats::TrendDirection() const {
+    const Trend t = GetTrend();
+    if (t.recent < t.earlier * 0.9)
+        return -1;
+    if (t.recent > t.earlier * 1.1)
+        return 1;
+    return 0;
+}
+
 std::optional<uint32_t> Progress::Pupil(const std::string& name) const {
     const auto it = std::lower_bound(pupils.begin(), pupils.end(), name);
     if (it == pupils.end() || *it != name)
@@ -321,6 +330,29 @@ std::string SecondsText(double seconds) {
     return text;
 }
 
+std::string FactHistoryText(const Progress& progress, const FactStats& fact, int32_t p,
+                            int32_t operation, size_t answers) {
+    std::string text = FactText(p, operation);
+    if (fact.asked == 0)
+        return text + "\nnot asked yet";
+    text += "\nasked " + std::to_string(fact.asked) + (fact.asked == 1 ? " time, " : " times, ") +
+            std::to_string(fact.wrong) + " wrong";
+    text += "\nmedian " + SecondsText(fact.Median()) + " s, best " +
+            (fact.bestMs ? SecondsText(fact.bestMs / 1000.0) + " s" : std::string("-"));
+    if (const FactStats::Trend t = fact.GetTrend(); !std::isnan(t.recent)) {
+        static constexpr const char* kWords[] = {": faster", "", ": slower"};
+        text += "\nlast three " + SecondsText(t.recent) + " s against " + SecondsText(t.earlier) +
+                " s before" + kWords[fact.TrendDirection() + 1];
+    }
+    const size_t from = fact.latest.size() > answers ? fact.latest.size() - answers : 0;
+    for (size_t i = from; i < fact.latest.size(); ++i) {
+        const FactAnswer& a = fact.latest[i];
+        const std::string date = StampText(progress.drills[a.drill].stamp).substr(0, 16);
+        text += "\n" + date + "  " + SecondsText(a.ms / 1000.0) + " s" + (a.wrong ? "  wrong" : "");
+    }
+    return text;
+}
+
 std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest) {
     static constexpr const char* kSigns[] = {"+", "x", "-", "÷"};
     std::string out = std::string(kSigns[operation & 3]) + "  ";
@@ -365,9 +397,11 @@ std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest
         out += "  " + fact + SecondsText(f.Median()) + " s, asked " + std::to_string(f.asked) +
                ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +
                " s";
-        if (!std::isnan(t.recent))
+        if (!std::isnan(t.recent)) {
+            static constexpr const char* kWords[] = {" (faster)", "", " (slower)"};
             out += ", last three " + SecondsText(t.recent) + " s against " +
-                   SecondsText(t.earlier) + " s before";
+                   SecondsText(t.earlier) + " s before" + kWords[f.TrendDirection() + 1];
+        }
         out += '\n';
     }
     return out;

@@ -72,6 +72,9 @@ struct FactStats {
         double earlier;
     };
     Trend GetTrend() const;
+    // -1 when the last three are more than a tenth faster than before, 1 when more than a
+    // tenth slower, 0 otherwise or without a trend.
+    int TrendDirection() const;
 };
 
 // One pupil's facts under one operation, by problem index.
@@ -102,6 +105,11 @@ std::string TablesText(uint16_t tables);
 std::string FactText(int32_t p, int32_t operation);
 // Seconds with one decimal, "-" for NaN.
 std::string SecondsText(double seconds);
+
+// What a fact's tooltip tells: the fact, its counts, median, best, trend, and its latest
+// answers with their dates, newest last.
+std::string FactHistoryText(const Progress& progress, const FactStats& fact, int32_t p,
+                            int32_t operation, size_t answers = 10);
 
 // The 10 x 10 grid for a terminal: rows the table, columns the other number, each cell the
 // median seconds with '*' where an answer was wrong; then the slowest facts, slowest first.

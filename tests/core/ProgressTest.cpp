@@ -118,6 +118,17 @@ TEST(ProgressAggregate, FactsMediansBestAndTrend) {
     EXPECT_EQ(x8.wrong, 2u);
     EXPECT_DOUBLE_EQ(x8.Median(), 5.0) << "of the three correct answers";
     EXPECT_TRUE(std::isnan(x8.GetTrend().recent)) << "three correct answers make no trend";
+    EXPECT_EQ(x3.TrendDirection(), -1);
+    EXPECT_EQ((*anna)[60].TrendDirection(), 0);
+    EXPECT_EQ(FactHistoryText(p, x3, k7x3, 1, 3), "7 x 3 = 21\n"
+                                                  "asked 5 times, 0 wrong\n"
+                                                  "median 3.0 s, best 1.0 s\n"
+                                                  "last three 2.0 s against 3.5 s before: faster\n"
+                                                  "2026-10-15 09:00  3.5 s\n"
+                                                  "2026-10-22 09:00  2.0 s\n"
+                                                  "2026-10-29 09:00  1.0 s");
+    EXPECT_NE(FactHistoryText(p, x8, k7x8, 1).find("2026-10-15 09:00  5.0 s  wrong\n"),
+              std::string::npos);
     EXPECT_EQ((*anna)[0].asked, 0u) << "1 x 1 was anna's, not Anna's";
     EXPECT_DOUBLE_EQ(p.PupilMedian(*p.Pupil("Anna"), 1), 1.5);
     EXPECT_EQ(p.DrillCount(*p.Pupil("Anna"), 1), 5u);
@@ -203,7 +214,7 @@ TEST(ProgressText, GridOfMediansWithWrongMarks) {
                     "Slowest:\n"
                     "  7 x 8 = 56    5.0 s, asked 5, wrong 2, best 5.0 s\n"
                     "  7 x 3 = 21    3.0 s, asked 5, wrong 0, best 1.0 s, last three 2.0 s "
-                    "against 3.5 s before\n"
+                    "against 3.5 s before (faster)\n"
                     "  7 x 1 = 7     1.5 s, asked 5, wrong 0, best 1.5 s, last three 1.5 s "
                     "against 1.5 s before\n");
     // Division: rows are still the table, the number divided by; the sign takes two bytes.
