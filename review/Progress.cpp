@@ -393,7 +393,7 @@ std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest
         // Padded by characters, not bytes: the division sign takes two.
         const auto width = static_cast<size_t>(
             std::count_if(fact.begin(), fact.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-        fact.append(width < 14 ? 14 - width : 1, ' ');
+        fact.append(width < 15 ? 15 - width : 1, ' ');
         out += "  " + fact + SecondsText(f.Median()) + " s, asked " + std::to_string(f.asked) +
                ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +
                " s";

@@ -183,7 +183,7 @@ TEST(ProgressAggregate, UnreadableFilesAreNamedNotFatal) {
     const Progress p = ReadProgress({tmp.Path("20261001 090000 M Dan"), tmp.Path("missing"),
                                      tmp.Path("notes"), tmp.Path("20261001 090000 M Eve")});
     ASSERT_EQ(p.failures.size(), 3u);
-    EXPECT_EQ(p.failures[0].why, "An attempt was made to access an unnamed file past its end.");
+    EXPECT_EQ(p.failures[0].why, "no results log");
     EXPECT_EQ(p.failures[1].path, tmp.Path("missing"));
     EXPECT_NE(p.failures[2].why.find("not named as a results log"), std::string::npos);
     EXPECT_EQ(p.drills.size(), 1u);
@@ -212,15 +212,15 @@ TEST(ProgressText, GridOfMediansWithWrongMarks) {
                     " 9     .     .     .     .     .     .     .     .     .     .\n"
                     "10     .     .     .     .     .     .     .     .     .     .\n"
                     "Slowest:\n"
-                    "  7 x 8 = 56    5.0 s, asked 5, wrong 2, best 5.0 s\n"
-                    "  7 x 3 = 21    3.0 s, asked 5, wrong 0, best 1.0 s, last three 2.0 s "
+                    "  7 x 8 = 56     5.0 s, asked 5, wrong 2, best 5.0 s\n"
+                    "  7 x 3 = 21     3.0 s, asked 5, wrong 0, best 1.0 s, last three 2.0 s "
                     "against 3.5 s before (faster)\n"
-                    "  7 x 1 = 7     1.5 s, asked 5, wrong 0, best 1.5 s, last three 1.5 s "
+                    "  7 x 1 = 7      1.5 s, asked 5, wrong 0, best 1.5 s, last three 1.5 s "
                     "against 1.5 s before\n");
     // Division: rows are still the table, the number divided by; the sign takes two bytes.
     const std::string division = FactGridText(*p.Facts(0, 1), 3, 1);
     EXPECT_EQ(division.substr(0, 4), "÷  ");
-    EXPECT_NE(division.find("\n  56 ÷ 7 = 8    5.0 s"), std::string::npos) << division;
+    EXPECT_NE(division.find("\n  56 ÷ 7 = 8     5.0 s"), std::string::npos) << division;
 }
 
 } // namespace
