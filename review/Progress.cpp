@@ -200,7 +200,8 @@ void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRe
     DrillSummary drill;
     drill.stamp = name.stamp;
     drill.pupil = PupilIndex(name.name);
-    drill.operation = operation;
+    drill.operation = static_cast<int8_t>(operation);
+    drill.added = static_cast<uint32_t>(m_progress.drills.size());
     const Analysis analysis = AnalyzeTimes(records);
     drill.mean = analysis.mean;
     drill.sd = analysis.sd;
@@ -236,7 +237,6 @@ void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRe
         }
         latest.insert(at, FactAnswer{ms, index, wrong});
     }
-    drill.score = drill.totalMs + 15000u * static_cast<uint64_t>(drill.wrong);
     m_progress.drills.push_back(drill);
 }
 
@@ -261,20 +261,15 @@ Progress ProgressBuilder::Finish() && {
         facts.emplace(std::pair{pupilTo[key.first], key.second}, std::move(map));
     p.facts = std::move(facts);
 
-    // Drills in date order, and the facts' answers pointing at them where they now stand.
-    std::vector<uint32_t> byDate(p.drills.size());
-    std::iota(byDate.begin(), byDate.end(), 0u);
-    std::stable_sort(byDate.begin(), byDate.end(), [&](uint32_t a, uint32_t b) {
-        const DrillSummary &x = p.drills[a], &y = p.drills[b];
-        return std::tie(x.stamp, x.pupil, x.operation) < std::tie(y.stamp, y.pupil, y.operation);
+    // Drills in date order, sorted in place (no second copy of 100,000 summaries), and the
+    // facts' answers pointing at them where they now stand.
+    std::sort(p.drills.begin(), p.drills.end(), [](const DrillSummary& x, const DrillSummary& y) {
+        return std::tie(x.stamp, x.pupil, x.operation, x.added) <
+               std::tie(y.stamp, y.pupil, y.operation, y.added);
     });
     std::vector<uint32_t> drillTo(p.drills.size());
-    std::vector<DrillSummary> drills(p.drills.size());
-    for (uint32_t i = 0; i < byDate.size(); ++i) {
-        drillTo[byDate[i]] = i;
-        drills[i] = p.drills[byDate[i]];
-    }
-    p.drills = std::move(drills);
+    for (uint32_t i = 0; i < p.drills.size(); ++i)
+        drillTo[p.drills[i].added] = i;
     for (auto& [key, map] : p.facts)
         for (FactStats& fact : map)
             for (FactAnswer& a : fact.latest)
@@ -288,8 +283,17 @@ Progress ReadProgress(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         std::error_code ec;
         if (std::filesystem::is_directory(path, ec)) {
-            for (const std::string& log : ResultsLogsIn(path))
-                builder.Add(log);
+            // Read as the folder lists them: the builder puts them in order, and no list of
+            // 100,000 paths is held meanwhile.
+            const std::string prefix = path.back() == '/' ? path : path + '/';
+            for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end;
+                 it.increment(ec)) {
+                const std::string name = it->path().filename().string();
+                if (ParseLogName(name))
+                    builder.Add(prefix + name);
+            }
+            if (ec)
+                builder.Fail(path, ec.message());
         } else {
             builder.Add(path);
         }
@@ -310,8 +314,10 @@ std::string TablesText(uint16_t tables) {
         if (!text.empty())
             text += ',';
         text += std::to_string(t);
-        if (last > t)
-            text += (last == t + 1 ? "," : "-") + std::to_string(last);
+        if (last > t) {
+            text += last == t + 1 ? ',' : '-';
+            text += std::to_string(last);
+        }
         t = last + 1;
     }
     return text;

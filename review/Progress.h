@@ -33,18 +33,21 @@ std::string StampText(int64_t stamp);
 // files, dot-files and anything else named otherwise are not logs and are left out.
 std::vector<std::string> ResultsLogsIn(const std::string& folder);
 
+// Laid out small: 100,000 of them are kept.
 struct DrillSummary {
     int64_t stamp = 0;
-    uint32_t pupil = 0; // index into Progress::pupils
-    int32_t operation = 1;
-    uint16_t tables = 0; // bit n-1: a problem of table n was asked
-    int32_t asked = 0;
-    int32_t wrong = 0;
     uint64_t totalMs = 0; // the answer times, without the stored extra millisecond
     double mean = 0;      // seconds, as the response-time analysis computes them
     double sd = 0;
+    uint32_t pupil = 0;  // index into Progress::pupils
+    uint32_t added = 0;  // the order it was added in, which decides between equal stamps
+    uint16_t tables = 0; // bit n-1: a problem of table n was asked
+    int16_t asked = 0;
+    int16_t wrong = 0;
+    int8_t operation = 1;
+
     // As the drill ranks it, on the sum of the answer times: a log holds no elapsed time.
-    uint64_t score = 0;
+    uint64_t Score() const { return totalMs + 15000u * static_cast<uint64_t>(wrong); }
 };
 
 // One answer to a fact, in the fact's history.
@@ -132,7 +135,7 @@ private:
     std::map<std::string, uint32_t, std::less<>> m_pupilIndex;
 };
 
-// Reads every path given; a folder stands for the logs in it (ResultsLogsIn).
+// Reads every path given; a folder stands for the logs in it, as ResultsLogsIn lists them.
 Progress ReadProgress(const std::vector<std::string>& paths);
 
 // The median of some times in ms, in seconds; NaN when there are none. Reorders its argument.

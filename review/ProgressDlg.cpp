@@ -294,7 +294,7 @@ void CDrillChart::paintEvent(QPaintEvent*) {
     for (const DrillSummary& d : m_drills) {
         if (std::isfinite(d.mean))
             maxSeconds = std::max(maxSeconds, d.mean);
-        maxWrong = std::max(maxWrong, d.wrong);
+        maxWrong = std::max<int>(maxWrong, d.wrong);
     }
     maxSeconds = std::ceil(maxSeconds);
     const auto n = static_cast<double>(m_drills.size());

@@ -237,14 +237,23 @@ std::string Fixed3(double value) {
     return text;
 }
 
-void AppendProgress(const Progress& p, bool csv, std::string& out) {
+// Hands what has been made to the stream every 64 KiB: 100,000 drills make megabytes of lines.
+void Spill(std::string& out, std::ostream& stream) {
+    if (out.size() < 65536)
+        return;
+    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
+}
+
+void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream& stream) {
     if (csv) {
         out += kProgressCsvHeader;
         for (const DrillSummary& d : p.drills) {
             out += StampText(d.stamp) + ',' + CsvTextField(p.pupils[d.pupil]) + ',' +
                    OperationLetter(d.operation) + ',' + CsvTextField(TablesText(d.tables)) + ',' +
                    std::to_string(d.asked) + ',' + std::to_string(d.wrong) + ',' +
-                   FormatFixed(d.mean) + ',' + std::to_string(d.score) + '\n';
+                   FormatFixed(d.mean) + ',' + std::to_string(d.Score()) + '\n';
+            Spill(out, stream);
         }
         return;
     }
@@ -263,10 +272,11 @@ void AppendProgress(const Progress& p, bool csv, std::string& out) {
            Padded("tables", tablesWidth) + numbers;
     for (const DrillSummary& d : p.drills) {
         std::snprintf(numbers, sizeof numbers, "%6d%6d%8s%10s\n", d.asked, d.wrong,
-                      Fixed3(d.mean).c_str(), Fixed3(d.score / 1000.0).c_str());
+                      Fixed3(d.mean).c_str(), Fixed3(d.Score() / 1000.0).c_str());
         out += StampText(d.stamp) + "  " + Padded(names[d.pupil], nameWidth + 2) +
                OperationLetter(d.operation) + "   " + Padded(TablesText(d.tables), tablesWidth) +
                numbers;
+        Spill(out, stream);
     }
 }
 
@@ -317,7 +327,7 @@ public:
             const Progress progress = std::move(m_progress).Finish();
             std::string text;
             if (m_options.mode == Mode::Progress)
-                AppendProgress(progress, m_options.csv, text);
+                AppendProgress(progress, m_options.csv, text, m_out);
             else
                 AppendFacts(progress, text);
             m_out.write(text.data(), static_cast<std::streamsize>(text.size()));

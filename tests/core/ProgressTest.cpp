@@ -88,11 +88,11 @@ TEST(ProgressAggregate, DrillsOfAFolderInDateOrder) {
     EXPECT_EQ(first.asked, 10);
     EXPECT_EQ(first.wrong, 1);
     EXPECT_EQ(first.totalMs, 4000u + 5000 + 8 * 1500);
-    EXPECT_EQ(first.score, 21000u + 15000);
+    EXPECT_EQ(first.Score(), 21000u + 15000);
     EXPECT_DOUBLE_EQ(first.mean, 2.101); // stored times, as the browser's mean
     EXPECT_NEAR(first.sd, 1.286684, 1e-6);
     EXPECT_EQ(p.drills[6].stamp, 20261029090000);
-    EXPECT_EQ(p.drills[6].score, 1000u + 5000 + 8 * 1500);
+    EXPECT_EQ(p.drills[6].Score(), 1000u + 5000 + 8 * 1500);
 
     ASSERT_EQ(p.failures.size(), 1u) << "hall of fame and dot-files are no logs";
     EXPECT_EQ(p.failures[0].path, f.tmp.Path("20261005 120000 M Ben"));
