@@ -97,6 +97,8 @@ bench)
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
     echo "== pelmora-review over 10,000 logs"
     bench/review-throughput.sh build-bench
+    echo "== progress over 10,000 logs"
+    QT_QPA_PLATFORM=offscreen bench/progress-throughput.sh build-bench
     platforms=(offscreen)
     [ -n "${DISPLAY:-}" ] && platforms+=(xcb)
     for platform in "${platforms[@]}"; do

@@ -26,7 +26,7 @@ namespace {
 constexpr int kCellWidth = 56;
 constexpr int kCellHeight = 40;
 constexpr int kHeader = 28; // the row and column labels
-constexpr int kLegendHeight = 58;
+constexpr int kLegendHeight = 62;
 
 constexpr const char* kOperationNames[] = {"Addition", "Multiplication", "Subtraction", "Division"};
 constexpr const char* kSigns[] = {"+", "x", "-", "\u00f7"};
