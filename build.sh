@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
                 fonts-liberation)
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format)
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format xvfb xauth)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 

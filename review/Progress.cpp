@@ -72,22 +72,6 @@ std::string StampText(int64_t stamp) {
     return text;
 }
 
-std::vector<std::string> ResultsLogsIn(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (ParseLogName(name))
-            names.push_back(std::move(name));
-    }
-    std::sort(names.begin(), names.end());
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-    for (std::string& name : names)
-        name = prefix + name;
-    return names;
-}
-
 double MedianSeconds(std::vector<uint32_t>& ms) {
     if (ms.empty())
         return std::nan("");

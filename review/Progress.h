@@ -29,10 +29,6 @@ std::optional<LogName> ParseLogName(std::string_view path);
 // "2026-12-18 10:15:00"
 std::string StampText(int64_t stamp);
 
-// The logs in a folder, by the file names the drill gives them, in name order: hall of fame
-// files, dot-files and anything else named otherwise are not logs and are left out.
-std::vector<std::string> ResultsLogsIn(const std::string& folder);
-
 // Laid out small: 100,000 of them are kept.
 struct DrillSummary {
     int64_t stamp = 0;
@@ -135,7 +131,8 @@ private:
     std::map<std::string, uint32_t, std::less<>> m_pupilIndex;
 };
 
-// Reads every path given; a folder stands for the logs in it, as ResultsLogsIn lists them.
+// Reads every path given. A folder stands for the files in it named as the drill names its logs
+// (hall of fame files, dot-files and anything else named otherwise are not logs).
 Progress ReadProgress(const std::vector<std::string>& paths);
 
 // The median of some times in ms, in seconds; NaN when there are none. Reorders its argument.

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -366,7 +367,9 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const std::string folder = ResultsFolder(app.m_strDirectory);
     m_folder = Text(folder);
-    m_progress = ReadProgress({folder});
+    // No folder yet (no drill has finished) is no failure: there is just nothing to show.
+    if (QFileInfo(m_folder).isDir())
+        m_progress = ReadProgress({folder});
 
     m_comboPupil = new QComboBox(this);
     m_comboPupil->setObjectName(QStringLiteral("pupil"));
@@ -417,8 +420,11 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
                 .arg(m_progress.failures.size())
                 .arg(Text(first.path.substr(first.path.rfind('/') + 1)), Text(first.why)));
         QString all;
-        for (const auto& f : m_progress.failures)
-            all += Text(f.path + ": " + f.why) + '\n';
+        constexpr size_t kListed = 20;
+        for (size_t i = 0; i < m_progress.failures.size() && i < kListed; ++i)
+            all += Text(m_progress.failures[i].path + ": " + m_progress.failures[i].why) + '\n';
+        if (m_progress.failures.size() > kListed)
+            all += QStringLiteral("and %1 more").arg(m_progress.failures.size() - kListed);
         m_stcFailures->setToolTip(all.trimmed());
     } else if (m_progress.drills.empty()) {
         m_stcFailures->setText(QStringLiteral("No results logs in %1 yet.").arg(m_folder));

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <utility>
@@ -18,6 +19,7 @@ using namespace pelmora;
 namespace {
 
 constexpr int k7x1 = 60, k7x3 = 62, k7x8 = 67;
+constexpr int kCellHeightForTest = 41; // a cell's rectangle, its border included
 
 // Anna drills table 7 four times: 7 x 1 in 0.75 s, 7 x 3 in 3 s, 7 x 8 in 5 s and wrong the
 // first time, the rest in 1.5 s, which is her median. "anna" is another pupil.
@@ -113,6 +115,32 @@ private slots:
             QStringLiteral("2026-10-01 09:00  5.0 s  wrong")));
     }
 
+    // The pixels as the platform shows them (on an X server: read back from the server), not
+    // as the widget renders itself.
+    void mapAsShownOnScreen() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QImage shown;
+        const auto at = [&](int p, QPoint offset) {
+            const QRect r = dlg.Map()->CellRect(p / 10 + 1, p % 10 + 1);
+            const QPoint inWindow = dlg.Map()->mapTo(&dlg, r.topLeft() + offset);
+            return shown.pixelColor(inWindow * shown.devicePixelRatio());
+        };
+        const QPoint fill(4, kCellHeightForTest - 5), cross(7, 7);
+        // The server may show the first frame a moment after the window is exposed.
+        QTRY_VERIFY_WITH_TIMEOUT((shown = dlg.screen()->grabWindow(dlg.winId()).toImage(),
+                                  at(k7x3, fill).red() > at(k7x3, fill).green() + 40),
+                                 5000);
+        const QColor fast = at(k7x1, fill);
+        QVERIFY2(fast.green() > fast.red() + 40, qPrintable(fast.name()));
+        QCOMPARE(at(0, fill), QColor(0xd8, 0xd8, 0xd8));
+        QVERIFY(Dark(at(k7x8, cross)));
+        QVERIFY(!Dark(at(k7x3, cross)));
+    }
+
     void choicesAndFailures() {
         Folder f;
         const AppState app{f.tmp.Dir(), "ASelected", kAllTables, 0};
@@ -132,6 +160,21 @@ private slots:
         QTest::keyClick(dlg.OperationBox(), Qt::Key_Down);
         QCOMPARE(dlg.OperationBox()->currentText(), QStringLiteral("Multiplication"));
         QVERIFY(dlg.Map()->CellAt(k7x3).asked);
+    }
+
+    void noResultsFolderYet() {
+        test::TempDir tmp;
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        QCOMPARE(dlg.PupilBox()->count(), 0);
+        QVERIFY(dlg.Data().failures.empty());
+        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("failures"))
+                    ->text()
+                    .startsWith(QStringLiteral("No results logs in ")));
+        QVERIFY(!dlg.Map()->CellAt(0).asked);
+        test::DialogDriver driver([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        dlg.DoModal();
+        QCOMPARE(driver.opened, 1);
     }
 
     void keyboardReachesEveryControl() {
