@@ -1,14 +1,16 @@
 #include "review/Progress.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <numeric>
+#include <thread>
 #include <tuple>
 
 #include "drill/Problems.h"
-#include "results/ResultsLog.h"
 #include "review/Analysis.h"
 
 namespace pelmora {
@@ -156,12 +158,19 @@ void ProgressBuilder::Fail(const std::string& path, const std::string& why) {
 }
 
 void ProgressBuilder::Add(const std::string& path) {
+    if (!ParseLogName(path)) {
+        Fail(path, "not named as a results log (YYYYMMDD HHMMSS letter name)");
+        return;
+    }
+    Add(path, ReadResultsLog(path));
+}
+
+void ProgressBuilder::Add(const std::string& path, const ResultsLogRead& log) {
     const std::optional<LogName> name = ParseLogName(path);
     if (!name) {
         Fail(path, "not named as a results log (YYYYMMDD HHMMSS letter name)");
         return;
     }
-    const ResultsLogRead log = ReadResultsLog(path);
     using Status = ResultsLogRead::Status;
     switch (log.status) {
     case Status::Log:
@@ -178,6 +187,34 @@ void ProgressBuilder::Add(const std::string& path) {
         Fail(path, log.error ? log.error->Text() : "cannot be read");
         return;
     }
+}
+
+void ProgressBuilder::Keep(FactStats& fact, FactAnswer answer, int64_t stamp) {
+    constexpr size_t kKept = FactStats::kKeptAnswers;
+    auto& latest = fact.latest;
+    const auto stampOf = [&](const FactAnswer& a) { return m_progress.drills[a.drill].stamp; };
+    // Once full, the latest answers are a ring starting at fact.oldest, so that the common
+    // case, a log newer than all before it, replaces the oldest without moving the others.
+    if (latest.size() == kKept) {
+        if (stampOf(latest[(fact.oldest + kKept - 1) % kKept]) <= stamp) {
+            latest[fact.oldest] = answer;
+            fact.oldest = static_cast<uint32_t>((fact.oldest + 1) % kKept);
+            return;
+        }
+        std::rotate(latest.begin(), latest.begin() + fact.oldest, latest.end());
+        fact.oldest = 0;
+    }
+    // In date order; answers of the same date stay in the order added.
+    auto at = latest.end();
+    while (at != latest.begin() && stampOf(*std::prev(at)) > stamp)
+        --at;
+    if (latest.size() == kKept) {
+        if (at == latest.begin())
+            return; // older than everything kept
+        latest.erase(latest.begin());
+        --at;
+    }
+    latest.insert(at, answer);
 }
 
 void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRecords& records) {
@@ -208,18 +245,7 @@ void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRe
         if (!wrong && (fact.bestMs == 0 || ms < fact.bestMs))
             fact.bestMs = ms;
         fact.lastStamp = std::max(fact.lastStamp, name.stamp);
-        // Kept in date order; logs mostly come oldest first, so this is nearly always an append.
-        auto& latest = fact.latest;
-        auto at = latest.end();
-        while (at != latest.begin() && m_progress.drills[std::prev(at)->drill].stamp > name.stamp)
-            --at;
-        if (latest.size() == FactStats::kKeptAnswers) {
-            if (at == latest.begin())
-                continue; // older than everything kept
-            latest.erase(latest.begin());
-            --at;
-        }
-        latest.insert(at, FactAnswer{ms, index, wrong});
+        Keep(fact, FactAnswer{ms, index, wrong}, name.stamp);
     }
     m_progress.drills.push_back(drill);
 }
@@ -255,31 +281,102 @@ Progress ProgressBuilder::Finish() && {
     for (uint32_t i = 0; i < p.drills.size(); ++i)
         drillTo[p.drills[i].added] = i;
     for (auto& [key, map] : p.facts)
-        for (FactStats& fact : map)
+        for (FactStats& fact : map) {
+            std::rotate(fact.latest.begin(), fact.latest.begin() + fact.oldest, fact.latest.end());
+            fact.oldest = 0;
             for (FactAnswer& a : fact.latest)
                 a.drill = drillTo[a.drill];
+        }
     m_pupilIndex.clear();
     return std::move(m_progress);
 }
 
+namespace {
+
+// Reading the files is nearly all the work, and the kernel opens, locks and reads files in
+// parallel; a bounded batch keeps the memory flat however many logs a folder holds.
+class BatchReader {
+public:
+    explicit BatchReader(ProgressBuilder& builder) : m_builder(builder) {}
+    ~BatchReader() { Flush(); }
+
+    void Push(std::string path) {
+        m_paths.push_back(std::move(path));
+        if (m_paths.size() == kBatch)
+            Flush();
+    }
+
+    void Flush() {
+        std::vector<ResultsLogRead> reads(m_paths.size());
+        std::atomic<size_t> next{0};
+        const auto work = [&] {
+            for (size_t i; (i = next++) < m_paths.size();) {
+                try {
+                    reads[i] = ReadResultsLog(m_paths[i]);
+                } catch (...) {
+                    reads[i] = {}; // cannot be read, and says so below
+                }
+            }
+        };
+        const size_t threads = std::min<size_t>(
+            std::clamp(std::thread::hardware_concurrency(), 1u, 8u), (m_paths.size() + 63) / 64);
+        std::vector<std::thread> pool;
+        for (size_t t = 1; t < threads; ++t)
+            pool.emplace_back(work);
+        work();
+        for (std::thread& t : pool)
+            t.join();
+        for (size_t i = 0; i < m_paths.size(); ++i)
+            m_builder.Add(m_paths[i], reads[i]);
+        m_paths.clear();
+    }
+
+private:
+    static constexpr size_t kBatch = 1024;
+    ProgressBuilder& m_builder;
+    std::vector<std::string> m_paths;
+};
+
+} // namespace
+
 Progress ReadProgress(const std::vector<std::string>& paths) {
     ProgressBuilder builder;
-    for (const std::string& path : paths) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(path, ec)) {
-            // Read as the folder lists them: the builder puts them in order, and no list of
-            // 100,000 paths is held meanwhile.
-            const std::string prefix = path.back() == '/' ? path : path + '/';
-            for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end;
-                 it.increment(ec)) {
-                const std::string name = it->path().filename().string();
-                if (ParseLogName(name))
-                    builder.Add(prefix + name);
+    {
+        BatchReader reader(builder);
+        for (const std::string& path : paths) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(path, ec)) {
+                // In date order, which keeps each fact's latest answers a matter of appending;
+                // the names are held packed, not as 100,000 strings.
+                std::string names;
+                std::vector<std::pair<int64_t, uint32_t>> order; // stamp, offset in names
+                for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end;
+                     it.increment(ec)) {
+                    const std::string name = it->path().filename().string();
+                    if (const std::optional<LogName> log = ParseLogName(name)) {
+                        order.emplace_back(log->stamp, static_cast<uint32_t>(names.size()));
+                        names += name;
+                        names += '\0';
+                    }
+                }
+                std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+                    return a.first != b.first
+                               ? a.first < b.first
+                               : std::strcmp(names.data() + a.second, names.data() + b.second) < 0;
+                });
+                const std::string prefix = path.back() == '/' ? path : path + '/';
+                for (const auto& [stamp, offset] : order)
+                    reader.Push(prefix + (names.data() + offset));
+                if (ec) {
+                    reader.Flush();
+                    builder.Fail(path, ec.message());
+                }
+            } else if (ParseLogName(path)) {
+                reader.Push(path);
+            } else {
+                reader.Flush(); // failures stay in the order given
+                builder.Add(path);
             }
-            if (ec)
-                builder.Fail(path, ec.message());
-        } else {
-            builder.Add(path);
         }
     }
     return std::move(builder).Finish();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "results/AnswerInfo.h"
+#include "results/ResultsLog.h"
 
 namespace pelmora {
 
@@ -61,6 +62,7 @@ struct FactStats {
     uint32_t bestMs = 0;            // the fastest correct answer; 0 while there is none
     int64_t lastStamp = 0;          // when it was last asked
     std::vector<FactAnswer> latest; // the latest kKeptAnswers answers, oldest first
+    uint32_t oldest = 0;            // while the builder runs: where the ring of latest starts
 
     // Over the correct answers among the latest: their median in seconds (NaN without one).
     double Median() const;
@@ -119,6 +121,8 @@ class ProgressBuilder {
 public:
     // Reads the log at path; a failure is recorded, never thrown.
     void Add(const std::string& path);
+    // The log at path as it was read.
+    void Add(const std::string& path, const ResultsLogRead& log);
     // A log already read, as its name and records say.
     void Add(const LogName& name, int32_t operation, const AnswerRecords& records);
     void Fail(const std::string& path, const std::string& why);
@@ -126,13 +130,15 @@ public:
 
 private:
     uint32_t PupilIndex(const std::string& name);
+    void Keep(FactStats& fact, FactAnswer answer, int64_t stamp);
 
     Progress m_progress;
     std::map<std::string, uint32_t, std::less<>> m_pupilIndex;
 };
 
 // Reads every path given. A folder stands for the files in it named as the drill names its logs
-// (hall of fame files, dot-files and anything else named otherwise are not logs).
+// (hall of fame files, dot-files and anything else named otherwise are not logs). The files are
+// read a batch at a time on a few threads and added in the order listed.
 Progress ReadProgress(const std::vector<std::string>& paths);
 
 // The median of some times in ms, in seconds; NaN when there are none. Reorders its argument.
