@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "TempDir.h"
 #include "results/ResultsLog.h"
@@ -173,6 +175,44 @@ TEST(ProgressAggregate, AFactKeepsOnlyItsLatestAnswers) {
     EXPECT_EQ(fact.latest.front().ms, 1050u);
     EXPECT_EQ(fact.latest.back().ms, 1149u);
     EXPECT_DOUBLE_EQ(fact.Median(), 1.0995);
+}
+
+TEST(ProgressAggregate, AFolderOfManyLogsReadTogether) {
+    // Enough logs that they are read on several threads and in more than one batch: log i is
+    // i minutes after midnight of 1 January, Even's or Odd's by i, and takes 1000 + i ms.
+    TempDir tmp;
+    constexpr int kLogs = 2100;
+    for (int i = 0; i < kLogs; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "202601%02d %02d%02d00 M %s", 1 + i / 1440, i / 60 % 24,
+                      i % 60, i % 2 ? "Odd" : "Even");
+        AnswerRecords r{};
+        r[0].m_dwTime = static_cast<uint32_t>(1000 + i + 1);
+        if (i == 1234)
+            test::WriteAll(tmp.Path(name), {1, 2, 3}); // one bad file among them
+        else
+            test::WriteAll(tmp.Path(name), EncodeResultsLog(r, 1));
+    }
+    const Progress p = ReadProgress({tmp.Path("")});
+    EXPECT_EQ(p.drills.size(), size_t(kLogs - 1));
+    ASSERT_EQ(p.failures.size(), 1u);
+    EXPECT_NE(p.failures[0].path.find("20260101 2034"), std::string::npos) << p.failures[0].path;
+    EXPECT_TRUE(std::is_sorted(p.drills.begin(), p.drills.end(),
+                               [](const auto& a, const auto& b) { return a.stamp < b.stamp; }));
+    struct Expected {
+        const char* pupil;
+        uint32_t asked, oldestKeptMs, newestMs;
+    };
+    for (const Expected& e : {Expected{"Even", 1049, 1000 + 1900, 1000 + 2098},
+                              Expected{"Odd", 1050, 1000 + 1901, 1000 + 2099}}) {
+        const FactStats& fact = (*p.Facts(*p.Pupil(e.pupil), 1))[0];
+        EXPECT_EQ(fact.asked, e.asked) << e.pupil;
+        ASSERT_EQ(fact.latest.size(), FactStats::kKeptAnswers);
+        EXPECT_EQ(fact.latest.front().ms, e.oldestKeptMs) << e.pupil;
+        EXPECT_EQ(fact.latest.back().ms, e.newestMs) << e.pupil;
+        for (const FactAnswer& a : fact.latest)
+            EXPECT_EQ(p.drills[a.drill].totalMs, a.ms) << "each answer points at its own drill";
+    }
 }
 
 TEST(ProgressAggregate, UnreadableFilesAreNamedNotFatal) {
