@@ -14,9 +14,11 @@ constexpr std::string_view kResultsLogSignature = "8AF65B21_E86C_11D4_9404_0010A
 constexpr uint16_t kResultsLogVersion = 2;
 constexpr size_t kResultsLogSize = 1443;
 
-// The program folder (ending in '/') followed by "results".
+// The program folder (ending in '/') followed by "results": the results folder of a portable
+// copy (results/Location.h says when another folder serves).
 std::string ResultsFolder(const std::string& directory);
-std::string ResultsLogPath(const std::string& directory, const std::tm& local, int32_t operation,
+// Paths below take the results folder itself, without a trailing '/'.
+std::string ResultsLogPath(const std::string& folder, const std::tm& local, int32_t operation,
                            const std::string& name);
 
 // The whole file as the writer stores it.
@@ -24,7 +26,7 @@ std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t oper
 
 // Creates the folder when it is missing, then writes the log under the local time given. The
 // error, if any, is for the window to show; a write that fails after the open is reported too.
-std::optional<ErrorReport> WriteResultsLog(const std::string& directory, int32_t operation,
+std::optional<ErrorReport> WriteResultsLog(const std::string& folder, int32_t operation,
                                            const std::string& name, const AnswerRecords& answers,
                                            const std::tm& local);
 

@@ -73,9 +73,9 @@ TEST(ReviewTool, CsvRowsPerAskedProblem) {
 TEST(ReviewTool, HallOfFameListingChangesNothing) {
     TempDir tmp;
     std::filesystem::create_directory(tmp.Path("results"));
-    UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "Anna", 95042);
-    UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "Ben", 7000);
-    const std::string file = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
+    UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "Anna", 95042);
+    UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "Ben", 7000);
+    const std::string file = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
     const auto before = test::ReadAll(file);
     const ReviewRun run({"--hall-of-fame", file});
     EXPECT_EQ(run.status, 0);

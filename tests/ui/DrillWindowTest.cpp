@@ -134,7 +134,8 @@ private slots:
         }
         QCOMPARE(answered, 10);
         QCOMPARE(wrong, 1);
-        const auto fame = ReadTopTenFile(HallOfFamePath(w.tmp.Dir(), letter[0], 1 << 6));
+        const auto fame =
+            ReadTopTenFile(HallOfFamePath(ResultsFolder(w.tmp.Dir()), letter[0], 1 << 6));
         QCOMPARE(fame.entries.size(), size_t(1));
         QCOMPARE(fame.entries[0].score, 26500);
 
@@ -275,7 +276,7 @@ private slots:
         Window w(0x3FF, 1, Layout::Wide);
         // Before any drill: the results folder is missing.
         w.dlg.OnHallOfFame();
-        const std::string path = HallOfFamePath(w.tmp.Dir(), 'M', 0x3FF);
+        const std::string path = HallOfFamePath(ResultsFolder(w.tmp.Dir()), 'M', 0x3FF);
         QCOMPARE(messages.messages, std::vector<std::string>{path + " contains an invalid path."});
         QVERIFY(lines.isEmpty());
         std::filesystem::create_directory(w.tmp.Path("results"));
@@ -283,7 +284,7 @@ private slots:
         QVERIFY(lines.isEmpty());
         QCOMPARE(selected, -1);
         for (int32_t score : {95042, 7000, 12045})
-            UpdateTopTen(w.tmp.Dir(), 'M', 0x3FF, "p", score);
+            UpdateTopTen(ResultsFolder(w.tmp.Dir()), 'M', 0x3FF, "p", score);
         w.dlg.OnHallOfFame();
         QCOMPARE(lines, (QStringList{"p = 7.000", "p = 12.045", "p = 95.042"}));
         QCOMPARE(selected, -1);
@@ -291,7 +292,7 @@ private slots:
         w.dlg.SelectMenu()->actions()[9]->trigger();
         w.dlg.OnHallOfFame();
         QVERIFY(lines.isEmpty());
-        QVERIFY(std::filesystem::exists(HallOfFamePath(w.tmp.Dir(), 'M', 0x1FF)));
+        QVERIFY(std::filesystem::exists(HallOfFamePath(ResultsFolder(w.tmp.Dir()), 'M', 0x1FF)));
     }
 };
 
