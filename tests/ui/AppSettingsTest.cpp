@@ -143,6 +143,24 @@ private slots:
         QCOMPARE(QString::fromStdString(ours), qt);
     }
 
+    void helpAndVersionOnlyForThoseWords_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("help") << QStringLiteral("--help") << QStringLiteral("usage: pelmora ");
+        QTest::newRow("version") << QStringLiteral("--version")
+                                 << QStringLiteral("Pelmora 1.04\nCopyright (C) ");
+        for (const char* drill : {"--HELP", "--help ", " --version", "--help M", "-h", "--", "M"})
+            QTest::newRow(drill) << QString::fromLatin1(drill) << QString();
+    }
+    void helpAndVersionOnlyForThoseWords() {
+        QFETCH(QString, commandLine);
+        QFETCH(QString, starts);
+        const auto text = CDrillApp::InformationFor(commandLine.toStdString());
+        QCOMPARE(text.has_value(), !starts.isEmpty());
+        if (text)
+            QVERIFY2(QString::fromStdString(*text).startsWith(starts), text->c_str());
+    }
+
     void startUpTakesTheResultsFolder() {
         QTemporaryDir program;
         const std::string folder = program.path().toStdString() + "/";
