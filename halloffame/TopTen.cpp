@@ -16,7 +16,11 @@ void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTe
     auto& list = result.entries;
     try {
         std::string signature;
-        ar >> signature;
+        try {
+            ar >> signature;
+        } catch (const CArchiveException&) {
+            signature.clear(); // too short or too long for a signature: another kind of file
+        }
         if (signature != kHallOfFameSignature)
             throw CArchiveException(CArchiveException::genericException);
         uint16_t version = 0;
@@ -36,8 +40,9 @@ void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTe
             ar >> storedName;
             list.push_back({stored, std::move(storedName)});
         }
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
         // Another kind of file, or one that ends early: keep what was read completely.
+        result.formatError = e.Report();
     }
     if (!result.newIndex && score != 0 && list.size() < kTopTenSize) {
         result.newIndex = list.size();

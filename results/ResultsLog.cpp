@@ -53,7 +53,12 @@ ResultsLogRead ParseResultsLog(ByteSource& source) {
     try {
         ArchiveReader ar(source);
         std::string signature;
-        ar >> signature;
+        try {
+            ar >> signature;
+        } catch (const CArchiveException&) {
+            // Too short or too long for a signature: some other kind of file.
+            signature.clear();
+        }
         if (signature != kResultsLogSignature) {
             result.status = Status::NotALog;
             return result;

@@ -184,8 +184,8 @@ TEST(ResultsLogReader, DamagedAndForeignFiles) {
         std::vector<uint8_t> bytes;
         Status status;
     } cases[] = {
-        {"empty file", {}, Status::Damaged},
-        {"text file", Ascii("These are my notes.\n"), Status::Damaged}, // 'T' claims 84 bytes
+        {"empty file", {}, Status::NotALog},
+        {"text file", Ascii("These are my notes.\n"), Status::NotALog}, // 'T' claims 84 bytes
         {"text file with a short first byte", Ascii("\x05notes and more"), Status::NotALog},
         {"hall of fame signature", Header(1, "8AF65B29_E86C_11D4_9404_0010A4D12DCA"),
          Status::NotALog},
@@ -199,7 +199,7 @@ TEST(ResultsLogReader, DamagedAndForeignFiles) {
          Status::Damaged},
         {"operation 4", Cat({Header(2), Hex("01 00"), Record(2, 1, 1, 1), Hex("04 00")}),
          Status::NotALog},
-        {"absurd signature length", Hex("FF FF FF FF FF FF 7F"), Status::Damaged},
+        {"absurd signature length", Hex("FF FF FF FF FF FF 7F"), Status::NotALog},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Parse(c.bytes).status, c.status) << c.what;
@@ -211,7 +211,7 @@ TEST(ResultsLogReader, FilesThatCannotBeOpened) {
     EXPECT_EQ(ReadResultsLog(tmp.Dir()).status, Status::CannotOpen) << "a folder";
     const std::string fifo = tmp.Path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ReadResultsLog(fifo).status, Status::Damaged) << "a pipe reads as empty, no hang";
+    EXPECT_EQ(ReadResultsLog(fifo).status, Status::NotALog) << "a pipe reads as empty, no hang";
 }
 
 } // namespace
