@@ -12,6 +12,7 @@
 
 #include "drill/Problems.h"
 #include "halloffame/TopTen.h"
+#include "results/Location.h"
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
 #include "tools/Escape.h"
@@ -22,7 +23,8 @@ namespace {
 
 using Mode = ReviewOptions::Mode;
 
-constexpr const char* kUsage = "usage: pelmora-review [--csv | --hall-of-fame] [--] PATH...\n";
+constexpr const char* kUsage = "usage: pelmora-review [--csv | --hall-of-fame] [--] [PATH...]\n"
+                               "       pelmora-review --where | --help\n";
 
 constexpr const char* kHelp =
     "Reads Pelmora's files without changing them.\n"
@@ -37,7 +39,14 @@ constexpr const char* kHelp =
     "      wrong_answer (empty when right), order (problems left when it was drawn), z_score.\n"
     "  pelmora-review --hall-of-fame PATH...\n"
     "      The entries of a hall of fame file, one \"name = seconds\" line each, in rank order.\n"
+    "  pelmora-review --where\n"
+    "      Prints the results folder, the one pelmora writes to: the environment variable\n"
+    "      PELMORA_RESULTS, else ResultsFolder in [Settings] of the settings file\n"
+    "      (~/.config/Korvane Software/Pelmora.conf, then /etc/xdg/Korvane Software/), else\n"
+    "      results/ beside the program where it can be written, else\n"
+    "      ~/.local/share/Korvane Software/Pelmora/results.\n"
     "\n"
+    "Without a PATH, the results folder is read.\n"
     "Options may stand anywhere before \"--\"; every argument after it is a path. A folder\n"
     "stands for the files in it that are results logs (hall of fame files with\n"
     "--hall-of-fame), in name order, so logs come in date order; other files, hidden files\n"
@@ -76,6 +85,11 @@ constexpr OptionSpec kOptions[] = {
     {"--help", false,
      [](ReviewOptions& o, const std::string&) {
          o.help = true;
+         return std::string();
+     }},
+    {"--where", false,
+     [](ReviewOptions& o, const std::string&) {
+         o.where = true;
          return std::string();
      }},
     {"--csv", false,
@@ -336,11 +350,16 @@ int RunReview(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << kUsage << '\n' << kHelp;
         return 0;
     }
-    if (parsed.options.paths.empty()) {
-        err << kUsage;
-        return 2;
+    // The folder is printed as it is, for scripts: cd "$(pelmora-review --where)".
+    const std::string folder = LocateResultsFolder(ExecutableFolder()).folder;
+    if (parsed.options.where) {
+        out << folder << '\n';
+        return 0;
     }
-    return Review(parsed.options, out, err).Run();
+    ReviewOptions options = parsed.options;
+    if (options.paths.empty())
+        options.paths.push_back(folder);
+    return Review(options, out, err).Run();
 }
 
 } // namespace pelmora

@@ -16,7 +16,9 @@ struct ReviewOptions {
     Mode mode = Mode::Report;
     std::string modeOption; // the option that chose the mode, for messages
     bool help = false;
-    std::vector<std::string> paths; // files and folders, in the order given
+    bool where = false;             // print the results folder
+    std::vector<std::string> paths; // files and folders, in the order given; none: the
+                                    // results folder
 };
 
 struct ReviewArgs {
