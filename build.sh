@@ -4,6 +4,7 @@
 #   ./build.sh run [M|A|S|D][/s]   start Pelmora
 #   ./build.sh test                every test: sanitizers, fuzzers, then the full suite
 #   ./build.sh bench               the timing benchmark of the drill window
+#   ./build.sh package             the Debian package, in build-package/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -107,8 +108,15 @@ bench)
         QT_QPA_PLATFORM=$platform ./build-bench/bench/pelmora-bench --startup --runs 9
     done
     ;;
+package)
+    # dpkg-shlibdeps (dpkg-dev) finds the libraries the package depends on.
+    install_missing "${BUILD_PACKAGES[@]}" dpkg-dev
+    configure_and_build build-package -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
+    (cd build-package && cpack -G DEB | grep 'package:')
+    ;;
 *)
-    echo "usage: ./build.sh run [M|A|S|D][/s] | ./build.sh test | ./build.sh bench" >&2
+    echo "usage: ./build.sh run [M|A|S|D][/s] | ./build.sh test | ./build.sh bench |" \
+        "./build.sh package" >&2
     exit 2
     ;;
 esac

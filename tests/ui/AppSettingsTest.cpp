@@ -83,6 +83,26 @@ private slots:
         Store().remove(QStringLiteral("Settings/ResultsFolder"));
     }
 
+    // An administrator's file for every user is read where Qt reads it, and the user's own wins.
+    void settingFallsBackToTheSystemFileAsQtDoes() {
+        QTemporaryDir system;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
+        QSettings(QSettings::NativeFormat, QSettings::SystemScope,
+                  QStringLiteral("Korvane Software"), QStringLiteral("Pelmora"))
+            .setValue(QStringLiteral("Settings/ResultsFolder"), QStringLiteral("/srv/all"));
+        const std::string user = g_config->path().toStdString();
+        const auto ours = [&] { return ResultsFolderSetting(user, system.path().toStdString()); };
+        QCOMPARE(Store().value(QStringLiteral("Settings/ResultsFolder")).toString(),
+                 QStringLiteral("/srv/all"));
+        QCOMPARE(ours(), std::string("/srv/all"));
+        Store().setValue(QStringLiteral("Settings/ResultsFolder"), QStringLiteral("/home/mine"));
+        Store().sync();
+        QCOMPARE(ours(), std::string("/home/mine"));
+        Store().remove(QStringLiteral("Settings/ResultsFolder"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           QStringLiteral("/etc/xdg"));
+    }
+
     // Files written by hand, as an administrator would.
     void handWrittenSettingReadsAlike_data() {
         QTest::addColumn<QByteArray>("line");
