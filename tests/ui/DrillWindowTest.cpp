@@ -148,6 +148,48 @@ private slots:
         QVERIFY(messages.unexpected.empty());
     }
 
+    // The folder chosen at start-up takes the log and the hall of fame; where it cannot be
+    // written, both messages name it, and the drill still ends with its totals.
+    void resultsGoToTheChosenFolder_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("a class's folder") << true;
+        QTest::newRow("below a file: nothing can be made") << false;
+    }
+    void resultsGoToTheChosenFolder() {
+        QFETCH(bool, writable);
+        test::MessageRecorder messages;
+        QStringList fameLines;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
+            for (int i = 0; i < list->count(); ++i)
+                fameLines << list->item(i)->text();
+        });
+        Window w(1 << 1, 1, Layout::Wide);
+        test::WriteAll(w.tmp.Path("file"), {});
+        const std::string folder = w.tmp.Path(writable ? "class 4b" : "file/results");
+        w.state.m_strResults = folder;
+        w.Type(QStringLiteral("Ro"));
+        for (int k = 0; k < 10; ++k)
+            w.AnswerRightly(1000);
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(fameLines.size(), writable ? 1 : 0); // a list that cannot be read shows none
+        QVERIFY(!std::filesystem::exists(ResultsFolder(w.tmp.Dir())));
+        if (writable) {
+            QVERIFY(messages.messages.empty());
+            QVERIFY(std::filesystem::exists(HallOfFamePath(folder, 'M', 1 << 1)));
+            QCOMPARE(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+        } else {
+            QCOMPARE(messages.messages.size(), size_t(2));
+            QVERIFY(messages.messages[0].starts_with(folder + "/"));
+            QVERIFY(messages.messages[0].ends_with(" M Ro contains an invalid path."));
+            QCOMPARE(messages.messages[1],
+                     HallOfFamePath(folder, 'M', 1 << 1) + " contains an invalid path.");
+        }
+        QCOMPARE(w.Status(),
+                 QStringLiteral("There are 0 problems left.  You made 0 mistakes.\n"
+                                "You have taken 10 seconds.\nPress ESC to play again."));
+    }
+
     void layoutsShowProblemsAsWritten() {
         test::MessageRecorder messages;
         Window card(1 << 3, 3, Layout::Card);
