@@ -10,10 +10,10 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
                 fonts-liberation)
-# The desktop's validators, groff for the manual pages and file for the staged-install test.
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format desktop-file-utils appstream
-               groff-base file)
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format)
 
+# The desktop's validators, groff for the manual pages and file for the staged-install test.
+TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 install_missing() {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-#include "about/VersionInfo.h"
 #include "drill/DrillDlg.h"
 #include "results/Location.h"
 
@@ -29,38 +28,6 @@ void CDrillApp::PrepareToolkit() {
         qputenv("QT_MAX_CACHED_GLYPH_SIZE", "160");
 }
 
-std::optional<std::string> CDrillApp::InformationFor(const std::string& commandLine) {
-    if (commandLine == "--version") {
-        const VersionTable* table = ProgramVersionTable();
-        if (!table)
-            return std::string("Pelmora (no version information)\n");
-        return std::string(table->productName) + " " + table->fileVersion + "\n" +
-               table->legalCopyright + "\n";
-    }
-    if (commandLine != "--help")
-        return std::nullopt;
-    return "usage: pelmora [A|M|S|D][/s]\n"
-           "       pelmora --help | --version\n"
-           "\n"
-           "Drills the arithmetic tables: every problem of the tables ticked in the Select menu\n"
-           "is asked once, in random order, and each answer is timed to the millisecond.\n"
-           "\n"
-           "The first character of the command line picks the operation: A addition,\n"
-           "M multiplication, S subtraction, D division (anything else, or nothing, means\n"
-           "multiplication). /s directly behind it, in either case, selects the card layout:\n"
-           "M/s and D/S do, M /s does not.\n"
-           "\n"
-           "Results logs and hall of fame files are kept in\n"
-           "  " +
-           LocateResultsFolder(ExecutableFolder()).folder +
-           "\n"
-           "chosen from, in this order: the environment variable PELMORA_RESULTS; the entry\n"
-           "ResultsFolder in [Settings] of ~/.config/Korvane Software/Pelmora.conf or of\n"
-           "/etc/xdg/Korvane Software/Pelmora.conf; results/ beside the program where it can\n"
-           "be written; the per-user folder ~/.local/share/Korvane Software/Pelmora/results.\n"
-           "pelmora-review reads them.\n";
-}
-
 void CDrillApp::LoadState(const std::string& commandLine, const std::string& programFolder) {
     const CommandLine parsed = ParseCommandLine(commandLine);
     m_state.m_nOperation = parsed.operation;
@@ -78,8 +45,8 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
     std::string folder = QCoreApplication::applicationDirPath().toStdString();
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
-    LoadState(commandLine, folder);
     PrepareResultsFolder(LocateResultsFolder(folder));
+    LoadState(commandLine, folder);
     CDrillDlg dlg(m_state, m_layout);
     dlg.DoModal();
 }

@@ -2,7 +2,6 @@
 // The application object: reads the command line, finds the program folder, loads the table
 // selection of the operation from the settings store, runs the drill window until it closes,
 // and stores the selection again at exit.
-#include <optional>
 #include <string>
 
 #include "app/AppState.h"
@@ -16,9 +15,6 @@ class CDrillApp {
 public:
     // Settings of the toolkit that must be made before the application object exists.
     static void PrepareToolkit();
-    // For the command lines "--help" and "--version" (these alone): the text to print instead
-    // of running a drill. Any other command line keeps its meaning.
-    static std::optional<std::string> InformationFor(const std::string& commandLine);
 
     // Everything up to running the window; exposed so tests can check start-up alone.
     void LoadState(const std::string& commandLine, const std::string& programFolder);

@@ -2,9 +2,10 @@
 #include <cstdio>
 
 #include "app/DrillApp.h"
+#include "app/ProgramInfo.h"
 
 int main(int argc, char** argv) {
-    if (const auto text = pelmora::CDrillApp::InformationFor(pelmora::JoinArguments(argc, argv))) {
+    if (const auto text = pelmora::ProgramInformation(pelmora::JoinArguments(argc, argv))) {
         std::fputs(text->c_str(), stdout); // before Qt, so no display is needed
         return 0;
     }

@@ -14,10 +14,10 @@ constexpr std::string_view kResultsLogSignature = "8AF65B21_E86C_11D4_9404_0010A
 constexpr uint16_t kResultsLogVersion = 2;
 constexpr size_t kResultsLogSize = 1443;
 
-// The program folder (ending in '/') followed by "results": the results folder of a portable
-// copy (results/Location.h says when another folder serves).
+// The program folder (ending in '/') followed by "results".
 std::string ResultsFolder(const std::string& directory);
-// Paths below take the results folder itself, without a trailing '/'.
+// Paths below take the results folder itself, without a trailing '/' (results/Location.h
+// chooses it: beside the program is one of its places).
 std::string ResultsLogPath(const std::string& folder, const std::tm& local, int32_t operation,
                            const std::string& name);
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/DrillApp.h"
+#include "app/ProgramInfo.h"
 #include "results/Location.h"
 
 using namespace pelmora;
@@ -175,7 +176,7 @@ private slots:
     void helpAndVersionOnlyForThoseWords() {
         QFETCH(QString, commandLine);
         QFETCH(QString, starts);
-        const auto text = CDrillApp::InformationFor(commandLine.toStdString());
+        const auto text = ProgramInformation(commandLine.toStdString());
         QCOMPARE(text.has_value(), !starts.isEmpty());
         if (text)
             QVERIFY2(QString::fromStdString(*text).startsWith(starts), text->c_str());
