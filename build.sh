@@ -14,6 +14,7 @@ TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format)
 
 # The desktop's validators, groff for the manual pages and file for the staged-install test.
 TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
+
 jobs=$(nproc 2>/dev/null || echo 2)
 
 install_missing() {

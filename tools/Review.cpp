@@ -39,14 +39,7 @@ constexpr const char* kHelp =
     "      wrong_answer (empty when right), order (problems left when it was drawn), z_score.\n"
     "  pelmora-review --hall-of-fame PATH...\n"
     "      The entries of a hall of fame file, one \"name = seconds\" line each, in rank order.\n"
-    "  pelmora-review --where\n"
-    "      Prints the results folder, the one pelmora writes to: the environment variable\n"
-    "      PELMORA_RESULTS, else ResultsFolder in [Settings] of the settings file\n"
-    "      (~/.config/Korvane Software/Pelmora.conf, then /etc/xdg/Korvane Software/), else\n"
-    "      results/ beside the program where it can be written, else\n"
-    "      ~/.local/share/Korvane Software/Pelmora/results.\n"
     "\n"
-    "Without a PATH, the results folder is read.\n"
     "Options may stand anywhere before \"--\"; every argument after it is a path. A folder\n"
     "stands for the files in it that are results logs (hall of fame files with\n"
     "--hall-of-fame), in name order, so logs come in date order; other files, hidden files\n"
@@ -58,7 +51,13 @@ constexpr const char* kHelp =
     "\n"
     "A file that cannot be read, is not of the kind asked for, is damaged or holds no\n"
     "answers is named on standard error and makes the exit status 1. Bad arguments give the\n"
-    "exit status 2.\n";
+    "exit status 2.\n"
+    "\n"
+    "Without a PATH, the results folder is read: the one pelmora writes to, which\n"
+    "pelmora-review --where prints. It is the environment variable PELMORA_RESULTS, else\n"
+    "ResultsFolder in [Settings] of ~/.config/Korvane Software/Pelmora.conf (or of\n"
+    "/etc/xdg/Korvane Software/Pelmora.conf), else results/ beside the program where it can\n"
+    "be written, else ~/.local/share/Korvane Software/Pelmora/results.\n";
 
 constexpr const char* kCsvHeader =
     "file,operation,problem,expected,response_ms,wrong_answer,order,z_score\n";
