@@ -365,7 +365,7 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     setWindowTitle(QStringLiteral("Progress"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    const std::string folder = ResultsFolder(app.m_strDirectory);
+    const std::string folder = app.ResultsFolder();
     m_folder = Text(folder);
     // No folder yet (no drill has finished) is no failure: there is just nothing to show.
     if (QFileInfo(m_folder).isDir())
