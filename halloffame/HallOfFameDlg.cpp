@@ -35,8 +35,11 @@ void CHallOfFameDlg::OnInitDialog() {
     const TopTenResult result =
         UpdateTopTen(m_app.ResultsFolder(), OperationLetter(m_app.m_nOperation), m_app.m_wSelected,
                      m_strName, m_nScore);
+    // A device failing while the list is read was the framework's general handler's to report,
+    // with the stop icon; the other file errors are reported as usual.
     if (result.error)
-        ShowMessage(parentWidget(), result.error->Text(), MessageButtons::Ok);
+        ShowMessage(parentWidget(), result.error->Text(), MessageButtons::Ok,
+                    result.readFailed ? MessageIcon::Stop : MessageIcon::Warning);
     for (const TopTenEntry& entry : result.entries)
         m_list->addItem(QString::fromStdString(TopTenLine(entry)));
     if (result.newIndex)

@@ -1,7 +1,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "../core/TempDir.h"
 #include "UiSupport.h"
@@ -9,6 +13,19 @@
 #include "halloffame/TopTen.h"
 
 using namespace pelmora;
+
+// A device that fails: while set, reads of the file with this inode report an I/O error. This
+// read() stands in for the C library's for every caller in the test program.
+static ino_t g_failingInode = 0;
+
+extern "C" ssize_t read(int fd, void* buffer, size_t size) {
+    struct stat st {};
+    if (g_failingInode != 0 && ::fstat(fd, &st) == 0 && st.st_ino == g_failingInode) {
+        errno = EIO;
+        return -1;
+    }
+    return ::syscall(SYS_read, fd, buffer, size);
+}
 
 class HallOfFameDialogTest : public QObject {
     Q_OBJECT
@@ -72,6 +89,39 @@ private slots:
         QVERIFY(s.lines.isEmpty());
         QCOMPARE(s.messages.size(), size_t(1));
         QVERIFY(s.messages[0].ends_with("results/Mtables3ff.dat contains an invalid path."));
+    }
+
+    // The device failing while the list is read: its text with the stop icon, then the dialog.
+    // The other errors keep the warning icon.
+    void deviceErrorShowsTheStopIcon() {
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "old", 7000);
+        const std::string path = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
+        struct stat st {};
+        QCOMPARE(::stat(path.c_str(), &st), 0);
+        AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString text;
+        test::RealMessageBox box([&](QMessageBox& b) {
+            icon = b.icon();
+            text = b.text();
+        });
+        test::DialogDriver driver;
+        g_failingInode = st.st_ino;
+        CHallOfFameDlg(app, "new", 5000).DoModal();
+        g_failingInode = 0;
+        QCOMPARE(box.shown, 1);
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(text, QString::fromStdString("A hardware I/O error was reported while accessing " +
+                                              path + "."));
+        QCOMPARE(driver.opened, 1);
+
+        test::RealMessageBox missing([&](QMessageBox& b) { icon = b.icon(); });
+        AppState noFolder{tmp.Path("none/"), "MSelected", 0x3FF, 1};
+        CHallOfFameDlg(noFolder, "", 0).DoModal();
+        QCOMPARE(missing.shown, 1);
+        QCOMPARE(icon, QMessageBox::Warning);
     }
 };
 
