@@ -1,5 +1,6 @@
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <cerrno>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "../core/TempDir.h"
 #include "UiSupport.h"
+#include "app/DialogUnits.h"
 #include "halloffame/HallOfFameDlg.h"
 #include "halloffame/TopTen.h"
 
@@ -89,6 +91,50 @@ private slots:
         QVERIFY(s.lines.isEmpty());
         QCOMPARE(s.messages.size(), size_t(1));
         QVERIFY(s.messages[0].ends_with("results/Mtables3ff.dat contains an invalid path."));
+    }
+
+    void aLongLineKeepsItsScore_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown"); // "..." for "the name shortened"
+        QTest::newRow("fits") << "Ben = 26.500" << 400 << "Ben = 26.500";
+        QTest::newRow("name shortened")
+            << "pupil two with a long name = 64.090" << 150 << "... = 64.090";
+        QTest::newRow("no room for any name") << "pupil two = 64.090" << 10 << " = 64.090";
+        QTest::newRow("a name holding ' = '")
+            << "Ann = Bob Carlsson = 1.000" << 160 << "... = 1.000";
+    }
+    void aLongLineKeepsItsScore() {
+        QFETCH(QString, line);
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        const QFontMetrics metrics(TemplateFont(14));
+        const QString fitted = FitTopTenLine(line, metrics, width);
+        if (shown.startsWith(QLatin1String("..."))) {
+            QVERIFY2(fitted.endsWith(shown.mid(3)), qPrintable(fitted));
+            QVERIFY2(fitted.contains(QChar(0x2026)), qPrintable(fitted));
+            QVERIFY(line.startsWith(fitted.left(fitted.indexOf(QChar(0x2026)))));
+            QVERIFY(metrics.horizontalAdvance(fitted) <= width);
+        } else {
+            QCOMPARE(fitted, shown);
+        }
+    }
+
+    // Wide lines scroll neither way; the dialog shows them fitted (see FitTopTenLine).
+    void noHorizontalScrollBar() {
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "pupil two with a very long name indeed", 64090);
+        AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
+        bool scrollBar = true;
+        test::DialogDriver driver([&](QDialog& d) {
+            scrollBar = d.findChild<QListWidget*>(QStringLiteral("list"))
+                            ->horizontalScrollBar()
+                            ->isVisible();
+        });
+        CHallOfFameDlg(app, "", 0).DoModal();
+        QCOMPARE(driver.opened, 1);
+        QVERIFY(!scrollBar);
     }
 
     // The device failing while the list is read: its text with the stop icon, then the dialog.
