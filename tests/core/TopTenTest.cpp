@@ -88,6 +88,9 @@ TEST(TopTen, PlacingScores) {
          true},
         {"ninth of ten", ten, 85, {10, 20, 30, 40, 50, 60, 70, 80, 85, 90}, 8, true},
         {"first of ten", ten, 5, {5, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 0, true},
+        // Placed tenth, the list is full: reading stops and the old tenth drops out.
+        {"between ninth and tenth", ten, 95, {10, 20, 30, 40, 50, 60, 70, 80, 90, 95}, 9, true},
+        {"equal to the tenth", ten, 100, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 9, true},
         {"worse than ten",
          ten,
          101,
@@ -110,6 +113,8 @@ TEST(TopTen, PlacingScores) {
         const auto result = h.Update(c.score);
         EXPECT_EQ(Scores(result.entries), c.expected) << c.what;
         EXPECT_EQ(result.newIndex, c.index) << c.what;
+        if (c.index && *c.index < result.entries.size())
+            EXPECT_EQ(result.entries[*c.index].name, "new") << c.what;
         EXPECT_EQ(result.error, std::nullopt) << c.what;
         if (c.written)
             EXPECT_EQ(StoredScores(h.path), c.expected) << c.what;
