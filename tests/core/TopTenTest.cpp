@@ -8,6 +8,7 @@
 
 #include "Bytes.h"
 #include "TempDir.h"
+#include "Unprivileged.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
 
@@ -234,13 +235,26 @@ TEST(TopTen, FailuresOfTheFile) {
     EXPECT_TRUE(result.entries.empty());
     ::close(fd);
     EXPECT_EQ(StoredScores(h.path), (std::vector<int32_t>{10, 20}));
+}
 
-    if (::geteuid() != 0) {
-        std::filesystem::permissions(h.path, std::filesystem::perms::owner_read);
-        result = h.Update(15);
-        ASSERT_TRUE(result.error);
-        EXPECT_EQ(result.error->cause, 5);
-    }
+TEST(TopTen, AFileThatMayNotBeWrittenIsAccessDenied) {
+    HallOfFame h;
+    h.Store(EncodeTopTen(Entries({10, 20})));
+    using std::filesystem::perms;
+    std::filesystem::permissions(h.tmp.Path(""), perms::owner_all | perms::others_exec);
+    std::filesystem::permissions(h.path, perms::owner_read | perms::others_read);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        const TopTenResult result = h.Update(15);
+        if (!result.error)
+            return "no error";
+        if (result.error->Text() != "Access to " + h.path + " was denied.")
+            return result.error->Text();
+        return result.entries.empty() ? "" : "entries were listed";
+    });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "access rights cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
+    EXPECT_EQ(StoredScores(h.path), (std::vector<int32_t>{10, 20}));
 }
 
 TEST(TopTen, ConcurrentCopiesNeverCorruptTheFile) {
