@@ -331,8 +331,9 @@ TEST(Escape, NothingDangerousGetsThrough) {
             ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << shown;
         for (const std::string& f : forbidden)
             ASSERT_EQ(shown.find(f), std::string::npos) << shown;
-        if (inputs.insert(raw).second)
+        if (inputs.insert(raw).second) {
             ASSERT_TRUE(outputs.insert(shown).second) << "two texts print alike: " << shown;
+        }
     }
 }
 

@@ -114,8 +114,9 @@ TEST(TopTen, PlacingScores) {
         const auto result = h.Update(c.score);
         EXPECT_EQ(Scores(result.entries), c.expected) << c.what;
         EXPECT_EQ(result.newIndex, c.index) << c.what;
-        if (c.index && *c.index < result.entries.size())
+        if (c.index && *c.index < result.entries.size()) {
             EXPECT_EQ(result.entries[*c.index].name, "new") << c.what;
+        }
         EXPECT_EQ(result.error, std::nullopt) << c.what;
         if (c.written)
             EXPECT_EQ(StoredScores(h.path), c.expected) << c.what;

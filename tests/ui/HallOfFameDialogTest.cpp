@@ -124,16 +124,19 @@ private slots:
     void noHorizontalScrollBar() {
         test::TempDir tmp;
         std::filesystem::create_directory(tmp.Path("results"));
-        UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "pupil two with a very long name indeed", 64090);
+        UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "pupil two with a very long name indeed",
+                     64090);
         AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
         bool scrollBar = true;
+        int lines = 0;
         test::DialogDriver driver([&](QDialog& d) {
-            scrollBar = d.findChild<QListWidget*>(QStringLiteral("list"))
-                            ->horizontalScrollBar()
-                            ->isVisible();
+            auto* list = d.findChild<QListWidget*>(QStringLiteral("list"));
+            lines = list->count();
+            scrollBar = list->horizontalScrollBar()->isVisible();
         });
         CHallOfFameDlg(app, "", 0).DoModal();
         QCOMPARE(driver.opened, 1);
+        QCOMPARE(lines, 1);
         QVERIFY(!scrollBar);
     }
 
@@ -142,8 +145,8 @@ private slots:
     void deviceErrorShowsTheStopIcon() {
         test::TempDir tmp;
         std::filesystem::create_directory(tmp.Path("results"));
-        UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "old", 7000);
-        const std::string path = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
+        UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "old", 7000);
+        const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
         struct stat st {};
         QCOMPARE(::stat(path.c_str(), &st), 0);
         AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
