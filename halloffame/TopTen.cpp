@@ -75,6 +75,7 @@ bool OpenAndRead(File& file, const std::string& path, FileMode mode, const std::
         ReadTopTen(ar, name, score, result);
     } catch (const CFileException& e) {
         result.error = e.Report();
+        result.readFailed = true;
         if (result.newIndex) {
             result.entries.erase(result.entries.begin() +
                                  static_cast<std::ptrdiff_t>(*result.newIndex));
