@@ -1,8 +1,14 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "app/DrillApp.h"
+#include "app/ProgramInfo.h"
 
 int main(int argc, char** argv) {
+    if (const auto text = pelmora::ProgramInformation(pelmora::JoinArguments(argc, argv))) {
+        std::fputs(text->c_str(), stdout); // before Qt, so no display is needed
+        return 0;
+    }
     // The command line is the program's own: Qt gets only the program name, so no argument is
     // taken as one of Qt's options (-reverse, -platform ...). QT_QPA_PLATFORM still chooses the
     // platform.

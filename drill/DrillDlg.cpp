@@ -21,6 +21,7 @@
 #include "halloffame/HallOfFameDlg.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
+#include "review/ProgressDlg.h"
 #include "review/ResultsFileDlg.h"
 
 namespace pelmora {
@@ -121,6 +122,8 @@ void CDrillDlg::BuildMenu() {
     QAction* saved = m_menuDisplay->addAction(QStringLiteral("Saved Results..."));
     saved->setData(kCmdSavedResults);
     connect(saved, &QAction::triggered, this, &CDrillDlg::OnSavedResults);
+    QAction* progress = m_menuDisplay->addAction(QStringLiteral("Progress..."));
+    connect(progress, &QAction::triggered, this, &CDrillDlg::OnProgress);
 }
 
 QFrame* CDrillDlg::BlackLine(int x, int y, int width, int height) {
@@ -248,7 +251,12 @@ void CDrillDlg::OnHallOfFame() {
 
 void CDrillDlg::OnSavedResults() {
     CResultsFileDlg dlg(this);
-    dlg.setDirectory(QString::fromStdString(ResultsFolder(m_app.m_strDirectory)));
+    dlg.setDirectory(QString::fromStdString(m_app.ResultsFolder()));
+    dlg.DoModal();
+}
+
+void CDrillDlg::OnProgress() {
+    CProgressDlg dlg(m_app, this);
     dlg.DoModal();
 }
 
@@ -310,7 +318,7 @@ void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answer
     std::tm local{};
     localtime_r(&now, &local);
     if (const auto error =
-            WriteResultsLog(m_app.m_strDirectory, m_app.m_nOperation, name, answers, local))
+            WriteResultsLog(m_app.ResultsFolder(), m_app.m_nOperation, name, answers, local))
         ShowMessage(this, error->Text(), MessageButtons::Ok);
 }
 

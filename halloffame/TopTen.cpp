@@ -6,17 +6,21 @@
 
 namespace pelmora {
 
-std::string HallOfFamePath(const std::string& directory, char letter, uint16_t mask) {
+std::string HallOfFamePath(const std::string& folder, char letter, uint16_t mask) {
     char name[32];
-    std::snprintf(name, sizeof name, "results/%ctables%03x.dat", letter, unsigned{mask});
-    return directory + name;
+    std::snprintf(name, sizeof name, "/%ctables%03x.dat", letter, unsigned{mask});
+    return folder + name;
 }
 
 void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTenResult& result) {
     auto& list = result.entries;
     try {
         std::string signature;
-        ar >> signature;
+        try {
+            ar >> signature;
+        } catch (const CArchiveException&) {
+            signature.clear(); // too short or too long for a signature: another kind of file
+        }
         if (signature != kHallOfFameSignature)
             throw CArchiveException(CArchiveException::genericException);
         uint16_t version = 0;
@@ -36,8 +40,9 @@ void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTe
             ar >> storedName;
             list.push_back({stored, std::move(storedName)});
         }
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
         // Another kind of file, or one that ends early: keep what was read completely.
+        result.formatError = e.Report();
     }
     if (!result.newIndex && score != 0 && list.size() < kTopTenSize) {
         result.newIndex = list.size();
@@ -70,6 +75,7 @@ bool OpenAndRead(File& file, const std::string& path, FileMode mode, const std::
         ReadTopTen(ar, name, score, result);
     } catch (const CFileException& e) {
         result.error = e.Report();
+        result.readFailed = true;
         if (result.newIndex) {
             result.entries.erase(result.entries.begin() +
                                  static_cast<std::ptrdiff_t>(*result.newIndex));
@@ -82,10 +88,10 @@ bool OpenAndRead(File& file, const std::string& path, FileMode mode, const std::
 
 } // namespace
 
-TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t mask,
+TopTenResult UpdateTopTen(const std::string& folder, char letter, uint16_t mask,
                           const std::string& name, int32_t score) {
     TopTenResult result;
-    const std::string path = HallOfFamePath(directory, letter, mask);
+    const std::string path = HallOfFamePath(folder, letter, mask);
     File file;
     if (!OpenAndRead(file, path, FileMode::CreateNoTruncate, name, score, result))
         return result; // nothing is written after a failed open or read

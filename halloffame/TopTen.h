@@ -24,13 +24,18 @@ struct TopTenResult {
     std::vector<TopTenEntry> entries; // rank order, at most ten
     std::optional<size_t> newIndex;   // where the new entry stands, if it was placed
     std::optional<ErrorReport> error; // to be shown before the list
+    bool readFailed = false;          // the error came from the device while reading
+    // Why the reading stopped short (genericException: another signature). The dialog passes
+    // over it in silence; pelmora-review reports it.
+    std::optional<ErrorReport> formatError;
 };
 
-std::string HallOfFamePath(const std::string& directory, char letter, uint16_t mask);
+// In the results folder (without a trailing '/').
+std::string HallOfFamePath(const std::string& folder, char letter, uint16_t mask);
 
 // Reads the list and, for a score other than 0, places (name, score) and rewrites the file in
 // place. The file is created when absent and held exclusively meanwhile.
-TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t mask,
+TopTenResult UpdateTopTen(const std::string& folder, char letter, uint16_t mask,
                           const std::string& name, int32_t score);
 
 // The reading loop alone, placing (name, score) as it goes; a format error ends it silently.

@@ -14,13 +14,13 @@ std::string ResultsFolder(const std::string& directory) {
     return directory + "results";
 }
 
-std::string ResultsLogPath(const std::string& directory, const std::tm& local, int32_t operation,
+std::string ResultsLogPath(const std::string& folder, const std::tm& local, int32_t operation,
                            const std::string& name) {
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "/%04d%02d%02d %02d%02d%02d %c ", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
                   OperationLetter(operation));
-    return ResultsFolder(directory) + stamp + name;
+    return folder + stamp + name;
 }
 
 std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t operation) {
@@ -32,13 +32,12 @@ std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t oper
     return ar.Bytes();
 }
 
-std::optional<ErrorReport> WriteResultsLog(const std::string& directory, int32_t operation,
+std::optional<ErrorReport> WriteResultsLog(const std::string& folder, int32_t operation,
                                            const std::string& name, const AnswerRecords& answers,
                                            const std::tm& local) {
-    const std::string folder = ResultsFolder(directory);
     if (::access(folder.c_str(), F_OK) != 0)
         ::mkdir(folder.c_str(), 0777); // a failure shows at the open
-    const std::string path = ResultsLogPath(directory, local, operation, name);
+    const std::string path = ResultsLogPath(folder, local, operation, name);
     File file;
     if (const int err = file.Open(path, FileMode::CreateEmptyExclusive))
         return CFileException(err, path).Report();
@@ -54,7 +53,12 @@ ResultsLogRead ParseResultsLog(ByteSource& source) {
     try {
         ArchiveReader ar(source);
         std::string signature;
-        ar >> signature;
+        try {
+            ar >> signature;
+        } catch (const CArchiveException&) {
+            // Too short or too long for a signature: some other kind of file.
+            signature.clear();
+        }
         if (signature != kResultsLogSignature) {
             result.status = Status::NotALog;
             return result;

@@ -7,6 +7,7 @@
 
 #include "Bytes.h"
 #include "TempDir.h"
+#include "Unprivileged.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
@@ -45,9 +46,10 @@ const std::tm kMarch5 = At(2002, 3, 5, 9, 7, 3);
 TEST(ResultsLogWriter, WritesThe1443ByteLayoutUnderItsName) {
     TempDir tmp;
     const auto answers = OneTableDrill();
-    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 1, "pupil two", answers, kMarch5), std::nullopt);
+    ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil two", answers, kMarch5),
+              std::nullopt);
     const std::string path = tmp.Path("results/20020305 090703 M pupil two");
-    EXPECT_EQ(ResultsLogPath(tmp.Dir(), kMarch5, 1, "pupil two"), path);
+    EXPECT_EQ(ResultsLogPath(ResultsFolder(tmp.Dir()), kMarch5, 1, "pupil two"), path);
     const auto bytes = ReadAll(path);
     ASSERT_EQ(bytes.size(), kResultsLogSize);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 41),
@@ -68,9 +70,11 @@ TEST(ResultsLogWriter, WritesThe1443ByteLayoutUnderItsName) {
 TEST(ResultsLogWriter, SameSecondReplacesAndOtherOperationsHaveTheirLetter) {
     TempDir tmp;
     auto answers = OneTableDrill();
-    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 3, "pupil", answers, kMarch5), std::nullopt);
+    ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 3, "pupil", answers, kMarch5),
+              std::nullopt);
     answers[0].m_nWrong = 99;
-    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 3, "pupil", answers, kMarch5), std::nullopt);
+    ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 3, "pupil", answers, kMarch5),
+              std::nullopt);
     const auto back = ReadResultsLog(tmp.Path("results/20020305 090703 D pupil"));
     EXPECT_EQ(back.records[0].m_nWrong, 99);
     EXPECT_EQ(back.operation, 3);
@@ -79,14 +83,15 @@ TEST(ResultsLogWriter, SameSecondReplacesAndOtherOperationsHaveTheirLetter) {
 
 TEST(ResultsLogWriter, NonAnsiNameKeepsItsLetters) {
     TempDir tmp;
-    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 0, "Łukasz", OneTableDrill(), kMarch5), std::nullopt);
+    ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 0, "Łukasz", OneTableDrill(), kMarch5),
+              std::nullopt);
     EXPECT_TRUE(std::filesystem::exists(tmp.Path("results/20020305 090703 A Łukasz")));
 }
 
 TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     TempDir tmp;
     const auto answers = OneTableDrill();
-    const std::string missing = tmp.Dir() + "no/such/folder/";
+    const std::string missing = tmp.Path("no/such/folder");
     auto error = WriteResultsLog(missing, 1, "pupil", answers, kMarch5);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Text(),
@@ -94,9 +99,9 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
 
     // Disk full: the log's name leads to /dev/full, whose writes fail with ENOSPC.
     std::filesystem::create_directory(tmp.Path("results"));
-    const std::string path = ResultsLogPath(tmp.Dir(), kMarch5, 1, "pupil");
+    const std::string path = ResultsLogPath(ResultsFolder(tmp.Dir()), kMarch5, 1, "pupil");
     std::filesystem::create_symlink("/dev/full", path);
-    error = WriteResultsLog(tmp.Dir(), 1, "pupil", answers, kMarch5);
+    error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Text(), "Disk full while accessing " + path + ".");
     std::filesystem::remove(path);
@@ -105,19 +110,34 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     test::WriteAll(path, Hex("01 02 03"));
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    error = WriteResultsLog(tmp.Dir(), 1, "pupil", answers, kMarch5);
+    error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Text(), "A sharing violation occurred while accessing " + path + ".");
     EXPECT_EQ(ReadAll(path), Hex("01 02 03"));
     ::close(fd);
+}
 
-    if (::geteuid() != 0) { // root writes anywhere
-        std::filesystem::permissions(tmp.Path("results"), std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::owner_exec);
-        error = WriteResultsLog(tmp.Dir(), 1, "other", answers, kMarch5);
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->cause, 5);
-    }
+TEST(ResultsLogWriter, AFolderThatMayNotBeWrittenIsAccessDenied) {
+    TempDir tmp;
+    using std::filesystem::perms;
+    std::filesystem::create_directory(tmp.Path("results"));
+    std::filesystem::permissions(tmp.Path(""), perms::owner_all | perms::others_exec);
+    std::filesystem::permissions(tmp.Path("results"), perms::owner_read | perms::owner_exec |
+                                                          perms::others_read | perms::others_exec);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        const auto error =
+            WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "other", AnswerRecords{}, kMarch5);
+        const std::string expected = "Access to " +
+                                     ResultsLogPath(ResultsFolder(tmp.Dir()), kMarch5, 1, "other") +
+                                     " was denied.";
+        if (!error)
+            return "the log was written";
+        return error->Text() == expected ? "" : error->Text();
+    });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "access rights cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.Path("results")));
 }
 
 std::vector<uint8_t> Record(uint16_t version, uint32_t time, int32_t wrong, int32_t order) {
@@ -180,8 +200,8 @@ TEST(ResultsLogReader, DamagedAndForeignFiles) {
         std::vector<uint8_t> bytes;
         Status status;
     } cases[] = {
-        {"empty file", {}, Status::Damaged},
-        {"text file", Ascii("These are my notes.\n"), Status::Damaged}, // 'T' claims 84 bytes
+        {"empty file", {}, Status::NotALog},
+        {"text file", Ascii("These are my notes.\n"), Status::NotALog}, // 'T' claims 84 bytes
         {"text file with a short first byte", Ascii("\x05notes and more"), Status::NotALog},
         {"hall of fame signature", Header(1, "8AF65B29_E86C_11D4_9404_0010A4D12DCA"),
          Status::NotALog},
@@ -195,7 +215,7 @@ TEST(ResultsLogReader, DamagedAndForeignFiles) {
          Status::Damaged},
         {"operation 4", Cat({Header(2), Hex("01 00"), Record(2, 1, 1, 1), Hex("04 00")}),
          Status::NotALog},
-        {"absurd signature length", Hex("FF FF FF FF FF FF 7F"), Status::Damaged},
+        {"absurd signature length", Hex("FF FF FF FF FF FF 7F"), Status::NotALog},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Parse(c.bytes).status, c.status) << c.what;
@@ -207,7 +227,7 @@ TEST(ResultsLogReader, FilesThatCannotBeOpened) {
     EXPECT_EQ(ReadResultsLog(tmp.Dir()).status, Status::CannotOpen) << "a folder";
     const std::string fifo = tmp.Path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ReadResultsLog(fifo).status, Status::Damaged) << "a pipe reads as empty, no hang";
+    EXPECT_EQ(ReadResultsLog(fifo).status, Status::NotALog) << "a pipe reads as empty, no hang";
 }
 
 } // namespace
