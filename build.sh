@@ -104,13 +104,21 @@ bench)
     bench/review-throughput.sh build-bench 100000 3
     echo "== progress over 10,000 logs"
     QT_QPA_PLATFORM=offscreen bench/progress-throughput.sh build-bench
-    platforms=(offscreen)
-    [ -n "${DISPLAY:-}" ] && platforms+=(xcb)
-    for platform in "${platforms[@]}"; do
-        echo "== drill window on $platform"
-        QT_QPA_PLATFORM=$platform ./build-bench/bench/pelmora-bench --runs 5 "$@"
-        QT_QPA_PLATFORM=$platform ./build-bench/bench/pelmora-bench --startup --runs 9
-    done
+    drill_bench() {
+        ./build-bench/bench/pelmora-bench --runs 5 "$@"
+        ./build-bench/bench/pelmora-bench --startup --runs 9
+    }
+    echo "== drill window on offscreen"
+    QT_QPA_PLATFORM=offscreen drill_bench "$@"
+    # On an X server: the current display, or one of its own.
+    echo "== drill window on xcb"
+    if [ -n "${DISPLAY:-}" ]; then
+        QT_QPA_PLATFORM=xcb drill_bench "$@"
+    else
+        export -f drill_bench
+        QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+            bash -c 'drill_bench "$@"' drill_bench "$@"
+    fi
     ;;
 package)
     # dpkg-shlibdeps (dpkg-dev) finds the libraries the package depends on.
