@@ -3,6 +3,7 @@
 // driver for nested dialogs that inspects them and closes them with a key press.
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -16,13 +17,26 @@
 
 namespace pelmora::test {
 
-// Shows a window and waits until it has the keyboard: on an X server without a window manager
-// nothing activates a new window unless it asks.
+// Gives a shown window the keyboard and waits until it has it. On an X server without a window
+// manager nothing activates a new window unless it asks, and a focus event for a window that
+// was active before can still arrive just after, so the window asks again until it keeps it.
+inline void Activate(QWidget& window) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window.activateWindow();
+        if (QTest::qWaitForWindowActive(&window, 1000)) {
+            QTest::qWait(20);
+            if (QGuiApplication::focusWindow() == window.windowHandle())
+                return;
+        }
+    }
+    qWarning("%s not active", qPrintable(window.objectName()));
+}
+
 inline void ShowActive(QWidget& window) {
     window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
-        qWarning("%s not active", qPrintable(window.objectName()));
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("%s not exposed", qPrintable(window.objectName()));
+    Activate(window);
 }
 
 class MessageRecorder {
@@ -56,9 +70,9 @@ public:
         : m_inspect(std::move(inspect)) {
         SetModalDriver([this](QDialog& dialog) {
             ++opened;
-            dialog.activateWindow();
-            if (!QTest::qWaitForWindowExposed(&dialog) || !QTest::qWaitForWindowActive(&dialog))
-                qWarning("dialog not active");
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                qWarning("dialog not exposed");
+            Activate(dialog);
             if (m_inspect)
                 m_inspect(dialog);
             if (dialog.isVisible())
