@@ -4,11 +4,54 @@
 #include "drill/Problems.h"
 #include "platform/MessageFormat.h"
 #include "res/Strings.h"
+#include "results/ResultsLog.h"
 
 namespace pelmora {
 
+namespace {
+
+// The next code point of UTF-8 text, or -1 for a byte that starts none.
+int32_t NextCodePoint(const std::string& text, size_t& i) {
+    const auto lead = static_cast<uint8_t>(text[i++]);
+    if (lead < 0x80)
+        return lead;
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0 || lead > 0xF4 || i + static_cast<size_t>(extra) > text.size())
+        return -1;
+    int32_t cp = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        const auto b = static_cast<uint8_t>(text[i++]);
+        if ((b & 0xC0) != 0x80)
+            return -1;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return cp;
+}
+
+// Characters that cannot be seen or that turn the text around: a name holding them looks
+// like another name, and in a file name they hide what the name is.
+bool IsHiddenOrControl(int32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) // control characters
+           || cp == 0x180E || (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 ||
+           cp == 0xFEFF // zero-width, and the marks LRM, RLM
+           || cp == 0x061C || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069); // bidirectional embeddings, overrides, isolates
+}
+
+} // namespace
+
 bool IsAcceptableName(const std::string& name) {
-    return !name.empty() && name.find_first_of("\"/\\<>|*?.:") == std::string::npos;
+    if (name.empty() || name.find_first_of("\"/\\<>|*?.:") != std::string::npos)
+        return false;
+    // The log's file name, "YYYYMMDD HHMMSS L name", must fit a file name of the system.
+    if (kResultsLogNameStart + name.size() > kMaxFileNameBytes)
+        return false;
+    for (size_t i = 0; i < name.size();) {
+        const int32_t cp = NextCodePoint(name, i);
+        if (cp < 0 || IsHiddenOrControl(cp))
+            return false;
+    }
+    return true;
 }
 
 DrillLogic::DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& random,
