@@ -28,8 +28,8 @@ struct TopTenResult {
 
 std::string HallOfFamePath(const std::string& directory, char letter, uint16_t mask);
 
-// Reads the list and, for a score other than 0, places (name, score) and rewrites the file in
-// place. The file is created when absent and held exclusively meanwhile.
+// Reads the list and, for a score other than 0, places (name, score) and replaces the file
+// whole. The file is created when absent and held exclusively meanwhile.
 TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t mask,
                           const std::string& name, int32_t score);
 
@@ -37,7 +37,7 @@ TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t ma
 // Device errors pass out as CFileException.
 void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTenResult& result);
 
-// Reads a list without creating or changing anything.
+// Reads a list under a shared lock, without creating or changing anything.
 TopTenResult ReadTopTenFile(const std::string& path);
 
 std::vector<uint8_t> EncodeTopTen(const std::vector<TopTenEntry>& entries);
