@@ -93,7 +93,7 @@ test)
     ;;
 bench)
     shift
-    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" bc
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" bc time
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
     echo "== pelmora-review over 10,000 logs"
     bench/review-throughput.sh build-bench

@@ -36,8 +36,9 @@ void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTe
             ar >> storedName;
             list.push_back({stored, std::move(storedName)});
         }
-    } catch (const CArchiveException&) {
+    } catch (const CArchiveException& e) {
         // Another kind of file, or one that ends early: keep what was read completely.
+        result.formatError = e.Report();
     }
     if (!result.newIndex && score != 0 && list.size() < kTopTenSize) {
         result.newIndex = list.size();

@@ -163,9 +163,12 @@ ArchiveReader& ArchiveReader::operator>>(std::string& utf8) {
 }
 
 bool ArchiveReader::ReadSignature(std::string_view signature) {
+    // A file too short to hold the signature is another kind of file, not a damaged one.
     uint8_t b = 0;
+    if (m_source.Remaining() < 1)
+        return false;
     m_source.ReadExact(&b, 1);
-    if (b != signature.size())
+    if (b != signature.size() || m_source.Remaining() < b)
         return false;
     char text[0xFF];
     m_source.ReadExact(reinterpret_cast<uint8_t*>(text), b);

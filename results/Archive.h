@@ -75,7 +75,8 @@ public:
     ArchiveReader& operator>>(int32_t& n);
     ArchiveReader& operator>>(std::string& utf8);
     // Reads a signature string when its length prefix is the signature's own (its one-byte
-    // form); false, with nothing after the prefix read, when it is not or the text differs.
+    // form); false, with nothing after the prefix read, when it is not, when the file is too
+    // short to hold it, or when the text differs.
     bool ReadSignature(std::string_view signature);
 
 private:

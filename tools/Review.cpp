@@ -1,174 +1,346 @@
 #include "tools/Review.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <dirent.h>
+#include <ostream>
+#include <string_view>
+#include <sys/stat.h>
 
 #include "drill/Problems.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
+#include "tools/Escape.h"
 
 namespace pelmora {
 
 namespace {
 
-constexpr const char* kUsage = "usage: pelmora-review LOG...\n"
-                               "       pelmora-review --csv LOG...\n"
-                               "       pelmora-review --hall-of-fame FILE...\n";
+using Mode = ReviewOptions::Mode;
+
+constexpr const char* kUsage = "usage: pelmora-review [--csv | --hall-of-fame] [--] PATH...\n";
 
 constexpr const char* kHelp =
     "Reads Pelmora's files without changing them.\n"
     "\n"
-    "  pelmora-review LOG...\n"
+    "  pelmora-review PATH...\n"
     "      For each results log: the wrong answers, the answers more than two standard\n"
     "      deviations slower than the mean, the mean and the standard deviation, as the\n"
-    "      saved-results browser shows them. With several logs, each block starts with its path.\n"
-    "  pelmora-review --csv LOG...\n"
+    "      saved-results browser shows them. With several paths or a folder, each block\n"
+    "      starts with its file's path.\n"
+    "  pelmora-review --csv PATH...\n"
     "      One CSV row per problem asked: file, operation, problem, expected, response_ms,\n"
     "      wrong_answer (empty when right), order (problems left when it was drawn), z_score.\n"
-    "  pelmora-review --hall-of-fame FILE...\n"
+    "  pelmora-review --hall-of-fame PATH...\n"
     "      The entries of a hall of fame file, one \"name = seconds\" line each, in rank order.\n"
     "\n"
-    "A file that cannot be read is named on standard error and makes the exit status 1.\n"
-    "Bad arguments give the exit status 2.\n";
+    "Options may stand anywhere before \"--\"; every argument after it is a path. A folder\n"
+    "stands for the files in it that are results logs (hall of fame files with\n"
+    "--hall-of-fame), in name order, so logs come in date order; other files, hidden files\n"
+    "and subfolders in it are passed over.\n"
+    "\n"
+    "Control characters, bidirectional controls and bytes that are not UTF-8 in names and\n"
+    "paths are printed escaped, as \\x1b or \\u202e, and a backslash as \\\\. In CSV, a text\n"
+    "field that starts with =, +, -, @, a tab or a carriage return is prefixed with '.\n"
+    "\n"
+    "A file that cannot be read, is not of the kind asked for, is damaged or holds no\n"
+    "answers is named on standard error and makes the exit status 1. Bad arguments give the\n"
+    "exit status 2.\n";
 
-std::string Why(const ResultsLogRead& read) {
-    using Status = ResultsLogRead::Status;
-    switch (read.status) {
-    case Status::CannotOpen:
-    case Status::Damaged:
-        return read.error ? read.error->Text() : "cannot be read";
-    case Status::NotALog:
-        return "no results log";
-    case Status::NoRecords:
-    case Status::Log:
-        break;
-    }
+constexpr const char* kCsvHeader =
+    "file,operation,problem,expected,response_ms,wrong_answer,order,z_score\n";
+
+// --- Arguments ---
+
+// Chooses the mode; two different modes cannot be combined.
+std::string SetMode(ReviewOptions& o, Mode mode, std::string_view option) {
+    if (!o.modeOption.empty() && o.mode != mode)
+        return o.modeOption + " and " + std::string(option) + " cannot be combined";
+    o.mode = mode;
+    o.modeOption = option;
     return {};
 }
 
-// Quotes a CSV field when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos)
-        return s;
-    std::string q = "\"";
-    for (const char c : s) {
-        if (c == '"')
-            q += '"';
-        q += c;
-    }
-    return q + '"';
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue; // given as "--name VALUE" or "--name=VALUE"
+    // Applies the option; returns why it cannot be, or an empty text.
+    std::string (*apply)(ReviewOptions& options, const std::string& value);
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--help", false,
+     [](ReviewOptions& o, const std::string&) {
+         o.help = true;
+         return std::string();
+     }},
+    {"--csv", false,
+     [](ReviewOptions& o, const std::string&) { return SetMode(o, Mode::Csv, "--csv"); }},
+    {"--hall-of-fame", false,
+     [](ReviewOptions& o, const std::string&) {
+         return SetMode(o, Mode::HallOfFame, "--hall-of-fame");
+     }},
+};
+
+// --- Output ---
+
+std::string WithFileName(ErrorReport report, const std::string& path) {
+    if (report.fileName.empty())
+        report.fileName = path;
+    return report.Text();
 }
 
 void AppendReport(const ResultsLogRead& log, std::string& out) {
-    ReviewLists lists;
-    std::string average, stdDev;
-    if (log.status == ResultsLogRead::Status::Log) {
-        const Analysis a = AnalyzeTimes(log.records);
-        lists = FillLists(log.records, a, log.operation);
-        SortAsListShows(lists.wrong);
-        SortAsListShows(lists.slow);
-        average = a.average;
-        stdDev = a.stdDev;
-    }
+    const Analysis a = AnalyzeTimes(log.records);
+    ReviewLists lists = FillLists(log.records, a, log.operation);
+    SortAsListShows(lists.wrong);
+    SortAsListShows(lists.slow);
     out += "These were wrong...\n";
     for (const auto& line : lists.wrong)
         out += line + '\n';
     out += "These were slow...\n";
     for (const auto& line : lists.slow)
         out += line + '\n';
-    out += "Average Speed (seconds) per Problem: " + average + '\n';
-    out += "Standard Deviation (seconds) " + stdDev + '\n';
+    out += "Average Speed (seconds) per Problem: " + a.average + '\n';
+    out += "Standard Deviation (seconds) " + a.stdDev + '\n';
+}
+
+// Row fields are made with to_chars: a CSV run formats ten million numbers, and snprintf's
+// format parsing took most of its time. "%.3f" and to_chars' fixed form round alike.
+void AppendInt(std::string& out, long long n) {
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof text, n).ptr);
 }
 
 void AppendCsv(const std::string& path, const ResultsLogRead& log, std::string& out) {
-    if (log.status != ResultsLogRead::Status::Log)
-        return;
     const Analysis a = AnalyzeTimes(log.records);
-    const std::string file = CsvField(path);
+    const std::string file = CsvTextField(path);
     const char letter = OperationLetter(log.operation);
     for (size_t p = 0; p < log.records.size(); ++p) {
         const CAnswerInfo& r = log.records[p];
         if (r.m_dwTime == 0)
             continue;
         const ProblemDescription d = DescribeProblem(static_cast<int32_t>(p), log.operation);
-        char row[256];
-        const double z = ZScore(r, a);
-        char zText[32] = "";
-        if (std::isfinite(z))
-            std::snprintf(zText, sizeof zText, "%.3f", z);
-        char wrong[16] = "";
-        if (r.m_nWrong != CAnswerInfo::kNoWrongAnswer)
-            std::snprintf(wrong, sizeof wrong, "%d", r.m_nWrong);
-        std::snprintf(row, sizeof row, ",%c,%d %s,%d,%u,%s,%d,%s\n", letter, d.first,
-                      d.operatorText.c_str(), d.expected, r.m_dwTime - 1, wrong, r.m_nOrder, zText);
         out += file;
-        out += row;
+        out += ',';
+        out += letter;
+        out += ',';
+        AppendInt(out, d.first);
+        out += ' ';
+        out += d.operatorText;
+        out += ',';
+        AppendInt(out, d.expected);
+        out += ',';
+        AppendInt(out, r.m_dwTime - 1);
+        out += ',';
+        if (r.m_nWrong != CAnswerInfo::kNoWrongAnswer)
+            AppendInt(out, r.m_nWrong);
+        out += ',';
+        AppendInt(out, r.m_nOrder);
+        out += ',';
+        if (const double z = ZScore(r, a); std::isfinite(z)) {
+            char text[32];
+            out.append(text,
+                       std::to_chars(text, text + sizeof text, z, std::chars_format::fixed, 3).ptr);
+        }
+        out += '\n';
     }
 }
 
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+class Review {
+public:
+    Review(const ReviewOptions& options, std::ostream& out, std::ostream& err)
+        : m_options(options), m_out(out), m_err(err) {
+        m_headers =
+            options.paths.size() > 1 || (options.paths.size() == 1 && IsFolder(options.paths[0]));
+    }
+
+    int Run() {
+        if (m_options.mode == Mode::Csv)
+            m_out << kCsvHeader;
+        for (const std::string& path : m_options.paths)
+            Argument(path);
+        m_out.flush();
+        return m_status;
+    }
+
+private:
+    void Argument(const std::string& path) {
+        if (!IsFolder(path)) {
+            OneFile(path, false);
+            return;
+        }
+        for (const std::string& file : FolderFiles(path))
+            OneFile(file, true);
+    }
+
+    // The regular, visible files of a folder, in name order.
+    std::vector<std::string> FolderFiles(const std::string& folder) {
+        std::vector<std::string> files;
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) {
+            Complain(folder, CFileException(errno, folder).Report().Text());
+            return files;
+        }
+        const std::string prefix = folder.back() == '/' ? folder : folder + '/';
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue; // hidden, and the temporary files of a write in progress
+            std::string path = prefix + entry->d_name;
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                files.push_back(std::move(path));
+        }
+        ::closedir(dir);
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    void OneFile(const std::string& path, bool inFolder) {
+        if (m_options.mode == Mode::HallOfFame)
+            HallOfFame(path, inFolder);
+        else
+            Log(path, inFolder);
+    }
+
+    void Log(const std::string& path, bool inFolder) {
+        using Status = ResultsLogRead::Status;
+        const ResultsLogRead log = ReadResultsLog(path);
+        switch (log.status) {
+        case Status::CannotOpen:
+        case Status::Damaged:
+            Complain(path, log.error ? WithFileName(*log.error, path) : "cannot be read");
+            return;
+        case Status::NotALog:
+            if (!inFolder)
+                Complain(path, "no results log");
+            return;
+        case Status::NoRecords:
+            Complain(path, "holds no answers");
+            return;
+        case Status::Log:
+            break;
+        }
+        std::string chunk;
+        if (m_options.mode == Mode::Csv) {
+            AppendCsv(path, log, chunk);
+        } else {
+            Header(path, chunk);
+            AppendReport(log, chunk);
+        }
+        m_out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    }
+
+    void HallOfFame(const std::string& path, bool inFolder) {
+        const TopTenResult list = ReadTopTenFile(path);
+        if (list.error) {
+            Complain(path, WithFileName(*list.error, path));
+            return;
+        }
+        const bool otherKind =
+            list.formatError && list.formatError->cause == CArchiveException::genericException;
+        if (otherKind) {
+            if (!inFolder)
+                Complain(path, "no hall of fame file");
+            return;
+        }
+        std::string chunk;
+        Header(path, chunk);
+        for (const TopTenEntry& e : list.entries)
+            chunk += EscapeControls(TopTenLine(e)) + '\n';
+        m_out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        // What was read before the damage is what the dialog shows; the damage is reported.
+        if (list.formatError)
+            Complain(path, WithFileName(*list.formatError, path));
+    }
+
+    void Header(const std::string& path, std::string& chunk) const {
+        if (m_headers)
+            chunk += EscapeControls(path) + '\n';
+    }
+
+    void Complain(const std::string& path, const std::string& why) {
+        m_out.flush();
+        m_err << EscapeControls(path) << ": " << EscapeControls(why) << '\n';
+        m_status = 1;
+    }
+
+    const ReviewOptions& m_options;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    bool m_headers = false;
+    int m_status = 0;
+};
+
 } // namespace
 
-int RunReview(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    enum class Mode { Report, Csv, HallOfFame } mode = Mode::Report;
-    std::vector<std::string> files;
+ReviewArgs ParseReviewArgs(const std::vector<std::string>& args) {
+    ReviewArgs parsed;
     bool options = true;
-    for (const std::string& a : args) {
-        if (options && a == "--help") {
-            out += kUsage;
-            out += '\n';
-            out += kHelp;
-            return 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!options || a.size() < 2 || a[0] != '-') {
+            parsed.options.paths.push_back(a);
+            continue;
         }
-        if (options && a == "--csv" && files.empty() && mode == Mode::Report) {
-            mode = Mode::Csv;
-        } else if (options && a == "--hall-of-fame" && files.empty() && mode == Mode::Report) {
-            mode = Mode::HallOfFame;
-        } else if (options && a == "--") {
+        if (a == "--") {
             options = false;
-        } else if (options && a.size() > 1 && a[0] == '-') {
-            err += "pelmora-review: unknown option " + a + "\n" + kUsage;
-            return 2;
-        } else {
-            files.push_back(a);
+            continue;
+        }
+        const size_t equals = a.find('=');
+        const std::string_view name = std::string_view(a).substr(0, equals);
+        const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                       [&](const OptionSpec& s) { return s.name == name; });
+        if (spec == std::end(kOptions)) {
+            parsed.error = "unknown option " + EscapeControls(a);
+            return parsed;
+        }
+        std::string value;
+        if (spec->takesValue) {
+            if (equals != std::string::npos) {
+                value = a.substr(equals + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                parsed.error = "option " + std::string(name) + " needs a value";
+                return parsed;
+            }
+        } else if (equals != std::string::npos) {
+            parsed.error = "option " + std::string(name) + " takes no value";
+            return parsed;
+        }
+        if (std::string why = spec->apply(parsed.options, value); !why.empty()) {
+            parsed.error = std::move(why);
+            return parsed;
         }
     }
-    if (files.empty()) {
-        err += kUsage;
+    return parsed;
+}
+
+int RunReview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const ReviewArgs parsed = ParseReviewArgs(args);
+    if (!parsed.error.empty()) {
+        err << "pelmora-review: " << parsed.error << '\n' << kUsage;
         return 2;
     }
-    int status = 0;
-    if (mode == Mode::Csv)
-        out += "file,operation,problem,expected,response_ms,wrong_answer,order,z_score\n";
-    for (const std::string& path : files) {
-        if (mode == Mode::HallOfFame) {
-            const TopTenResult list = ReadTopTenFile(path);
-            if (list.error) {
-                err += path + ": " + list.error->Text() + '\n';
-                status = 1;
-                continue;
-            }
-            if (files.size() > 1)
-                out += path + '\n';
-            for (const TopTenEntry& e : list.entries)
-                out += TopTenLine(e) + '\n';
-            continue;
-        }
-        const ResultsLogRead log = ReadResultsLog(path);
-        if (const std::string why = Why(log); !why.empty()) {
-            err += path + ": " + why + '\n';
-            status = 1;
-            continue;
-        }
-        if (mode == Mode::Csv) {
-            AppendCsv(path, log, out);
-        } else {
-            if (files.size() > 1)
-                out += path + '\n';
-            AppendReport(log, out);
-        }
+    if (parsed.options.help) {
+        out << kUsage << '\n' << kHelp;
+        return 0;
     }
-    return status;
+    if (parsed.options.paths.empty()) {
+        err << kUsage;
+        return 2;
+    }
+    return Review(parsed.options, out, err).Run();
 }
 
 } // namespace pelmora

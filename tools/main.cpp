@@ -1,14 +1,12 @@
-#include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/Review.h"
 
 int main(int argc, char** argv) {
+    // Output goes through cout's own buffer; each file's part is written as it is made.
+    std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    std::string out, err;
-    const int status = pelmora::RunReview(args, out, err);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fwrite(err.data(), 1, err.size(), stderr);
-    return status;
+    return pelmora::RunReview(args, std::cout, std::cerr);
 }

@@ -194,7 +194,7 @@ TEST(ResultsLogReader, DamagedAndForeignFiles) {
         std::vector<uint8_t> bytes;
         Status status;
     } cases[] = {
-        {"empty file", {}, Status::Damaged},
+        {"empty file", {}, Status::NotALog},
         {"text file", Ascii("These are my notes.\n"), Status::NotALog}, // 'T' is no 36
         {"text file with a short first byte", Ascii("\x05notes and more"), Status::NotALog},
         {"hall of fame signature", Header(1, "8AF65B29_E86C_11D4_9404_0010A4D12DCA"),
@@ -210,7 +210,7 @@ TEST(ResultsLogReader, DamagedAndForeignFiles) {
         {"operation 4", Cat({Header(2), Hex("01 00"), Record(2, 1, 1, 1), Hex("04 00")}),
          Status::NotALog},
         {"absurd signature length", Hex("FF FF FF FF FF FF 7F"), Status::NotALog},
-        {"signature cut short", Cut(Header(2), 20), Status::Damaged},
+        {"signature cut short", Cut(Header(2), 20), Status::NotALog},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Parse(c.bytes).status, c.status) << c.what;

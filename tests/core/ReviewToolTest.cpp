@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "TempDir.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
+#include "tools/Escape.h"
 #include "tools/Review.h"
 
 namespace pelmora {
@@ -12,8 +14,16 @@ namespace {
 
 using test::TempDir;
 
+constexpr const char* kCsvHeaderForTest =
+    "file,operation,problem,expected,response_ms,wrong_answer,order,z_score\n";
+
 struct ReviewRun {
-    explicit ReviewRun(std::vector<std::string> args) { status = RunReview(args, out, err); }
+    explicit ReviewRun(std::vector<std::string> args) {
+        std::ostringstream o, e;
+        status = RunReview(args, o, e);
+        out = o.str();
+        err = e.str();
+    }
     int status;
     std::string out, err;
 };
@@ -93,6 +103,199 @@ TEST(ReviewTool, Arguments) {
     const ReviewRun help({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--hall-of-fame"), std::string::npos);
+    const ReviewRun both({"--csv", "x", "--hall-of-fame"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.err.substr(0, both.err.find('\n')),
+              "pelmora-review: --csv and --hall-of-fame cannot be combined");
+    EXPECT_EQ(ReviewRun({"--csv=yes", "x"}).status, 2);
+    const ReviewRun hostile({"--\x1b[2J", "x"});
+    EXPECT_EQ(hostile.err.substr(0, hostile.err.find('\n')),
+              "pelmora-review: unknown option --\\x1b[2J");
+}
+
+TEST(ReviewTool, OptionsStandAnywhereBeforeTheDoubleDash) {
+    TempDir tmp;
+    const std::string log = WriteLog(tmp, "log", 1);
+    const std::string dashed = WriteLog(tmp, "--csv", 1);
+    const ReviewRun after({log, "--csv"});
+    EXPECT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(after.out, ReviewRun({"--csv", log}).out);
+    // After "--" an option's name is a path; "-" alone is always one.
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.Dir());
+    const ReviewRun literal({"--csv", "--", "--csv", "-"});
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(literal.status, 1);
+    EXPECT_NE(literal.out.find("\n'--csv,M,3 x 1,3,999,,10,-0.316\n"), std::string::npos)
+        << literal.out;
+    EXPECT_EQ(literal.err, "-: - was not found.\n");
+}
+
+TEST(ReviewTool, FolderStandsForItsLogsInNameOrder) {
+    TempDir tmp;
+    const std::string b = WriteLog(tmp, "20261218 101500 M Ben", 1);
+    const std::string a = WriteLog(tmp, "20261217 090000 M Anna", 1);
+    test::WriteAll(tmp.Path("notes.txt"), std::vector<uint8_t>(100, 'x'));
+    test::WriteAll(tmp.Path("tiny"), {0x24, '8'});
+    std::filesystem::create_directory(tmp.Path("sub"));
+    WriteLog(tmp, "sub/20000101 000000 M Sub", 1);
+    WriteLog(tmp, ".20261218 101500 M Ben.tmp", 1);
+    test::WriteAll(tmp.Path("Mtables002.dat"), EncodeTopTen({{7000, "Ben"}}));
+
+    for (const std::string& folder : {tmp.Dir(), tmp.Path("")}) {
+        const ReviewRun run({folder});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const size_t first = run.out.find(a + "\nThese were wrong...\n");
+        const size_t second = run.out.find(b + "\nThese were wrong...\n");
+        EXPECT_EQ(first, 0u) << run.out;
+        EXPECT_NE(second, std::string::npos) << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2 * 7);
+    }
+    const ReviewRun csv({"--csv", tmp.Dir()});
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 2 * 10);
+    const ReviewRun fame({tmp.Dir(), "--hall-of-fame"});
+    EXPECT_EQ(fame.status, 0) << fame.err;
+    EXPECT_EQ(fame.out, tmp.Path("Mtables002.dat") + "\nBen = 7.000\n");
+}
+
+TEST(ReviewTool, OutputStreamsFileByFile) {
+    TempDir tmp;
+    const std::string a = WriteLog(tmp, "a", 1);
+    std::ostringstream both;
+    EXPECT_EQ(RunReview({a, tmp.Path("missing"), a}, both, both), 1);
+    const std::string text = both.str();
+    const size_t error = text.find(tmp.Path("missing") + ": ");
+    ASSERT_NE(error, std::string::npos);
+    EXPECT_EQ(text.find(a + "\n"), 0u);
+    EXPECT_NE(text.find(a + "\n", error), std::string::npos) << "the second block follows";
+}
+
+TEST(ReviewTool, DamagedLogsAreNamed) {
+    TempDir tmp;
+    const auto whole = EncodeResultsLog(AnswerRecords{}, 1);
+    const std::string cut = tmp.Path("cut");
+    test::WriteAll(cut, {whole.begin(), whole.begin() + 500});
+    std::vector<uint8_t> v0(whole.begin(), whole.begin() + 37);
+    v0.insert(v0.end(), {0, 0});
+    const std::string empty = tmp.Path("empty log");
+    test::WriteAll(empty, v0);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{cut, empty}, {"--csv", cut, empty}}) {
+        const ReviewRun run(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, cut + ": An attempt was made to access " + cut + " past its end.\n" +
+                               empty + ": holds no answers\n");
+        EXPECT_EQ(run.out, args[0] == "--csv" ? std::string(kCsvHeaderForTest) : "");
+    }
+}
+
+TEST(ReviewTool, HallOfFameThatIsNotOneFails) {
+    TempDir tmp;
+    const auto list = EncodeTopTen({{7000, "Ben"}, {9000, "Anna"}});
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* why; // %s: the path
+        const char* out;
+    };
+    const std::string passwd = "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/:/bin/sh\n";
+    const std::vector<Case> cases = {
+        {"log", EncodeResultsLog(AnswerRecords{}, 1), "no hall of fame file", ""},
+        {"passwd", {passwd.begin(), passwd.end()}, "no hall of fame file", ""},
+        {"empty", {}, "no hall of fame file", ""},
+        {"cut",
+         {list.begin(), list.end() - 3},
+         "An attempt was made to access %s past its end.",
+         "Ben = 7.000\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = tmp.Path(c.name);
+        test::WriteAll(path, c.bytes);
+        const ReviewRun run({"--hall-of-fame", path});
+        std::string why = c.why;
+        if (const size_t at = why.find("%s"); at != std::string::npos)
+            why.replace(at, 2, path);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.err, path + ": " + why + "\n") << c.name;
+        EXPECT_EQ(run.out, c.out) << c.name;
+    }
+    const std::string none = tmp.Path("none");
+    test::WriteAll(none, EncodeTopTen({}));
+    const ReviewRun empty({"--hall-of-fame", none});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out + empty.err, "");
+}
+
+// What a name or a path holds reaches neither the terminal nor a spreadsheet as a command.
+TEST(ReviewTool, NamesAndPathsAreEscapedInEveryMode) {
+    TempDir tmp;
+    std::filesystem::create_directory(tmp.Path("results"));
+    const std::string fame = tmp.Path("results/Mtables3ff.dat");
+    test::WriteAll(fame, EncodeTopTen({{1000, "\x1b]0;owned\x07"
+                                              "Anna"},
+                                       {2000, "Ben\nTop = 0.001"},
+                                       {3000, "Chloe\rZed"},
+                                       {4000, "\xe2\x80\xae"
+                                              "anhC"}}));
+    const ReviewRun list({"--hall-of-fame", fame});
+    EXPECT_EQ(list.out, "\\x1b]0;owned\\x07Anna = 1.000\n"
+                        "Ben\\x0aTop = 0.001 = 2.000\n"
+                        "Chloe\\x0dZed = 3.000\n"
+                        "\\u202eanhC = 4.000\n");
+
+    const std::string log = WriteLog(tmp, "20261218 101500 M =cmd|' -C calc'!A0\x1b[2J", 1);
+    const std::string shown = tmp.Path("20261218 101500 M =cmd|' -C calc'!A0\\x1b[2J");
+    const ReviewRun report({log, log});
+    EXPECT_EQ(report.out.find(shown + "\nThese were wrong...\n"), 0u) << report.out;
+    const ReviewRun csv({"--csv", log});
+    EXPECT_NE(csv.out.find("\n" + shown + ",M,3 x 1,"), std::string::npos) << csv.out;
+    const ReviewRun missing({log + "\xc2\x9b\xff"});
+    EXPECT_EQ(missing.err, shown + "\\u009b\\xff: " + shown + "\\u009b\\xff was not found.\n");
+}
+
+TEST(Escape, ControlsAreShownAsCodes) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"Anna", "Anna"},
+        {"pupil two", "pupil two"},
+        {"\xc5\x81ukasz \xc3\xb7", "\xc5\x81ukasz \xc3\xb7"}, // Łukasz ÷: kept
+        {"a\x1b[2Jb", "a\\x1b[2Jb"},
+        {"a\nb\rc\td", "a\\x0ab\\x0dc\\x09d"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"a\x7f", "a\\x7f"},
+        {"\xc2\x9b"
+         "31m",
+         "\\u009b31m"}, // C1 CSI
+        {"\xe2\x80\xae"
+         "evil",
+         "\\u202eevil"},                                  // right-to-left override
+        {"\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"}, // isolates
+        {"\xe2\x80\xa8", "\\u2028"},                      // line separator
+        {"\xff\xc3", "\\xff\\xc3"},                       // not UTF-8, cut sequence
+        {"\xc0\xaf", "\\xc0\\xaf"},                       // overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},              // a surrogate
+        {"C:\\x1b", "C:\\\\x1b"},                         // a backslash cannot forge an escape
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},         // four bytes, kept
+    };
+    for (const auto& [raw, shown] : rows)
+        EXPECT_EQ(EscapeControls(raw), shown) << shown;
+}
+
+TEST(Escape, CsvTextFieldsNeverStartAFormula) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"results/log", "results/log"},
+        {"=1+2", "'=1+2"},
+        {"+1", "'+1"},
+        {"-1", "'-1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "\\x09=1"},
+        {"a, b", "\"a, b\""},
+        {"=a,\"b\"", "\"'=a,\"\"b\"\"\""},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const auto& [raw, field] : rows)
+        EXPECT_EQ(CsvTextField(raw), field) << raw;
 }
 
 } // namespace

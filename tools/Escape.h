@@ -1,0 +1,19 @@
+#pragma once
+// Text that came from a file or the file system (pupils' names, paths) is shown to a terminal or
+// a spreadsheet by pelmora-review. These make it inert there: no control sequence reaches the
+// terminal, no line is forged, no cell is run as a formula.
+#include <string>
+#include <string_view>
+
+namespace pelmora {
+
+// The text with C0 controls, DEL, bytes that are not UTF-8 and the backslash escaped as \xHH
+// (\\ for the backslash), and C1 controls, bidirectional controls and the line and paragraph
+// separators as \uHHHH. Everything else is kept as it is.
+std::string EscapeControls(std::string_view utf8);
+
+// A CSV field for free text: escaped as above, prefixed with ' when it starts like a spreadsheet
+// formula (=, +, -, @, tab, carriage return), and quoted when it holds a comma or a quote.
+std::string CsvTextField(std::string_view utf8);
+
+} // namespace pelmora
