@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include "app/QuitSignals.h"
 #include "drill/DrillDlg.h"
 
 namespace pelmora {
@@ -44,6 +45,7 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     LoadState(commandLine, folder);
+    const QuitOnSignals politeEnd;
     CDrillDlg dlg(m_state, m_layout);
     dlg.DoModal();
 }

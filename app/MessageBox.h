@@ -10,7 +10,7 @@ namespace pelmora {
 
 enum class MessageButtons { Ok, YesNo };
 
-// Returns true for Yes (always true for an OK box).
+// Returns true for Yes (always true for an OK box); false once a signal ends the program.
 bool ShowMessage(QWidget* parent, const std::string& text, MessageButtons buttons);
 
 // Answers every box instead of showing it while set; receives the text and the buttons.
