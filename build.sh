@@ -97,6 +97,8 @@ bench)
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
     echo "== pelmora-review over 10,000 logs"
     bench/review-throughput.sh build-bench
+    echo "== end of a drill: results log and top-ten update with their syncs, on this disk"
+    (cd build-bench && ./bench/topten-bench --updates 1000)
     platforms=(offscreen)
     [ -n "${DISPLAY:-}" ] && platforms+=(xcb)
     for platform in "${platforms[@]}"; do
