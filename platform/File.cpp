@@ -187,6 +187,8 @@ int File::Open(const std::string& path, FileMode mode) {
         if (::lstat(path.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
             named.st_ino != held.st_ino) {
             ::close(fd);
+            if (std::chrono::steady_clock::now() >= deadline)
+                return kErrLockHeld; // replaced again and again: as good as held
             continue;
         }
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
