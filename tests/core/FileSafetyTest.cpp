@@ -92,12 +92,12 @@ std::vector<TopTenEntry> Ranked(std::vector<TopTenEntry> list) {
     return list;
 }
 
-// A list of long names outside the code page, so that its file spans several kilobytes.
-std::vector<TopTenEntry> WideList(int count, int32_t first) {
+// A list of long names outside the code page: with names of 480 bytes its file spans 5 KB.
+std::vector<TopTenEntry> WideList(int count, int32_t first, size_t nameBytes) {
     std::vector<TopTenEntry> list;
     for (int i = 0; i < count; ++i) {
         std::string name = "Łukasz " + std::to_string(i) + " ";
-        while (name.size() < 480)
+        while (name.size() < nameBytes)
             name += "ŁŻ";
         list.push_back({first + 1000 * i, name});
     }
@@ -131,9 +131,9 @@ struct Writer {
     std::function<void()> write;
 };
 
-std::vector<Writer> Writers(const TempDir& tmp) {
+std::vector<Writer> Writers(const TempDir& tmp, size_t nameBytes) {
     const std::string dir = tmp.Dir();
-    const auto stored = WideList(10, 2000);
+    const auto stored = WideList(10, 2000, nameBytes);
     std::vector<TopTenEntry> placed = stored;
     placed.insert(placed.begin(), {1000, "new"});
     placed.pop_back();
@@ -270,7 +270,7 @@ TEST(FileSafety, AWriterKilledAtAnyInstantLeavesTheOldFileOrTheNew) {
     std::mt19937 random(20261218);
     TempDir tmp;
     fs::create_directory(tmp.Path("results"));
-    for (const Writer& w : Writers(tmp)) {
+    for (const Writer& w : Writers(tmp, 480)) {
         // How long a whole write takes here, from fork to exit: the kills spread over it.
         Restore(w);
         const auto begin = std::chrono::steady_clock::now();
@@ -317,7 +317,7 @@ TEST(FileSafety, AWriterKilledAtAnyInstantLeavesTheOldFileOrTheNew) {
 TEST(FileSafety, APowerCutAfterAnyPrefixOfTheNewBytesLeavesTheOldFile) {
     TempDir tmp;
     fs::create_directory(tmp.Path("results"));
-    for (const Writer& w : Writers(tmp)) {
+    for (const Writer& w : Writers(tmp, 100)) {
         // The order that makes it safe: every byte synced before the rename, which is the
         // commit, and the folder synced after it.
         Restore(w);
@@ -335,8 +335,7 @@ TEST(FileSafety, APowerCutAfterAnyPrefixOfTheNewBytesLeavesTheOldFile) {
             << w.what;
         // The power goes after any prefix of the new bytes has reached the disk (the model of
         // an unsynced write): the name still holds the old file, whole.
-        const size_t stride = w.newBytes.size() > 2000 ? 7 : 1;
-        for (size_t prefix = 0; prefix <= w.newBytes.size(); prefix += stride) {
+        for (size_t prefix = 0; prefix <= w.newBytes.size(); ++prefix) {
             Restore(w);
             const int status = InChild([&] {
                 size_t budget = prefix;
