@@ -4,12 +4,16 @@
 #   ./build.sh run [M|A|S|D][/s]   start Pelmora
 #   ./build.sh test                every test: sanitizers, fuzzers, then the full suite
 #   ./build.sh bench               the timing benchmark of the drill window
+#   ./build.sh package             the Debian package, in build-package/
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
                 fonts-liberation)
 TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format)
+
+# The desktop's validators, groff for the manual pages and file for the staged-install test.
+TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -107,8 +111,15 @@ bench)
         QT_QPA_PLATFORM=$platform ./build-bench/bench/pelmora-bench --startup --runs 9
     done
     ;;
+package)
+    # dpkg-shlibdeps (dpkg-dev) finds the libraries the package depends on.
+    install_missing "${BUILD_PACKAGES[@]}" dpkg-dev
+    configure_and_build build-package -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
+    (cd build-package && cpack -G DEB | grep 'package:')
+    ;;
 *)
-    echo "usage: ./build.sh run [M|A|S|D][/s] | ./build.sh test | ./build.sh bench" >&2
+    echo "usage: ./build.sh run [M|A|S|D][/s] | ./build.sh test | ./build.sh bench |" \
+        "./build.sh package" >&2
     exit 2
     ;;
 esac

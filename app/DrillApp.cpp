@@ -5,6 +5,7 @@
 
 #include "app/QuitSignals.h"
 #include "drill/DrillDlg.h"
+#include "results/Location.h"
 
 namespace pelmora {
 
@@ -34,6 +35,7 @@ void CDrillApp::LoadState(const std::string& commandLine, const std::string& pro
     m_layout = parsed.layout;
     m_state.m_strSelectedEntry = SelectedEntryName(parsed.operation);
     m_state.m_strDirectory = programFolder;
+    m_state.m_strResults = LocateResultsFolder(programFolder).folder;
     bool ok = false;
     const QVariant stored = Store().value(Key(m_state.m_strSelectedEntry));
     const int value = stored.toInt(&ok);
@@ -44,6 +46,7 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
     std::string folder = QCoreApplication::applicationDirPath().toStdString();
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
+    PrepareResultsFolder(LocateResultsFolder(folder));
     LoadState(commandLine, folder);
     const QuitOnSignals politeEnd;
     CDrillDlg dlg(m_state, m_layout);

@@ -53,13 +53,13 @@ int main(int argc, char** argv) {
         }
         dir = std::filesystem::absolute(name).string();
     }
-    dir += '/';
-    std::filesystem::create_directories(dir + "results");
+    const std::string folder = dir + "/results";
+    std::filesystem::create_directories(folder);
 
     // A full list of long names, so that every update reads and writes ten entries.
     std::vector<double> fame, log, both, read;
     for (int32_t k = 0; k < 10; ++k)
-        pelmora::UpdateTopTen(dir, 'M', 0x3FF, "pupil with a long name " + std::to_string(k),
+        pelmora::UpdateTopTen(folder, 'M', 0x3FF, "pupil with a long name " + std::to_string(k),
                               2'000'000 + k);
     pelmora::AnswerRecords answers{};
     for (size_t p = 0; p < answers.size(); ++p)
@@ -72,12 +72,12 @@ int main(int argc, char** argv) {
         when.tm_min = i / 60 % 60;
         when.tm_hour = i / 3600;
         const auto t0 = Clock::now();
-        const auto logError = pelmora::WriteResultsLog(dir, 1, "pupil", answers, when);
+        const auto logError = pelmora::WriteResultsLog(folder, 1, "pupil", answers, when);
         const auto t1 = Clock::now();
         // Each score ranks first, so each update rewrites the list.
-        const auto result = pelmora::UpdateTopTen(dir, 'M', 0x3FF, "pupil", 1'000'000 - i);
+        const auto result = pelmora::UpdateTopTen(folder, 'M', 0x3FF, "pupil", 1'000'000 - i);
         const auto t2 = Clock::now();
-        pelmora::ReadTopTenFile(pelmora::HallOfFamePath(dir, 'M', 0x3FF));
+        pelmora::ReadTopTenFile(pelmora::HallOfFamePath(folder, 'M', 0x3FF));
         const auto t3 = Clock::now();
         if (logError || result.error || result.newIndex != std::optional<size_t>(0)) {
             std::fprintf(stderr, "update %d failed\n", i);

@@ -236,7 +236,7 @@ void CDrillDlg::OnHallOfFame() {
 
 void CDrillDlg::OnSavedResults() {
     CResultsFileDlg dlg(this);
-    dlg.setDirectory(QString::fromStdString(ResultsFolder(m_app.m_strDirectory)));
+    dlg.setDirectory(QString::fromStdString(m_app.ResultsFolder()));
     dlg.DoModal();
 }
 
@@ -298,7 +298,7 @@ void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answer
     std::tm local{};
     localtime_r(&now, &local);
     if (const auto error =
-            WriteResultsLog(m_app.m_strDirectory, m_app.m_nOperation, name, answers, local))
+            WriteResultsLog(m_app.ResultsFolder(), m_app.m_nOperation, name, answers, local))
         ShowMessage(this, error->Text(), MessageButtons::Ok);
 }
 

@@ -33,7 +33,7 @@ CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t sc
 
 void CHallOfFameDlg::OnInitDialog() {
     const TopTenResult result =
-        UpdateTopTen(m_app.m_strDirectory, OperationLetter(m_app.m_nOperation), m_app.m_wSelected,
+        UpdateTopTen(m_app.ResultsFolder(), OperationLetter(m_app.m_nOperation), m_app.m_wSelected,
                      m_strName, m_nScore);
     if (result.error)
         ShowMessage(parentWidget(), result.error->Text(), MessageButtons::Ok);

@@ -8,10 +8,10 @@
 
 namespace pelmora {
 
-std::string HallOfFamePath(const std::string& directory, char letter, uint16_t mask) {
+std::string HallOfFamePath(const std::string& folder, char letter, uint16_t mask) {
     char name[32];
-    std::snprintf(name, sizeof name, "results/%ctables%03x.dat", letter, unsigned{mask});
-    return directory + name;
+    std::snprintf(name, sizeof name, "/%ctables%03x.dat", letter, unsigned{mask});
+    return folder + name;
 }
 
 void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTenResult& result) {
@@ -90,10 +90,10 @@ bool OpenAndRead(File& file, const std::string& path, FileMode mode, const std::
 
 } // namespace
 
-TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t mask,
+TopTenResult UpdateTopTen(const std::string& folder, char letter, uint16_t mask,
                           const std::string& name, int32_t score) {
     TopTenResult result;
-    const std::string path = HallOfFamePath(directory, letter, mask);
+    const std::string path = HallOfFamePath(folder, letter, mask);
     File file;
     if (!OpenAndRead(file, path, FileMode::Update, name, score, result))
         return result; // nothing is written after a failed open or read

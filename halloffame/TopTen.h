@@ -29,11 +29,12 @@ struct TopTenResult {
     std::optional<ErrorReport> formatError;
 };
 
-std::string HallOfFamePath(const std::string& directory, char letter, uint16_t mask);
+// In the results folder (without a trailing '/').
+std::string HallOfFamePath(const std::string& folder, char letter, uint16_t mask);
 
 // Reads the list and, for a score other than 0, places (name, score) and replaces the file
 // whole. The file is created when absent and held exclusively meanwhile.
-TopTenResult UpdateTopTen(const std::string& directory, char letter, uint16_t mask,
+TopTenResult UpdateTopTen(const std::string& folder, char letter, uint16_t mask,
                           const std::string& name, int32_t score);
 
 // The reading loop alone, placing (name, score) as it goes; a format error ends it silently.

@@ -15,13 +15,13 @@ std::string ResultsFolder(const std::string& directory) {
     return directory + "results";
 }
 
-std::string ResultsLogPath(const std::string& directory, const std::tm& local, int32_t operation,
+std::string ResultsLogPath(const std::string& folder, const std::tm& local, int32_t operation,
                            const std::string& name) {
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "/%04d%02d%02d %02d%02d%02d %c ", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
                   OperationLetter(operation));
-    return ResultsFolder(directory) + stamp + name;
+    return folder + stamp + name;
 }
 
 std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t operation) {
@@ -33,13 +33,12 @@ std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t oper
     return ar.Bytes();
 }
 
-std::optional<ErrorReport> WriteResultsLog(const std::string& directory, int32_t operation,
+std::optional<ErrorReport> WriteResultsLog(const std::string& folder, int32_t operation,
                                            const std::string& name, const AnswerRecords& answers,
                                            const std::tm& local) {
-    const std::string folder = ResultsFolder(directory);
     if (::access(folder.c_str(), F_OK) != 0)
         ::mkdir(folder.c_str(), 0777); // a failure shows at the open
-    const std::string path = ResultsLogPath(directory, local, operation, name);
+    const std::string path = ResultsLogPath(folder, local, operation, name);
     // A log of the same name (the same pupil, the same second) is replaced whole: until the
     // new one is in place, the old one stays as it was.
     File file;

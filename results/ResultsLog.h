@@ -20,7 +20,9 @@ constexpr size_t kMaxFileNameBytes = 255;
 
 // The program folder (ending in '/') followed by "results".
 std::string ResultsFolder(const std::string& directory);
-std::string ResultsLogPath(const std::string& directory, const std::tm& local, int32_t operation,
+// Paths below take the results folder itself, without a trailing '/' (results/Location.h
+// chooses it: beside the program is one of its places).
+std::string ResultsLogPath(const std::string& folder, const std::tm& local, int32_t operation,
                            const std::string& name);
 
 // The whole file as the writer stores it.
@@ -28,7 +30,7 @@ std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t oper
 
 // Creates the folder when it is missing, then writes the log under the local time given. The
 // error, if any, is for the window to show; a write that fails after the open is reported too.
-std::optional<ErrorReport> WriteResultsLog(const std::string& directory, int32_t operation,
+std::optional<ErrorReport> WriteResultsLog(const std::string& folder, int32_t operation,
                                            const std::string& name, const AnswerRecords& answers,
                                            const std::tm& local);
 

@@ -12,6 +12,7 @@
 
 #include "drill/Problems.h"
 #include "halloffame/TopTen.h"
+#include "results/Location.h"
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
 #include "tools/Escape.h"
@@ -22,7 +23,8 @@ namespace {
 
 using Mode = ReviewOptions::Mode;
 
-constexpr const char* kUsage = "usage: pelmora-review [--csv | --hall-of-fame] [--] PATH...\n";
+constexpr const char* kUsage = "usage: pelmora-review [--csv | --hall-of-fame] [--] [PATH...]\n"
+                               "       pelmora-review --where | --help\n";
 
 constexpr const char* kHelp =
     "Reads Pelmora's files without changing them.\n"
@@ -49,7 +51,13 @@ constexpr const char* kHelp =
     "\n"
     "A file that cannot be read, is not of the kind asked for, is damaged or holds no\n"
     "answers is named on standard error and makes the exit status 1. Bad arguments give the\n"
-    "exit status 2.\n";
+    "exit status 2.\n"
+    "\n"
+    "Without a PATH, the results folder is read: the one pelmora writes to, which\n"
+    "pelmora-review --where prints. It is the environment variable PELMORA_RESULTS, else\n"
+    "ResultsFolder in [Settings] of ~/.config/Korvane Software/Pelmora.conf (or of\n"
+    "/etc/xdg/Korvane Software/Pelmora.conf), else results/ beside the program where it can\n"
+    "be written, else ~/.local/share/Korvane Software/Pelmora/results.\n";
 
 constexpr const char* kCsvHeader =
     "file,operation,problem,expected,response_ms,wrong_answer,order,z_score\n";
@@ -76,6 +84,11 @@ constexpr OptionSpec kOptions[] = {
     {"--help", false,
      [](ReviewOptions& o, const std::string&) {
          o.help = true;
+         return std::string();
+     }},
+    {"--where", false,
+     [](ReviewOptions& o, const std::string&) {
+         o.where = true;
          return std::string();
      }},
     {"--csv", false,
@@ -336,11 +349,16 @@ int RunReview(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << kUsage << '\n' << kHelp;
         return 0;
     }
-    if (parsed.options.paths.empty()) {
-        err << kUsage;
-        return 2;
+    // The folder is printed as it is, for scripts: cd "$(pelmora-review --where)".
+    const std::string folder = LocateResultsFolder(ExecutableFolder()).folder;
+    if (parsed.options.where) {
+        out << folder << '\n';
+        return 0;
     }
-    return Review(parsed.options, out, err).Run();
+    ReviewOptions options = parsed.options;
+    if (options.paths.empty())
+        options.paths.push_back(folder);
+    return Review(options, out, err).Run();
 }
 
 } // namespace pelmora

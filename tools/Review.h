@@ -16,6 +16,7 @@ struct ReviewOptions {
     Mode mode = Mode::Report;
     std::string modeOption; // the option that chose the mode, for messages
     bool help = false;
+    bool where = false; // print the results folder; it is also read when no path is given
     std::vector<std::string> paths; // files and folders, in the order given
 };
 

@@ -132,7 +132,7 @@ struct Writer {
 };
 
 std::vector<Writer> Writers(const TempDir& tmp, size_t nameBytes) {
-    const std::string dir = tmp.Dir();
+    const std::string dir = ResultsFolder(tmp.Dir());
     const auto stored = WideList(10, 2000, nameBytes);
     std::vector<TopTenEntry> placed = stored;
     placed.insert(placed.begin(), {1000, "new"});
@@ -172,7 +172,7 @@ TEST(FileSafety, TwentyCopiesAtOnceLoseNoScore) {
     for (int round = 0; round < kRounds; ++round) {
         TempDir tmp;
         fs::create_directory(tmp.Path("results"));
-        const std::string path = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
+        const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
         std::vector<TopTenEntry> all;
         for (int i = 1; i <= 5; ++i)
             all.push_back({10000 * i + round, "stored" + std::to_string(i)});
@@ -189,7 +189,8 @@ TEST(FileSafety, TwentyCopiesAtOnceLoseNoScore) {
                 ::close(start[1]);
                 char go;
                 (void)!::read(start[0], &go, 1); // all start when the pipe closes
-                const auto result = UpdateTopTen(tmp.Dir(), 'M', 0x3FF, all.back().name, score);
+                const auto result =
+                    UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, all.back().name, score);
                 // 0: placed and reported fine; 1: not placed; 2: an error was reported.
                 ::_exit(result.error ? 2 : result.newIndex ? 0 : 1);
             }
@@ -219,7 +220,7 @@ TEST(FileSafety, TwentyCopiesAtOnceLoseNoScore) {
 TEST(FileSafety, AWaitingCopyReadsTheListThatReplacedTheOneItOpened) {
     TempDir tmp;
     fs::create_directory(tmp.Path("results"));
-    const std::string path = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
+    const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
     test::WriteAll(path, EncodeTopTen({{5000, "old"}}));
     // This process holds the old file, as a copy in the middle of its update would.
     const int held = ::open(path.c_str(), O_RDONLY);
@@ -227,7 +228,7 @@ TEST(FileSafety, AWaitingCopyReadsTheListThatReplacedTheOneItOpened) {
     const pid_t waiter = ::fork();
     if (waiter == 0) {
         ::close(held); // the lock belongs to the parent's copy alone
-        const auto result = UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "waiter", 3000);
+        const auto result = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "waiter", 3000);
         ::_exit(result.error ? 1 : 0);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the waiter has opened it
@@ -245,7 +246,7 @@ TEST(FileSafety, AWaitingCopyReadsTheListThatReplacedTheOneItOpened) {
 TEST(FileSafety, LocksAreWaitedForAndReadersShare) {
     TempDir tmp;
     fs::create_directory(tmp.Path("results"));
-    const std::string path = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
+    const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
     test::WriteAll(path, EncodeTopTen({{5000, "old"}}));
     // A reader's shared lock lets other readers in at once.
     const int reader = ::open(path.c_str(), O_RDONLY);
@@ -260,7 +261,7 @@ TEST(FileSafety, LocksAreWaitedForAndReadersShare) {
         ::_exit(0); // the shared lock goes with the process's last descriptor
     }
     ::close(reader);
-    const auto result = UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "new", 1000);
+    const auto result = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 1000);
     EXPECT_EQ(result.error, std::nullopt);
     EXPECT_EQ(result.newIndex, std::optional<size_t>(0));
     ::waitpid(holder, nullptr, 0);
@@ -387,12 +388,12 @@ TEST(FileSafety, APowerCutAfterAnyPrefixOfTheNewBytesLeavesTheOldFile) {
 TEST(FileSafety, FailuresAreReportedAndLoseNothing) {
     TempDir tmp;
     fs::create_directory(tmp.Path("results"));
-    const std::string path = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
+    const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
     test::WriteAll(path, EncodeTopTen({{5000, "old"}}));
     SetReplaceFaultHook(
         [](ReplaceStep step, size_t&) { return step == ReplaceStep::SyncTemporary ? EIO : 0; });
-    const auto fame = UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "new", 1000);
-    const auto log = WriteResultsLog(tmp.Dir(), 1, "pupil", Answers(500), Noon());
+    const auto fame = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 1000);
+    const auto log = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", Answers(500), Noon());
     SetReplaceFaultHook({});
     ASSERT_TRUE(fame.error);
     EXPECT_EQ(fame.error->Text(),
@@ -422,19 +423,22 @@ TEST(FileSafety, LinksDevicesPipesAndFoldersUnderTheNameAreRefused) {
         {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"folder", [](const std::string& p) { fs::create_directory(p); }},
     };
-    const std::string fame = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
-    const std::string log = ResultsLogPath(tmp.Dir(), Noon(), 1, "pupil");
+    const std::string fame = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
+    const std::string log = ResultsLogPath(ResultsFolder(tmp.Dir()), Noon(), 1, "pupil");
     for (const auto& p : planted) {
         test::WriteAll(outside, outsideBytes);
         const auto denied = [](const std::string& path) {
             return std::optional<ErrorReport>(ErrorReport{ErrorReport::Kind::File, 5, path});
         };
         p.plant(fame);
-        EXPECT_EQ(UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "new", 1000).error, denied(fame)) << p.what;
+        EXPECT_EQ(UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 1000).error,
+                  denied(fame))
+            << p.what;
         EXPECT_EQ(ReadTopTenFile(fame).error, denied(fame)) << p.what;
         fs::remove(fame);
         p.plant(log);
-        EXPECT_EQ(WriteResultsLog(tmp.Dir(), 1, "pupil", Answers(500), Noon()), denied(log))
+        EXPECT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", Answers(500), Noon()),
+                  denied(log))
             << p.what;
         const auto read = ReadResultsLog(log);
         EXPECT_EQ(read.status, ResultsLogRead::Status::CannotOpen) << p.what;
@@ -450,11 +454,12 @@ TEST(FileSafety, AResultsFolderThatIsALinkKeepsWorking) {
     TempDir tmp;
     TempDir shared; // a class's shared folder
     fs::create_directory_symlink(shared.Dir(), tmp.Path("results"));
-    EXPECT_EQ(UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "new", 1000).error, std::nullopt);
-    EXPECT_EQ(WriteResultsLog(tmp.Dir(), 1, "pupil", Answers(500), Noon()), std::nullopt);
+    EXPECT_EQ(UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 1000).error, std::nullopt);
+    EXPECT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", Answers(500), Noon()),
+              std::nullopt);
     EXPECT_EQ(ReadTopTenFile(shared.Path("Mtables3ff.dat")).entries,
               (std::vector<TopTenEntry>{{1000, "new"}}));
-    EXPECT_EQ(ReadResultsLog(ResultsLogPath(tmp.Dir(), Noon(), 1, "pupil")).status,
+    EXPECT_EQ(ReadResultsLog(ResultsLogPath(ResultsFolder(tmp.Dir()), Noon(), 1, "pupil")).status,
               ResultsLogRead::Status::Log);
 }
 
@@ -467,8 +472,8 @@ void MakeSparse(const std::string& path, const std::vector<uint8_t>& head) {
 TEST(FileSafety, ASparseFileNeverDrivesAnAllocation) {
     TempDir tmp;
     fs::create_directory(tmp.Path("results"));
-    const std::string fame = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
-    const std::string log = ResultsLogPath(tmp.Dir(), Noon(), 1, "pupil");
+    const std::string fame = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
+    const std::string log = ResultsLogPath(ResultsFolder(tmp.Dir()), Noon(), 1, "pupil");
     // A list of one entry whose name claims 3.75 GiB; a log whose signature does.
     auto list = EncodeTopTen({{1000, ""}});
     list.pop_back(); // the empty name's prefix, replaced by one of 0xE0000000 bytes
@@ -485,7 +490,7 @@ TEST(FileSafety, ASparseFileNeverDrivesAnAllocation) {
             return 11; // reading stops silently at the name, as for any damaged list
         if (ReadResultsLog(log).status != ResultsLogRead::Status::NotALog)
             return 12;
-        const auto placed = UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "new", 2000);
+        const auto placed = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 2000);
         if (placed.error || placed.entries != std::vector<TopTenEntry>{{2000, "new"}})
             return 13;
         return 0;

@@ -45,9 +45,10 @@ const std::tm kMarch5 = At(2002, 3, 5, 9, 7, 3);
 TEST(ResultsLogWriter, WritesThe1443ByteLayoutUnderItsName) {
     TempDir tmp;
     const auto answers = OneTableDrill();
-    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 1, "pupil two", answers, kMarch5), std::nullopt);
+    ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil two", answers, kMarch5),
+              std::nullopt);
     const std::string path = tmp.Path("results/20020305 090703 M pupil two");
-    EXPECT_EQ(ResultsLogPath(tmp.Dir(), kMarch5, 1, "pupil two"), path);
+    EXPECT_EQ(ResultsLogPath(ResultsFolder(tmp.Dir()), kMarch5, 1, "pupil two"), path);
     const auto bytes = ReadAll(path);
     ASSERT_EQ(bytes.size(), kResultsLogSize);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 41),
@@ -69,9 +70,11 @@ TEST(ResultsLogWriter, SameSecondReplacesAndOtherOperationsHaveTheirLetter) {
     // The second log of a second replaces the first whole; the folder holds nothing else.
     TempDir tmp;
     auto answers = OneTableDrill();
-    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 3, "pupil", answers, kMarch5), std::nullopt);
+    ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 3, "pupil", answers, kMarch5),
+              std::nullopt);
     answers[0].m_nWrong = 99;
-    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 3, "pupil", answers, kMarch5), std::nullopt);
+    ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 3, "pupil", answers, kMarch5),
+              std::nullopt);
     const auto back = ReadResultsLog(tmp.Path("results/20020305 090703 D pupil"));
     EXPECT_EQ(back.records[0].m_nWrong, 99);
     EXPECT_EQ(back.operation, 3);
@@ -81,14 +84,15 @@ TEST(ResultsLogWriter, SameSecondReplacesAndOtherOperationsHaveTheirLetter) {
 
 TEST(ResultsLogWriter, NonAnsiNameKeepsItsLetters) {
     TempDir tmp;
-    ASSERT_EQ(WriteResultsLog(tmp.Dir(), 0, "Łukasz", OneTableDrill(), kMarch5), std::nullopt);
+    ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 0, "Łukasz", OneTableDrill(), kMarch5),
+              std::nullopt);
     EXPECT_TRUE(std::filesystem::exists(tmp.Path("results/20020305 090703 A Łukasz")));
 }
 
 TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     TempDir tmp;
     const auto answers = OneTableDrill();
-    const std::string missing = tmp.Dir() + "no/such/folder/";
+    const std::string missing = tmp.Path("no/such/folder");
     auto error = WriteResultsLog(missing, 1, "pupil", answers, kMarch5);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Text(),
@@ -96,10 +100,10 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
 
     // Disk full while the new log is written: reported, and no file is left behind.
     std::filesystem::create_directory(tmp.Path("results"));
-    const std::string path = ResultsLogPath(tmp.Dir(), kMarch5, 1, "pupil");
+    const std::string path = ResultsLogPath(ResultsFolder(tmp.Dir()), kMarch5, 1, "pupil");
     SetReplaceFaultHook(
         [](ReplaceStep step, size_t&) { return step == ReplaceStep::WriteTemporary ? ENOSPC : 0; });
-    error = WriteResultsLog(tmp.Dir(), 1, "pupil", answers, kMarch5);
+    error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);
     SetReplaceFaultHook({});
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Text(), "Disk full while accessing " + path + ".");
@@ -109,7 +113,7 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     test::WriteAll(path, Hex("01 02 03"));
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    error = WriteResultsLog(tmp.Dir(), 1, "pupil", answers, kMarch5);
+    error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Text(), "A sharing violation occurred while accessing " + path + ".");
     EXPECT_EQ(ReadAll(path), Hex("01 02 03"));
@@ -118,7 +122,7 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     // A full disk under an existing log of that name leaves the old log whole.
     SetReplaceFaultHook(
         [](ReplaceStep step, size_t&) { return step == ReplaceStep::SyncTemporary ? ENOSPC : 0; });
-    error = WriteResultsLog(tmp.Dir(), 1, "pupil", answers, kMarch5);
+    error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);
     SetReplaceFaultHook({});
     ASSERT_TRUE(error);
     EXPECT_EQ(error->cause, 13);
@@ -128,7 +132,7 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     if (::geteuid() != 0) { // root writes anywhere
         std::filesystem::permissions(tmp.Path("results"), std::filesystem::perms::owner_read |
                                                               std::filesystem::perms::owner_exec);
-        error = WriteResultsLog(tmp.Dir(), 1, "other", answers, kMarch5);
+        error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "other", answers, kMarch5);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->cause, 5);
     }

@@ -83,9 +83,9 @@ TEST(ReviewTool, CsvRowsPerAskedProblem) {
 TEST(ReviewTool, HallOfFameListingChangesNothing) {
     TempDir tmp;
     std::filesystem::create_directory(tmp.Path("results"));
-    UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "Anna", 95042);
-    UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "Ben", 7000);
-    const std::string file = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
+    UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "Anna", 95042);
+    UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "Ben", 7000);
+    const std::string file = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
     const auto before = test::ReadAll(file);
     const ReviewRun run({"--hall-of-fame", file});
     EXPECT_EQ(run.status, 0);
@@ -97,9 +97,7 @@ TEST(ReviewTool, HallOfFameListingChangesNothing) {
 }
 
 TEST(ReviewTool, Arguments) {
-    EXPECT_EQ(ReviewRun({}).status, 2);
     EXPECT_EQ(ReviewRun({"--bogus", "x"}).status, 2);
-    EXPECT_EQ(ReviewRun({"--csv"}).status, 2);
     const ReviewRun help({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--hall-of-fame"), std::string::npos);
@@ -111,6 +109,34 @@ TEST(ReviewTool, Arguments) {
     const ReviewRun hostile({"--\x1b[2J", "x"});
     EXPECT_EQ(hostile.err.substr(0, hostile.err.find('\n')),
               "pelmora-review: unknown option --\\x1b[2J");
+}
+
+// The folder comes from the same choice as the drill's (results/Location.h).
+TEST(ReviewTool, WithoutAPathTheResultsFolderIsRead) {
+    TempDir tmp;
+    const std::string folder = tmp.Path("class 4b");
+    std::filesystem::create_directory(folder);
+    const std::string log = folder + "/20261218 101500 M Anna";
+    test::WriteAll(log, test::ReadAll(WriteLog(tmp, "log", 1)));
+    test::WriteAll(folder + "/Mtables002.dat", EncodeTopTen({{7000, "Ben"}}));
+    ::setenv("PELMORA_RESULTS", (folder + "/").c_str(), 1);
+    const ReviewRun where({"--where"});
+    const ReviewRun report({});
+    const ReviewRun csv({"--csv"});
+    const ReviewRun fame({"--hall-of-fame"});
+    ::setenv("PELMORA_RESULTS", tmp.Path("none").c_str(), 1);
+    const ReviewRun missing({});
+    ::unsetenv("PELMORA_RESULTS");
+
+    EXPECT_EQ(where.status, 0);
+    EXPECT_EQ(where.out, folder + "\n");
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_EQ(report.out, ReviewRun({folder}).out);
+    EXPECT_EQ(report.out.substr(0, report.out.find('\n')), log);
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 10);
+    EXPECT_EQ(fame.out, folder + "/Mtables002.dat\nBen = 7.000\n");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find(tmp.Path("none")), std::string::npos) << missing.err;
 }
 
 TEST(ReviewTool, OptionsStandAnywhereBeforeTheDoubleDash) {

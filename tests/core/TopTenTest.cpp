@@ -8,6 +8,7 @@
 #include "Bytes.h"
 #include "TempDir.h"
 #include "halloffame/TopTen.h"
+#include "results/ResultsLog.h"
 
 namespace pelmora {
 namespace {
@@ -39,20 +40,20 @@ std::vector<int32_t> StoredScores(const std::string& path) {
 struct HallOfFame {
     HallOfFame() {
         std::filesystem::create_directory(tmp.Path("results"));
-        path = HallOfFamePath(tmp.Dir(), 'M', 0x3FF);
+        path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
     }
     void Store(const std::vector<uint8_t>& bytes) { test::WriteAll(path, bytes); }
     TopTenResult Update(int32_t score, const std::string& name = "new") {
-        return UpdateTopTen(tmp.Dir(), 'M', 0x3FF, name, score);
+        return UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, name, score);
     }
     TempDir tmp;
     std::string path;
 };
 
 TEST(TopTen, FileNamesFollowLetterAndMask) {
-    EXPECT_EQ(HallOfFamePath("/p/", 'M', 0x3FF), "/p/results/Mtables3ff.dat");
-    EXPECT_EQ(HallOfFamePath("/p/", 'A', 1), "/p/results/Atables001.dat");
-    EXPECT_EQ(HallOfFamePath("", 'D', 0xFC05), "results/Dtablesfc05.dat");
+    EXPECT_EQ(HallOfFamePath("/p/results", 'M', 0x3FF), "/p/results/Mtables3ff.dat");
+    EXPECT_EQ(HallOfFamePath("/p/results", 'A', 1), "/p/results/Atables001.dat");
+    EXPECT_EQ(HallOfFamePath("results", 'D', 0xFC05), "results/Dtablesfc05.dat");
 }
 
 TEST(TopTen, WorkedFileOfOneEntry) {
@@ -196,7 +197,7 @@ TEST(TopTen, NewFilesAndMissingFolders) {
     EXPECT_EQ(Scores(result.entries), std::vector<int32_t>{95042});
 
     TempDir bare;
-    result = UpdateTopTen(bare.Dir(), 'M', 0x3FF, "new", 1000);
+    result = UpdateTopTen(ResultsFolder(bare.Dir()), 'M', 0x3FF, "new", 1000);
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->Text(),
               bare.Dir() + "results/Mtables3ff.dat contains an invalid path.");

@@ -1,8 +1,12 @@
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/DrillApp.h"
+#include "app/ProgramInfo.h"
+#include "results/Location.h"
 
 using namespace pelmora;
 
@@ -59,6 +63,142 @@ private slots:
         QCOMPARE(s.m_state.m_wSelected, uint16_t(0x1403));
         s.ExitInstance();
         QCOMPARE(Store().value(QStringLiteral("Settings/SSelected")).toInt(), 3);
+    }
+
+    // pelmora-review reads the settings file without Qt: it must see what Qt sees.
+    void settingReadsAsTheStoreHoldsIt_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << QStringLiteral("/srv/class");
+        QTest::newRow("blanks") << QStringLiteral(" /srv/class 4b ");
+        QTest::newRow("quotes, commas, semicolons") << QStringLiteral("/srv/a;b,c=\"d\" #e\\f");
+        QTest::newRow("beyond ASCII") << QStringLiteral("/srv/Łukasz/ÄÖÜ/日本");
+        QTest::newRow("at sign first") << QStringLiteral("@home");
+        QTest::newRow("brackets") << QStringLiteral("[Settings]");
+    }
+    void settingReadsAsTheStoreHoldsIt() {
+        QFETCH(QString, value);
+        Store().setValue(QStringLiteral("Settings/ResultsFolder"), value);
+        Store().sync();
+        const std::string file = Store().fileName().toStdString();
+        QCOMPARE(ReadIniValue(file, "Settings", "ResultsFolder"), value.toStdString());
+        Store().remove(QStringLiteral("Settings/ResultsFolder"));
+    }
+
+    // An administrator's file for every user is read where Qt reads it, and the user's own wins.
+    void settingFallsBackToTheSystemFileAsQtDoes() {
+        QTemporaryDir system;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
+        QSettings(QSettings::NativeFormat, QSettings::SystemScope,
+                  QStringLiteral("Korvane Software"), QStringLiteral("Pelmora"))
+            .setValue(QStringLiteral("Settings/ResultsFolder"), QStringLiteral("/srv/all"));
+        const std::string user = g_config->path().toStdString();
+        const auto ours = [&] { return ResultsFolderSetting(user, system.path().toStdString()); };
+        QCOMPARE(Store().value(QStringLiteral("Settings/ResultsFolder")).toString(),
+                 QStringLiteral("/srv/all"));
+        QCOMPARE(ours(), std::string("/srv/all"));
+        Store().setValue(QStringLiteral("Settings/ResultsFolder"), QStringLiteral("/home/mine"));
+        Store().sync();
+        QCOMPARE(ours(), std::string("/home/mine"));
+        Store().remove(QStringLiteral("Settings/ResultsFolder"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           QStringLiteral("/etc/xdg"));
+    }
+
+    // Files written by hand, as an administrator would.
+    void handWrittenSettingReadsAlike_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("plain") << QByteArray("ResultsFolder=/srv/class");
+        QTest::newRow("blanks around") << QByteArray("ResultsFolder =  /srv/class 4b  ");
+        QTest::newRow("quoted") << QByteArray("ResultsFolder=\"/srv/a, b \\\\ \\\"c\\\"\"");
+        QTest::newRow("hex escape") << QByteArray("ResultsFolder=/srv/\\x142ukasz");
+        QTest::newRow("list") << QByteArray("ResultsFolder=/srv/a, /srv/b");
+        QTest::newRow("semicolon") << QByteArray("ResultsFolder=/srv/a;b");
+        QTest::newRow("hash") << QByteArray("ResultsFolder=/srv/a#b");
+        QTest::newRow("octal escape") << QByteArray("ResultsFolder=/srv/\\101");
+        QTest::newRow("doubled at") << QByteArray("ResultsFolder=@@x");
+        QTest::newRow("typed") << QByteArray("ResultsFolder=@Invalid()");
+        QTest::newRow("empty") << QByteArray("ResultsFolder=");
+    }
+    void handWrittenSettingReadsAlike() {
+        QFETCH(QByteArray, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pelmora.conf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nMSelected=3\n" + line + "\n");
+        file.close();
+        const QVariant qt = QSettings(path, QSettings::IniFormat).value("Settings/ResultsFolder");
+        const auto ours = ReadIniValue(path.toStdString(), "Settings", "ResultsFolder");
+        const bool qtText = qt.typeId() == QMetaType::QString;
+        QCOMPARE(ours.has_value(), qtText);
+        if (qtText)
+            QCOMPARE(QString::fromStdString(*ours), qt.toString());
+    }
+
+    // The per-user folder is Qt's AppDataLocation for the program's names, plus results/.
+    void perUserFolderIsAppDataLocation_data() {
+        QTest::addColumn<QByteArray>("xdgDataHome");
+        QTest::addColumn<QByteArray>("home");
+        QTest::newRow("default") << QByteArray() << QByteArray("/home/anna");
+        QTest::newRow("XDG_DATA_HOME") << QByteArray("/var/data") << QByteArray("/home/anna");
+        QTest::newRow("trailing slashes") << QByteArray("/var/data/") << QByteArray("/home/b/");
+        QTest::newRow("blanks") << QByteArray() << QByteArray("/home/Anna Maria");
+    }
+    void perUserFolderIsAppDataLocation() {
+        QFETCH(QByteArray, xdgDataHome);
+        QFETCH(QByteArray, home);
+        const QByteArray oldHome = qgetenv("HOME"), oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", home);
+        if (xdgDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", xdgDataHome);
+        QCoreApplication::setOrganizationName(QStringLiteral("Korvane Software"));
+        QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
+        const QString qt = QDir::cleanPath(
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/results");
+        const std::string ours = PerUserResultsFolder(
+            DataHome(xdgDataHome.isNull() ? nullptr : xdgDataHome.constData(), home.constData()));
+        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", oldData);
+        QCOMPARE(QString::fromStdString(ours), qt);
+    }
+
+    void helpAndVersionOnlyForThoseWords_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("help") << QStringLiteral("--help") << QStringLiteral("usage: pelmora ");
+        QTest::newRow("version") << QStringLiteral("--version")
+                                 << QStringLiteral("Pelmora 1.04\nCopyright (C) ");
+        for (const char* drill : {"--HELP", "--help ", " --version", "--help M", "-h", "--", "M"})
+            QTest::newRow(drill) << QString::fromLatin1(drill) << QString();
+    }
+    void helpAndVersionOnlyForThoseWords() {
+        QFETCH(QString, commandLine);
+        QFETCH(QString, starts);
+        const auto text = ProgramInformation(commandLine.toStdString());
+        QCOMPARE(text.has_value(), !starts.isEmpty());
+        if (text)
+            QVERIFY2(QString::fromStdString(*text).startsWith(starts), text->c_str());
+    }
+
+    void startUpTakesTheResultsFolder() {
+        QTemporaryDir program;
+        const std::string folder = program.path().toStdString() + "/";
+        CDrillApp portable;
+        portable.LoadState("M", folder);
+        QCOMPARE(portable.m_state.ResultsFolder(), folder + "results");
+        Store().setValue(QStringLiteral("Settings/ResultsFolder"), QStringLiteral("/srv/class 4b"));
+        Store().sync();
+        CDrillApp shared;
+        shared.LoadState("M", folder);
+        QCOMPARE(shared.m_state.ResultsFolder(), std::string("/srv/class 4b"));
+        qputenv("PELMORA_RESULTS", "/srv/today");
+        CDrillApp today;
+        today.LoadState("M", folder);
+        qunsetenv("PELMORA_RESULTS");
+        Store().remove(QStringLiteral("Settings/ResultsFolder"));
+        QCOMPARE(today.m_state.ResultsFolder(), std::string("/srv/today"));
     }
 };
 

@@ -134,7 +134,8 @@ private slots:
         }
         QCOMPARE(answered, 10);
         QCOMPARE(wrong, 1);
-        const auto fame = ReadTopTenFile(HallOfFamePath(w.tmp.Dir(), letter[0], 1 << 6));
+        const auto fame =
+            ReadTopTenFile(HallOfFamePath(ResultsFolder(w.tmp.Dir()), letter[0], 1 << 6));
         QCOMPARE(fame.entries.size(), size_t(1));
         QCOMPARE(fame.entries[0].score, 26500);
 
@@ -145,6 +146,48 @@ private slots:
         QTest::keyClick(w.Answer(), Qt::Key_Escape);
         QCOMPARE(w.Status(), QStringLiteral("Type your name, and then press ENTER to start."));
         QVERIFY(messages.unexpected.empty());
+    }
+
+    // The folder chosen at start-up takes the log and the hall of fame; where it cannot be
+    // written, both messages name it, and the drill still ends with its totals.
+    void resultsGoToTheChosenFolder_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("a class's folder") << true;
+        QTest::newRow("below a file: nothing can be made") << false;
+    }
+    void resultsGoToTheChosenFolder() {
+        QFETCH(bool, writable);
+        test::MessageRecorder messages;
+        QStringList fameLines;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
+            for (int i = 0; i < list->count(); ++i)
+                fameLines << list->item(i)->text();
+        });
+        Window w(1 << 1, 1, Layout::Wide);
+        test::WriteAll(w.tmp.Path("file"), {});
+        const std::string folder = w.tmp.Path(writable ? "class 4b" : "file/results");
+        w.state.m_strResults = folder;
+        w.Type(QStringLiteral("Ro"));
+        for (int k = 0; k < 10; ++k)
+            w.AnswerRightly(1000);
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(fameLines.size(), writable ? 1 : 0); // a list that cannot be read shows none
+        QVERIFY(!std::filesystem::exists(ResultsFolder(w.tmp.Dir())));
+        if (writable) {
+            QVERIFY(messages.messages.empty());
+            QVERIFY(std::filesystem::exists(HallOfFamePath(folder, 'M', 1 << 1)));
+            QCOMPARE(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+        } else {
+            QCOMPARE(messages.messages.size(), size_t(2));
+            QVERIFY(messages.messages[0].starts_with(folder + "/"));
+            QVERIFY(messages.messages[0].ends_with(" M Ro contains an invalid path."));
+            QCOMPARE(messages.messages[1],
+                     HallOfFamePath(folder, 'M', 1 << 1) + " contains an invalid path.");
+        }
+        QCOMPARE(w.Status(),
+                 QStringLiteral("There are 0 problems left.  You made 0 mistakes.\n"
+                                "You have taken 10 seconds.\nPress ESC to play again."));
     }
 
     void layoutsShowProblemsAsWritten() {
@@ -275,7 +318,7 @@ private slots:
         Window w(0x3FF, 1, Layout::Wide);
         // Before any drill: the results folder is missing.
         w.dlg.OnHallOfFame();
-        const std::string path = HallOfFamePath(w.tmp.Dir(), 'M', 0x3FF);
+        const std::string path = HallOfFamePath(ResultsFolder(w.tmp.Dir()), 'M', 0x3FF);
         QCOMPARE(messages.messages, std::vector<std::string>{path + " contains an invalid path."});
         QVERIFY(lines.isEmpty());
         std::filesystem::create_directory(w.tmp.Path("results"));
@@ -283,7 +326,7 @@ private slots:
         QVERIFY(lines.isEmpty());
         QCOMPARE(selected, -1);
         for (int32_t score : {95042, 7000, 12045})
-            UpdateTopTen(w.tmp.Dir(), 'M', 0x3FF, "p", score);
+            UpdateTopTen(ResultsFolder(w.tmp.Dir()), 'M', 0x3FF, "p", score);
         w.dlg.OnHallOfFame();
         QCOMPARE(lines, (QStringList{"p = 7.000", "p = 12.045", "p = 95.042"}));
         QCOMPARE(selected, -1);
@@ -291,7 +334,7 @@ private slots:
         w.dlg.SelectMenu()->actions()[9]->trigger();
         w.dlg.OnHallOfFame();
         QVERIFY(lines.isEmpty());
-        QVERIFY(std::filesystem::exists(HallOfFamePath(w.tmp.Dir(), 'M', 0x1FF)));
+        QVERIFY(std::filesystem::exists(HallOfFamePath(ResultsFolder(w.tmp.Dir()), 'M', 0x1FF)));
     }
 };
 

@@ -26,7 +26,7 @@ class HallOfFameDialogTest : public QObject {
             std::filesystem::create_directory(tmp.Path("results"));
         AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
         for (const int32_t s : stored)
-            UpdateTopTen(tmp.Dir(), 'M', 0x3FF, "old", s);
+            UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "old", s);
         test::MessageRecorder recorder;
         Shown shown;
         test::DialogDriver driver([&](QDialog& dialog) {

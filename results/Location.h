@@ -1,0 +1,65 @@
+#pragma once
+// Where the results folder is: one answer for the drill, the browser and pelmora-review.
+//   1. the environment variable PELMORA_RESULTS (a class's shared folder, for one session);
+//   2. the settings entry Settings/ResultsFolder (the same, set by an administrator);
+//   3. results/ beside the executable, where it exists or can be made, and can be written (a
+//      portable copy, or the build tree);
+//   4. otherwise the per-user data folder: $XDG_DATA_HOME (or ~/.local/share), then
+//      "Korvane Software/Pelmora/results", the folder Qt's AppDataLocation names.
+// A folder named by 1 or 2 is taken as given: if it cannot be written, the drill's message
+// names it, rather than the results going where the teacher does not look.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelmora {
+
+enum class ResultsSource { Environment, Setting, ProgramFolder, PerUser };
+
+struct ResultsLocation {
+    std::string folder; // without a trailing '/'
+    ResultsSource source = ResultsSource::PerUser;
+    bool operator==(const ResultsLocation&) const = default;
+};
+
+// What the choice is made from. LocateResultsFolder gathers it; tests give it.
+struct ResultsInputs {
+    std::string environment;   // PELMORA_RESULTS; empty when unset
+    std::string setting;       // Settings/ResultsFolder; empty when unset
+    std::string programFolder; // folder of the executable, ending in '/'
+    std::string perUser;       // PerUserResultsFolder()
+};
+
+ResultsLocation ChooseResultsFolder(const ResultsInputs& in);
+
+// Relative names are taken from the current folder, so every reader sees the same place.
+std::string AbsoluteFolder(const std::string& path);
+
+// The folders Qt uses on this platform: $XDG_DATA_HOME or $HOME/.local/share, and
+// $XDG_CONFIG_HOME or $HOME/.config (an empty HOME stands for "/"). Null means unset.
+std::string DataHome(const char* xdgDataHome, const char* home);
+std::string ConfigHome(const char* xdgConfigHome, const char* home);
+std::string PerUserResultsFolder(const std::string& dataHome);
+
+// One value of an ini file as Qt's settings store reads it: "[group]" then "key=value", the
+// value unquoted and unescaped. A list ("a, b") or a typed value ("@Variant(...)") is no text
+// and reads as absent, as it does for the program.
+std::optional<std::string> ReadIniValue(const std::string& path, std::string_view group,
+                                        std::string_view key);
+
+// Settings/ResultsFolder, looked up as the settings store does: the user's application file,
+// the user's organisation file, then the same two under systemConfig (an administrator's).
+std::string ResultsFolderSetting(const std::string& configHome,
+                                 const std::string& systemConfig = "/etc/xdg");
+
+// The folder of the running executable, ending in '/'; empty when it cannot be told.
+std::string ExecutableFolder();
+
+// The choice from this process's environment and settings.
+ResultsLocation LocateResultsFolder(const std::string& programFolder);
+
+// For the per-user folder: makes the folders above results/, so that the first save can make
+// results/ itself as it does beside the program. Anything else is left as it is.
+void PrepareResultsFolder(const ResultsLocation& location);
+
+} // namespace pelmora
