@@ -130,7 +130,8 @@ int FileErrorCause(int err) {
 
 File::File(File&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_bOpen(std::exchange(other.m_bOpen, false)),
-      m_size(std::exchange(other.m_size, 0)), m_path(std::move(other.m_path)) {}
+      m_size(std::exchange(other.m_size, 0)), m_mode(std::exchange(other.m_mode, 0)),
+      m_path(std::move(other.m_path)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -138,6 +139,7 @@ File& File::operator=(File&& other) noexcept {
         m_fd = std::exchange(other.m_fd, -1);
         m_bOpen = std::exchange(other.m_bOpen, false);
         m_size = std::exchange(other.m_size, 0);
+        m_mode = std::exchange(other.m_mode, 0);
         m_path = std::move(other.m_path);
     }
     return *this;
@@ -195,6 +197,7 @@ int File::Open(const std::string& path, FileMode mode) {
         m_fd = fd;
         m_bOpen = true;
         m_size = static_cast<uint64_t>(held.st_size);
+        m_mode = held.st_mode & 07777;
         m_path = path;
         return 0;
     }
@@ -220,8 +223,11 @@ int File::ReplaceWith(std::span<const uint8_t> bytes) {
         if (fd < 0 && (errno != EEXIST || attempt == 100))
             return errno == ENOENT ? ENOTDIR : errno;
     }
+    // The new file keeps the old one's permissions (a class's list that others may read).
+    int err = m_fd >= 0 && ::fchmod(fd, m_mode) != 0 ? errno : 0;
     // The rename is the commit point: the data must be on the disk before it.
-    int err = WriteWhole(fd, bytes.data(), bytes.size());
+    if (err == 0)
+        err = WriteWhole(fd, bytes.data(), bytes.size());
     if (err == 0)
         err = Fault(ReplaceStep::SyncTemporary);
     if (err == 0 && ::fsync(fd) != 0)
@@ -256,6 +262,7 @@ void File::Close() {
     m_fd = -1;
     m_bOpen = false;
     m_size = 0;
+    m_mode = 0;
     m_path.clear();
 }
 

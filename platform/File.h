@@ -51,7 +51,8 @@ public:
     // Length of the file when its lock was taken; 0 when there was no file.
     uint64_t Size() const { return m_size; }
     // Puts bytes in place of the whole file; 0, or the errno of the step that failed, and then
-    // the file is as it was and no temporary file is left. The lock is kept until Close.
+    // the file is as it was and no temporary file is left. The new file keeps the permissions
+    // of the old one. The lock is kept until Close.
     int ReplaceWith(std::span<const uint8_t> bytes);
     void Close();
 
@@ -59,6 +60,7 @@ private:
     int m_fd = -1;
     bool m_bOpen = false;
     uint64_t m_size = 0;
+    unsigned m_mode = 0; // permission bits of the locked file
     std::string m_path;
 };
 

@@ -335,23 +335,40 @@ TEST(FileSafety, APowerCutAfterAnyPrefixOfTheNewBytesLeavesTheOldFile) {
                                             ReplaceStep::Rename, ReplaceStep::SyncFolder}))
             << w.what;
         // The power goes after any prefix of the new bytes has reached the disk (the model of
-        // an unsynced write): the name still holds the old file, whole.
-        for (size_t prefix = 0; prefix <= w.newBytes.size(); ++prefix) {
+        // an unsynced write): the name still holds the old file, whole. Every prefix is cut
+        // in this process (the write stops there); a spread of them also by a process dying
+        // there, which leaves its temporary file as a power cut would.
+        const size_t size = w.newBytes.size();
+        for (size_t prefix = 0; prefix <= size; ++prefix) {
+            Restore(w);
+            size_t budget = prefix;
+            SetReplaceFaultHook([&](ReplaceStep step, size_t& chunk) {
+                if (step != ReplaceStep::WriteTemporary || budget == 0)
+                    return EIO;
+                chunk = std::min(chunk, budget);
+                budget -= chunk;
+                return 0;
+            });
+            w.write();
+            SetReplaceFaultHook({});
+            ASSERT_EQ(Found(w.path), w.oldBytes) << w.what << ", prefix " << prefix;
+            if (prefix % (size / 40 + 1) != 0 && prefix != size)
+                continue;
             Restore(w);
             const int status = InChild([&] {
-                size_t budget = prefix;
-                SetReplaceFaultHook([&](ReplaceStep step, size_t& size) {
+                budget = prefix;
+                SetReplaceFaultHook([&](ReplaceStep step, size_t& chunk) {
                     if (step != ReplaceStep::WriteTemporary || budget == 0)
                         ::_exit(0);
-                    size = std::min(size, budget);
-                    budget -= size;
+                    chunk = std::min(chunk, budget);
+                    budget -= chunk;
                     return 0;
                 });
                 w.write();
                 return 1;
             });
             ASSERT_TRUE(ExitedWith(status, 0));
-            ASSERT_EQ(Found(w.path), w.oldBytes) << w.what << ", prefix " << prefix;
+            ASSERT_EQ(Found(w.path), w.oldBytes) << w.what << ", died after " << prefix;
         }
         // Cut at each step after the bytes: the old file until the rename, the new one after.
         for (const auto& [step, expectNew] :
@@ -403,6 +420,23 @@ TEST(FileSafety, FailuresAreReportedAndLoseNothing) {
     EXPECT_EQ(Listing(tmp.Path("results")), std::vector<std::string>{"Mtables3ff.dat"})
         << "no 0-byte log, no temporary file";
     EXPECT_EQ(ReadTopTenFile(path).entries, (std::vector<TopTenEntry>{{5000, "old"}}));
+}
+
+TEST(FileSafety, AReplacedFileKeepsItsPermissions) {
+    TempDir tmp;
+    fs::create_directory(tmp.Path("results"));
+    const std::string folder = ResultsFolder(tmp.Dir());
+    const std::string fame = HallOfFamePath(folder, 'M', 0x3FF);
+    const std::string log = ResultsLogPath(folder, Noon(), 1, "pupil");
+    for (const std::string& path : {fame, log})
+        test::WriteAll(path, {1, 2, 3});
+    fs::permissions(fame, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all);
+    fs::permissions(log, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(UpdateTopTen(folder, 'M', 0x3FF, "new", 1000).error, std::nullopt);
+    ASSERT_EQ(WriteResultsLog(folder, 1, "pupil", Answers(500), Noon()), std::nullopt);
+    EXPECT_EQ(fs::status(fame).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all);
+    EXPECT_EQ(fs::status(log).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // Things planted under a data file's name. Each is refused with "Access to ... was denied.",
