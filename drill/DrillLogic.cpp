@@ -31,11 +31,20 @@ int32_t NextCodePoint(const std::string& text, size_t& i) {
 // Characters that cannot be seen or that turn the text around: a name holding them looks
 // like another name, and in a file name they hide what the name is.
 bool IsHiddenOrControl(int32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) // control characters
-           || cp == 0x180E || (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 ||
-           cp == 0xFEFF // zero-width, and the marks LRM, RLM
-           || cp == 0x061C || (cp >= 0x202A && cp <= 0x202E) ||
-           (cp >= 0x2066 && cp <= 0x2069); // bidirectional embeddings, overrides, isolates
+    static constexpr struct {
+        int32_t first, last;
+    } kRanges[] = {
+        {0x00, 0x1F},     {0x7F, 0x9F},     // control characters
+        {0x061C, 0x061C},                   // Arabic letter mark
+        {0x180E, 0x180E}, {0x200B, 0x200D}, // zero-width: Mongolian vowel separator, space,
+        {0x2060, 0x2060}, {0xFEFF, 0xFEFF}, // non-joiner, joiner, word joiner, no-break space
+        {0x200E, 0x200F},                   // left-to-right and right-to-left marks
+        {0x202A, 0x202E}, {0x2066, 0x2069}, // embeddings, overrides and isolates
+    };
+    for (const auto& r : kRanges)
+        if (cp >= r.first && cp <= r.last)
+            return true;
+    return false;
 }
 
 } // namespace
