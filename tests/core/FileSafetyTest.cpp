@@ -169,8 +169,12 @@ std::optional<std::vector<uint8_t>> Found(const std::string& path) {
 TEST(FileSafety, TwentyCopiesAtOnceLoseNoScore) {
     constexpr int kCopies = 20;
     constexpr int kRounds = 10;
+    // The locks are under test here, not the disk: in memory, where a sync costs nothing, a
+    // disk kept busy by other work cannot make a copy wait past its two seconds.
+    const fs::path memory =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     for (int round = 0; round < kRounds; ++round) {
-        TempDir tmp;
+        TempDir tmp(memory);
         fs::create_directory(tmp.Path("results"));
         const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
         std::vector<TopTenEntry> all;
