@@ -99,8 +99,8 @@ bench)
     shift
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" bc time
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
-    echo "== pelmora-review over 10,000 logs"
-    bench/review-throughput.sh build-bench
+    echo "== pelmora-review over 100,000 logs"
+    bench/review-throughput.sh build-bench 100000 3
     echo "== end of a drill: results log and top-ten update with their syncs, on this disk"
     (cd build-bench && ./bench/topten-bench --updates 1000)
     platforms=(offscreen)

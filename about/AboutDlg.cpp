@@ -58,7 +58,8 @@ CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* web = new QPushButton(QString::fromUtf8(kWebAddress), this);
     web->setObjectName(QStringLiteral("webPage"));
-    web->setAutoDefault(false);
+    // With the focus, it takes Enter as a click does (the OK button otherwise would).
+    web->setAutoDefault(true);
     du.Place(web, 50, 178, 212, 14);
     connect(web, &QPushButton::clicked, this, &CAboutDlg::OnWebPage);
     // The four paragraphs in template order, with their trailing blanks.

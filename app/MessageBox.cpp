@@ -20,13 +20,15 @@ void SetMessageAnswerer(MessageAnswerer answerer) {
     Answerer() = std::move(answerer);
 }
 
-bool ShowMessage(QWidget* parent, const std::string& text, MessageButtons buttons) {
+bool ShowMessage(QWidget* parent, const std::string& text, MessageButtons buttons,
+                 MessageIcon icon) {
     if (QuitRequested()) // the program is ending: no question, and never a Yes
         return false;
     if (Answerer())
         return Answerer()(text, buttons);
     QMessageBox box(
-        QMessageBox::Warning, QString::fromStdString(LoadString(IDS_APP_TITLE)),
+        icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Warning,
+        QString::fromStdString(LoadString(IDS_APP_TITLE)),
         QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
         parent);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# pelmora-review over a folder of logs against cat reading the same files: each mode's median
-# wall time and peak memory (GNU time).
+# pelmora-review over a folder of logs (10,000 unless told) against cat reading the same files:
+# each mode's median wall time and peak memory (GNU time).
 # Usage: bench/review-throughput.sh [BUILD_DIR] [COUNT] [RUNS]
 set -euo pipefail
 build=${1:-build}

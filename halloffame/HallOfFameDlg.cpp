@@ -1,7 +1,11 @@
 #include "halloffame/HallOfFameDlg.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 #include "app/DialogUnits.h"
 #include "app/MessageBox.h"
@@ -11,6 +15,39 @@
 
 namespace pelmora {
 
+QString FitTopTenLine(const QString& line, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(line) <= width)
+        return line;
+    const qsizetype at = line.lastIndexOf(QLatin1String(" = "));
+    if (at < 0)
+        return metrics.elidedText(line, Qt::ElideRight, width);
+    const QString score = line.mid(at);
+    const int room = width - metrics.horizontalAdvance(score);
+    return metrics.elidedText(line.left(at), Qt::ElideRight, qMax(room, 0)) + score;
+}
+
+namespace {
+
+// Paints each line fitted to the list's width: the name gives way, the score stays whole.
+class TopTenLineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        // The style draws the text inside its text rectangle less a focus margin each side.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        opt.text = FitTopTenLine(opt.text, QFontMetrics(opt.font), text.width() - 2 * margin);
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+};
+
+} // namespace
+
 CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t score,
                                QWidget* parent)
     : QDialog(parent), m_app(app), m_nScore(score), m_strName(std::move(name)) {
@@ -19,24 +56,42 @@ CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t sc
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(TemplateFont(14)); // larger than the other dialogs' font
     const DialogUnits du(font());
+    // The template's 64 units fitted the original's small caption font; here the window
+    // manager would cut the caption. The dialog is made wide enough for it in the title bar's
+    // bold font, with room for the window icon and three title-bar buttons, and the list and
+    // the button widen with it.
+    QFont captionFont = QApplication::font();
+    captionFont.setBold(true);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int captionWidth =
+        QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + 4 * titleBar + titleBar / 2;
+    const QSize size = du.Size(64, 118).expandedTo(QSize(captionWidth, 0));
+    const int extra = size.width() - du.Size(64, 118).width();
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    du.Place(m_list, 4, 4, 56, 92);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setItemDelegate(new TopTenLineDelegate(m_list));
+    QRect r = du.Rect(4, 4, 56, 92);
+    m_list->setGeometry(r.adjusted(0, 0, extra, 0));
     m_buttonOk = new QPushButton(QStringLiteral("OK"), this);
     m_buttonOk->setObjectName(QStringLiteral("ok"));
     m_buttonOk->setDefault(true);
-    du.Place(m_buttonOk, 4, 100, 56, 14);
+    r = du.Rect(4, 100, 56, 14);
+    m_buttonOk->setGeometry(r.adjusted(0, 0, extra, 0));
     connect(m_buttonOk, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(du.Size(64, 118));
+    setFixedSize(size);
 }
 
 void CHallOfFameDlg::OnInitDialog() {
     const TopTenResult result =
         UpdateTopTen(m_app.ResultsFolder(), OperationLetter(m_app.m_nOperation), m_app.m_wSelected,
                      m_strName, m_nScore);
+    // A device failing while the list is read was the framework's general handler's to report,
+    // with the stop icon; the other file errors are reported as usual.
     if (result.error)
-        ShowMessage(parentWidget(), result.error->Text(), MessageButtons::Ok);
+        ShowMessage(parentWidget(), result.error->Text(), MessageButtons::Ok,
+                    result.readFailed ? MessageIcon::Stop : MessageIcon::Warning);
     for (const TopTenEntry& entry : result.entries)
         m_list->addItem(QString::fromStdString(TopTenLine(entry)));
     if (result.newIndex)

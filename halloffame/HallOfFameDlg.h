@@ -6,10 +6,15 @@
 
 #include "app/AppState.h"
 
+class QFontMetrics;
 class QListWidget;
 class QPushButton;
 
 namespace pelmora {
+
+// A "name = seconds" line fitted to width pixels: the name is shortened with an ellipsis, the
+// score is kept whole.
+QString FitTopTenLine(const QString& line, const QFontMetrics& metrics, int width);
 
 class CHallOfFameDlg final : public QDialog {
     Q_OBJECT

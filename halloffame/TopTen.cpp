@@ -78,6 +78,7 @@ bool OpenAndRead(File& file, const std::string& path, FileMode mode, const std::
     }
     if (failure) {
         result.error = failure;
+        result.readFailed = true;
         if (result.newIndex) {
             result.entries.erase(result.entries.begin() +
                                  static_cast<std::ptrdiff_t>(*result.newIndex));

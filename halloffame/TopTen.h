@@ -24,6 +24,7 @@ struct TopTenResult {
     std::vector<TopTenEntry> entries; // rank order, at most ten
     std::optional<size_t> newIndex;   // where the new entry stands, if it was placed
     std::optional<ErrorReport> error; // to be shown before the list
+    bool readFailed = false;          // the device failed or memory ran out while reading
     // Why the reading stopped short (genericException: another signature). The dialog passes
     // over it in silence; pelmora-review reports it.
     std::optional<ErrorReport> formatError;

@@ -1,8 +1,10 @@
 #include "review/ResultsFileDlg.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSettings>
 
 #include "app/DialogUnits.h"
 #include "app/MessageBox.h"
@@ -30,6 +32,19 @@ QListWidget* PanelList(QWidget* panel, const char* name, const DialogUnits& du, 
     du.Place(list, x, 8, 112, 76);
     return list;
 }
+
+// Points the user's settings back at their folder when it is destroyed; see ~CResultsFileDlg.
+class UserSettingsFolder final : public QObject {
+public:
+    UserSettingsFolder(QString folder, QObject* parent)
+        : QObject(parent), m_folder(std::move(folder)) {}
+    ~UserSettingsFolder() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder);
+    }
+
+private:
+    QString m_folder;
+};
 
 } // namespace
 
@@ -60,9 +75,25 @@ void CResultsFileDlg::BuildPanel() {
     m_stcStdDev = PanelText(m_panel, m_strStdDev, du, 152, 96, 44, 8);
     m_stcStdDev->setObjectName(QStringLiteral("stdDev"));
     m_panel->setFixedSize(du.Size(244, 104));
+    // Hidden, it keeps its place: the file list neither grows nor shrinks under the pointer.
+    QSizePolicy policy = m_panel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_panel->setSizePolicy(policy);
     // Below the standard controls, across the dialog's whole width.
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(m_panel, grid->rowCount(), 0, 1, grid->columnCount(), Qt::AlignLeft);
+}
+
+// Qt's file dialog writes its history and layout to "QtProject.conf" in the user's settings
+// folder when it is destroyed, and offers no way to stop it. The browser writes nothing: while
+// the base destructor runs, the user's settings point where no file can be made, and a child
+// object, deleted after that, points them back.
+CResultsFileDlg::~CResultsFileDlg() {
+    const QString file =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"))
+            .fileName();
+    new UserSettingsFolder(QFileInfo(file).path(), this);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 int CResultsFileDlg::DoModal() {

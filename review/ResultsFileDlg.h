@@ -17,6 +17,7 @@ class CResultsFileDlg final : public QFileDialog {
     Q_OBJECT
 public:
     explicit CResultsFileDlg(QWidget* parent = nullptr);
+    ~CResultsFileDlg() override;
     int DoModal();
 
     // Reads the file at path, as when the selection changes to it.

@@ -77,8 +77,9 @@ TEST(Analysis, ZOfExactlyTwoIsNotSlow) {
     EXPECT_EQ(a.words[5], kNone);
     r[5].m_dwTime = 2300;
     a = AnalyzeTimes(r);
-    EXPECT_GT(ZScore(r[5], a), 2.0);
-    EXPECT_EQ(a.SlowMark(5), static_cast<int32_t>(ZScore(r[5], a) * 100.0));
+    // Now z = 2.00314...: just past the limit, marked 200 (truncated, never rounded).
+    EXPECT_EQ(a.words[5], static_cast<int32_t>(0x80000000u + 200));
+    EXPECT_EQ(a.SlowMark(5), 200);
 }
 
 TEST(Analysis, WrongAnswersAreListedAndNeverSlow) {
@@ -90,7 +91,8 @@ TEST(Analysis, WrongAnswersAreListedAndNeverSlow) {
     const Analysis a = AnalyzeTimes(records);
     EXPECT_EQ(a.words[26], 24);
     EXPECT_EQ(a.words[21], -5);
-    EXPECT_EQ(a.SlowMark(26), 24 & 0x7FFFFFFF);
+    EXPECT_EQ(AnalyzeTimes(NineAndOneSlow(26)).words[26], static_cast<int32_t>(0x80000000u + 284))
+        << "the same record answered right is marked";
     auto lists = FillLists(records, a, 1);
     EXPECT_TRUE(lists.slow.empty());
     SortAsListShows(lists.wrong);

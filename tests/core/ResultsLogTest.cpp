@@ -7,6 +7,7 @@
 
 #include "Bytes.h"
 #include "TempDir.h"
+#include "Unprivileged.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
@@ -128,14 +129,29 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     EXPECT_EQ(error->cause, 13);
     EXPECT_EQ(ReadAll(path), Hex("01 02 03"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path("results")), {}), 1);
+}
 
-    if (::geteuid() != 0) { // root writes anywhere
-        std::filesystem::permissions(tmp.Path("results"), std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::owner_exec);
-        error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "other", answers, kMarch5);
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->cause, 5);
-    }
+TEST(ResultsLogWriter, AFolderThatMayNotBeWrittenIsAccessDenied) {
+    TempDir tmp;
+    using std::filesystem::perms;
+    std::filesystem::create_directory(tmp.Path("results"));
+    std::filesystem::permissions(tmp.Path(""), perms::owner_all | perms::others_exec);
+    std::filesystem::permissions(tmp.Path("results"), perms::owner_read | perms::owner_exec |
+                                                          perms::others_read | perms::others_exec);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        const auto error =
+            WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "other", AnswerRecords{}, kMarch5);
+        const std::string expected = "Access to " +
+                                     ResultsLogPath(ResultsFolder(tmp.Dir()), kMarch5, 1, "other") +
+                                     " was denied.";
+        if (!error)
+            return "the log was written";
+        return error->Text() == expected ? "" : error->Text();
+    });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "access rights cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.Path("results")));
 }
 
 std::vector<uint8_t> Record(uint16_t version, uint32_t time, int32_t wrong, int32_t order) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <set>
 #include <sstream>
 
 #include "TempDir.h"
@@ -305,6 +307,34 @@ TEST(Escape, ControlsAreShownAsCodes) {
     };
     for (const auto& [raw, shown] : rows)
         EXPECT_EQ(EscapeControls(raw), shown) << shown;
+}
+
+// Whatever bytes a name or path holds, what is printed holds no control character, DEL or
+// bidirectional control, and distinct texts stay distinct.
+TEST(Escape, NothingDangerousGetsThrough) {
+    const std::vector<std::string> pieces = {
+        "a",        "\\",           "x",        "\x1b",         "\n",
+        "\x7f",     "\xc2\x85",     "\xc2\xa0", "\xe2\x80\xae", "\xe2\x81\xa7",
+        "\xd8\x9c", "\xe2\x80\x8f", "\xc3",     "\xe2\x80",     "\xf0\x9f\x98\x80",
+        "\xff",     "\xed\xa0\x80"};
+    const std::vector<std::string> forbidden = {
+        "\xc2\x80",     "\xc2\x85", "\xc2\x9f",     "\xe2\x80\xae", "\xe2\x80\xaa", "\xe2\x81\xa6",
+        "\xe2\x81\xa9", "\xd8\x9c", "\xe2\x80\x8e", "\xe2\x80\x8f", "\xe2\x80\xa8"};
+    std::mt19937 random(11);
+    std::set<std::string> inputs, outputs;
+    for (int n = 0; n < 20000; ++n) {
+        std::string raw;
+        for (int k = static_cast<int>(random() % 6); k >= 0; --k)
+            raw += pieces[random() % pieces.size()];
+        const std::string shown = EscapeControls(raw);
+        for (const char c : shown)
+            ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << shown;
+        for (const std::string& f : forbidden)
+            ASSERT_EQ(shown.find(f), std::string::npos) << shown;
+        if (inputs.insert(raw).second) {
+            ASSERT_TRUE(outputs.insert(shown).second) << "two texts print alike: " << shown;
+        }
+    }
 }
 
 TEST(Escape, CsvTextFieldsNeverStartAFormula) {

@@ -7,6 +7,7 @@
 
 #include "Bytes.h"
 #include "TempDir.h"
+#include "Unprivileged.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
 
@@ -88,6 +89,9 @@ TEST(TopTen, PlacingScores) {
          true},
         {"ninth of ten", ten, 85, {10, 20, 30, 40, 50, 60, 70, 80, 85, 90}, 8, true},
         {"first of ten", ten, 5, {5, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 0, true},
+        // Placed tenth, the list is full: reading stops and the old tenth drops out.
+        {"between ninth and tenth", ten, 95, {10, 20, 30, 40, 50, 60, 70, 80, 90, 95}, 9, true},
+        {"equal to the tenth", ten, 100, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 9, true},
         {"worse than ten",
          ten,
          101,
@@ -110,6 +114,9 @@ TEST(TopTen, PlacingScores) {
         const auto result = h.Update(c.score);
         EXPECT_EQ(Scores(result.entries), c.expected) << c.what;
         EXPECT_EQ(result.newIndex, c.index) << c.what;
+        if (c.index && *c.index < result.entries.size()) {
+            EXPECT_EQ(result.entries[*c.index].name, "new") << c.what;
+        }
         EXPECT_EQ(result.error, std::nullopt) << c.what;
         if (c.written)
             EXPECT_EQ(StoredScores(h.path), c.expected) << c.what;
@@ -227,13 +234,26 @@ TEST(TopTen, FailuresOfTheFile) {
     EXPECT_TRUE(result.entries.empty());
     ::close(fd);
     EXPECT_EQ(StoredScores(h.path), (std::vector<int32_t>{10, 20}));
+}
 
-    if (::geteuid() != 0) {
-        std::filesystem::permissions(h.path, std::filesystem::perms::owner_read);
-        result = h.Update(15);
-        ASSERT_TRUE(result.error);
-        EXPECT_EQ(result.error->cause, 5);
-    }
+TEST(TopTen, AFileThatMayNotBeWrittenIsAccessDenied) {
+    HallOfFame h;
+    h.Store(EncodeTopTen(Entries({10, 20})));
+    using std::filesystem::perms;
+    std::filesystem::permissions(h.tmp.Path(""), perms::owner_all | perms::others_exec);
+    std::filesystem::permissions(h.path, perms::owner_read | perms::others_read);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        const TopTenResult result = h.Update(15);
+        if (!result.error)
+            return "no error";
+        if (result.error->Text() != "Access to " + h.path + " was denied.")
+            return result.error->Text();
+        return result.entries.empty() ? "" : "entries were listed";
+    });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "access rights cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
+    EXPECT_EQ(StoredScores(h.path), (std::vector<int32_t>{10, 20}));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -61,10 +62,37 @@ private slots:
             QTest::mouseClick(web, Qt::LeftButton);
             QVERIFY(d.isVisible());
             QCOMPARE(opened, QStringList(2, QStringLiteral("http://") + web->text()));
+            // The clicked button has the focus, so Enter would open the page again.
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
         });
         dlg.DoModal();
         CAboutDlg::SetUrlOpener({});
         QCOMPARE(opened.size(), 2);
+    }
+
+    // Enter goes to the button that has the focus; away from it, OK closes the dialog.
+    void enterOnTheWebButtonOpensThePage() {
+        QStringList opened;
+        CAboutDlg::SetUrlOpener([&](const QString& url) { opened << url; });
+        CAboutDlg dlg;
+        bool stayedOpen = false;
+        test::DialogDriver driver([&](QDialog& d) {
+            auto* web = d.findChild<QPushButton*>(QStringLiteral("webPage"));
+            QTRY_VERIFY(d.findChild<QPushButton*>(QStringLiteral("ok"))->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(web->hasFocus());
+            QTest::keyClick(web, Qt::Key_Return);
+            QTest::keyClick(web, Qt::Key_Enter);
+            stayedOpen = d.isVisible();
+            QTest::keyClick(web, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!d.isVisible());
+        });
+        dlg.DoModal();
+        CAboutDlg::SetUrlOpener({});
+        QVERIFY(stayedOpen);
+        QCOMPARE(opened,
+                 QStringList(2, QStringLiteral("http://") + QString::fromUtf8(kWebAddress)));
     }
 };
 

@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "UiSupport.h"
 #include "app/DrillApp.h"
 #include "app/ProgramInfo.h"
 #include "results/Location.h"
@@ -29,7 +32,22 @@ private slots:
         QCOMPARE(int(app.m_layout), int(Layout::Card));
         QCOMPARE(app.m_state.m_wSelected, uint16_t(1023));
         QCOMPARE(app.m_state.m_strSelectedEntry, std::string("DSelected"));
-        QCOMPARE(app.m_state.m_strDirectory, std::string("/opt/pelmora/"));
+    }
+
+    // The program folder is the running executable's, with its trailing slash.
+    void programFolderIsTheExecutablesFolder() {
+        test::MessageRecorder messages;
+        messages.answers = {true}; // the quit question
+        test::DialogDriver driver([](QDialog& window) { window.close(); });
+        QTemporaryDir results; // not beside the test program
+        qputenv("PELMORA_RESULTS", results.path().toLocal8Bit());
+        CDrillApp app;
+        app.InitInstance("M");
+        qunsetenv("PELMORA_RESULTS");
+        QCOMPARE(driver.opened, 1);
+        const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        QCOMPARE(QString::fromStdString(app.m_state.m_strDirectory), QFileInfo(exe).path() + '/');
+        QVERIFY(messages.unexpected.empty());
     }
 
     void eachOperationKeepsItsOwnMask() {
@@ -206,7 +224,7 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     g_config = &config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv); // the start-up test runs the drill window
     AppSettingsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -245,6 +245,32 @@ private slots:
         QCOMPARE(messages.messages.size(), size_t(2));
     }
 
+    // The name is typed in the 48-pixel font, whatever its length, until a name is accepted;
+    // a restart brings it back.
+    void nameEntryUsesTheSmallFont_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("wide") << int(Layout::Wide);
+        QTest::newRow("card") << int(Layout::Card);
+    }
+    void nameEntryUsesTheSmallFont() {
+        QFETCH(int, layout);
+        test::MessageRecorder messages;
+        Window w(1, 1, Layout(layout));
+        const auto cell = [&] { return QFontMetrics(w.Answer()->font()).height(); };
+        QVERIFY2(qAbs(cell() - 48) <= 1, qPrintable(QString::number(cell())));
+        w.Type(QStringLiteral("a.b")); // refused: still the name entry
+        QCOMPARE(messages.messages.size(), size_t(1));
+        QVERIFY(qAbs(cell() - 48) <= 1);
+        w.Answer()->clear();
+        w.Type(QStringLiteral("Al"));
+        QVERIFY(qAbs(cell() - 96) <= 1);
+        messages.answers = {true};
+        QTest::keyClick(w.Answer(), Qt::Key_Escape); // restart question, answered Yes
+        QCOMPARE(w.Status(), QStringLiteral("Type your name, and then press ENTER to start."));
+        QVERIFY2(qAbs(cell() - 48) <= 1, qPrintable(QString::number(cell())));
+        QVERIFY(messages.unexpected.empty());
+    }
+
     void restartQuestionOnlyWhileProblemsRemain() {
         test::MessageRecorder messages;
         Window w(1, 1, Layout::Wide);

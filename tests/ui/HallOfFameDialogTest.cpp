@@ -1,14 +1,33 @@
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "../core/TempDir.h"
 #include "UiSupport.h"
+#include "app/DialogUnits.h"
 #include "halloffame/HallOfFameDlg.h"
 #include "halloffame/TopTen.h"
 
 using namespace pelmora;
+
+// A device that fails: while set, reads of the file with this inode report an I/O error. This
+// read() stands in for the C library's for every caller in the test program.
+static ino_t g_failingInode = 0;
+
+extern "C" ssize_t read(int fd, void* buffer, size_t size) {
+    struct stat st {};
+    if (g_failingInode != 0 && ::fstat(fd, &st) == 0 && st.st_ino == g_failingInode) {
+        errno = EIO;
+        return -1;
+    }
+    return ::syscall(SYS_read, fd, buffer, size);
+}
 
 class HallOfFameDialogTest : public QObject {
     Q_OBJECT
@@ -72,6 +91,86 @@ private slots:
         QVERIFY(s.lines.isEmpty());
         QCOMPARE(s.messages.size(), size_t(1));
         QVERIFY(s.messages[0].ends_with("results/Mtables3ff.dat contains an invalid path."));
+    }
+
+    void aLongLineKeepsItsScore_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown"); // "..." for "the name shortened"
+        QTest::newRow("fits") << "Ben = 26.500" << 400 << "Ben = 26.500";
+        QTest::newRow("name shortened")
+            << "pupil two with a long name = 64.090" << 150 << "... = 64.090";
+        QTest::newRow("no room for any name") << "pupil two = 64.090" << 10 << " = 64.090";
+        QTest::newRow("a name holding ' = '")
+            << "Ann = Bob Carlsson = 1.000" << 160 << "... = 1.000";
+    }
+    void aLongLineKeepsItsScore() {
+        QFETCH(QString, line);
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        const QFontMetrics metrics(TemplateFont(14));
+        const QString fitted = FitTopTenLine(line, metrics, width);
+        if (shown.startsWith(QLatin1String("..."))) {
+            QVERIFY2(fitted.endsWith(shown.mid(3)), qPrintable(fitted));
+            QVERIFY2(fitted.contains(QChar(0x2026)), qPrintable(fitted));
+            QVERIFY(line.startsWith(fitted.left(fitted.indexOf(QChar(0x2026)))));
+            QVERIFY(metrics.horizontalAdvance(fitted) <= width);
+        } else {
+            QCOMPARE(fitted, shown);
+        }
+    }
+
+    // Wide lines scroll neither way; the dialog shows them fitted (see FitTopTenLine).
+    void noHorizontalScrollBar() {
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "pupil two with a very long name indeed",
+                     64090);
+        AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
+        bool scrollBar = true;
+        int lines = 0;
+        test::DialogDriver driver([&](QDialog& d) {
+            auto* list = d.findChild<QListWidget*>(QStringLiteral("list"));
+            lines = list->count();
+            scrollBar = list->horizontalScrollBar()->isVisible();
+        });
+        CHallOfFameDlg(app, "", 0).DoModal();
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(lines, 1);
+        QVERIFY(!scrollBar);
+    }
+
+    // The device failing while the list is read: its text with the stop icon, then the dialog.
+    // The other errors keep the warning icon.
+    void deviceErrorShowsTheStopIcon() {
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "old", 7000);
+        const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
+        struct stat st {};
+        QCOMPARE(::stat(path.c_str(), &st), 0);
+        AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString text;
+        test::RealMessageBox box([&](QMessageBox& b) {
+            icon = b.icon();
+            text = b.text();
+        });
+        test::DialogDriver driver;
+        g_failingInode = st.st_ino;
+        CHallOfFameDlg(app, "new", 5000).DoModal();
+        g_failingInode = 0;
+        QCOMPARE(box.shown, 1);
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(text, QString::fromStdString("A hardware I/O error was reported while accessing " +
+                                              path + "."));
+        QCOMPARE(driver.opened, 1);
+
+        test::RealMessageBox missing([&](QMessageBox& b) { icon = b.icon(); });
+        AppState noFolder{tmp.Path("none/"), "MSelected", 0x3FF, 1};
+        CHallOfFameDlg(noFolder, "", 0).DoModal();
+        QCOMPARE(missing.shown, 1);
+        QCOMPARE(icon, QMessageBox::Warning);
     }
 };
 

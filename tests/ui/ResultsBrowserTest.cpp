@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QSettings>
 #include <QSizeGrip>
 #include <QTest>
 #include <fcntl.h>
@@ -69,7 +70,14 @@ class ResultsBrowserTest : public QObject {
         CResultsFileDlg dlg;
     };
 
+    // Qt's settings look here for the whole run: nothing may appear in it.
+    test::TempDir m_config;
+
 private slots:
+    void initTestCase() {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_config.Path("config")));
+    }
+
     void opensWithAnEmptyPanelBelowTheStandardControls() {
         Browser b;
         QCOMPARE(b.dlg.windowTitle(), QStringLiteral("Click on files to display results"));
@@ -212,14 +220,70 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b.dlg.WrongList()));
     }
 
-    void missingFolderOpensWithoutCrash() {
+    void missingFolderOpensWithAnEmptyPanel() {
         test::TempDir tmp;
         CResultsFileDlg dlg;
         dlg.setDirectory(QString::fromStdString(tmp.Path("results")));
-        test::DialogDriver driver([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        test::DialogDriver driver([](QDialog& d) {
+            auto& browser = static_cast<CResultsFileDlg&>(d);
+            QVERIFY(browser.Panel()->isVisible());
+            QCOMPARE(browser.WrongList()->count(), 0);
+            QCOMPARE(browser.SlowList()->count(), 0);
+            QCOMPARE(browser.AverageText()->text(), QString());
+            QCOMPARE(browser.StdDevText()->text(), QString());
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
         dlg.DoModal();
         QCOMPARE(driver.opened, 1);
         QVERIFY(!dlg.isVisible());
+    }
+
+    // The panel hides and shows in its own place: the file list keeps its size and rows.
+    void hiddenPanelKeepsItsSpace() {
+        Browser b;
+        const QString log = Write(b.tmp, "log", EncodeResultsLog(WorkedExample(), 1));
+        const QString text = Write(b.tmp, "notes.txt", test::Ascii("These are my notes.\n"));
+        // The list or the detail view, whichever the dialog shows.
+        QAbstractItemView* view = b.dlg.findChild<QAbstractItemView*>(
+            b.dlg.viewMode() == QFileDialog::Detail ? QStringLiteral("treeView")
+                                                    : QStringLiteral("listView"));
+        QVERIFY(view && view->isVisible());
+        b.dlg.OnFileNameChange(log);
+        QApplication::processEvents();
+        const QRect list = view->geometry();
+        const QRect panel = b.dlg.Panel()->geometry();
+        const QSize dialog = b.dlg.size();
+        b.dlg.OnFileNameChange(text);
+        QVERIFY(!b.PanelShown());
+        QApplication::processEvents();
+        QCOMPARE(view->geometry(), list);
+        QCOMPARE(b.dlg.size(), dialog);
+        b.dlg.OnFileNameChange(log);
+        QApplication::processEvents();
+        QCOMPARE(view->geometry(), list);
+        QCOMPARE(b.dlg.Panel()->geometry(), panel);
+    }
+
+    // Browsing, navigating and closing leave no file in the user's configuration.
+    void writesNothing() {
+        const std::string config = m_config.Path("config");
+        const auto settingsFile = [] {
+            return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("probe"))
+                .fileName();
+        };
+        QVERIFY(settingsFile().startsWith(QString::fromStdString(config + "/")));
+        const QString before = settingsFile();
+        {
+            Browser b;
+            std::filesystem::create_directory(b.tmp.Path("sub"));
+            Write(b.tmp, "sub/log", EncodeResultsLog(WorkedExample(), 1));
+            b.dlg.setDirectory(QString::fromStdString(b.tmp.Path("sub")));
+            b.dlg.setDirectory(QString::fromStdString(b.tmp.Dir()));
+            b.dlg.OnFileNameChange(QString::fromStdString(b.tmp.Path("sub/log")));
+            b.dlg.reject();
+        }
+        QVERIFY2(!std::filesystem::exists(config), config.c_str());
+        QCOMPARE(settingsFile(), before); // Pelmora's own settings still go to their place
     }
 };
 

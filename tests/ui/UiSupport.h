@@ -1,8 +1,11 @@
 #pragma once
 // What the window tests share: a message-box recorder that answers from a script, and a
 // driver for nested dialogs that inspects them and closes them with a key press.
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <string>
@@ -57,6 +60,32 @@ public:
 
 private:
     std::function<void(QDialog&)> m_inspect;
+};
+
+// Waits for a real message box (no answerer set), hands it to inspect, then presses key on it.
+// Made before the code that shows the box; the polling runs inside the box's own loop.
+class RealMessageBox {
+public:
+    explicit RealMessageBox(std::function<void(QMessageBox&)> inspect, Qt::Key key = Qt::Key_Return)
+        : m_inspect(std::move(inspect)), m_key(key) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            m_timer.stop();
+            ++shown;
+            if (m_inspect)
+                m_inspect(*box);
+            QTest::keyClick(box, m_key);
+        });
+        m_timer.start(10);
+    }
+    int shown = 0;
+
+private:
+    std::function<void(QMessageBox&)> m_inspect;
+    Qt::Key m_key;
+    QTimer m_timer;
 };
 
 } // namespace pelmora::test
