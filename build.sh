@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
                 fonts-liberation)
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format)
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format xvfb xauth)
 
 # The desktop's validators, groff for the manual pages and file for the staged-install test.
 TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
@@ -101,6 +101,8 @@ bench)
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
     echo "== pelmora-review over 100,000 logs"
     bench/review-throughput.sh build-bench 100000 3
+    echo "== progress over 10,000 logs"
+    QT_QPA_PLATFORM=offscreen bench/progress-throughput.sh build-bench
     echo "== end of a drill: results log and top-ten update with their syncs, on this disk"
     (cd build-bench && ./bench/topten-bench --updates 1000)
     platforms=(offscreen)

@@ -18,6 +18,7 @@
 #include "halloffame/HallOfFameDlg.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
+#include "review/ProgressDlg.h"
 #include "review/ResultsFileDlg.h"
 
 namespace pelmora {
@@ -109,6 +110,8 @@ void CDrillDlg::BuildMenu() {
     QAction* saved = m_menuDisplay->addAction(QStringLiteral("Saved Results..."));
     saved->setData(kCmdSavedResults);
     connect(saved, &QAction::triggered, this, &CDrillDlg::OnSavedResults);
+    QAction* progress = m_menuDisplay->addAction(QStringLiteral("Progress..."));
+    connect(progress, &QAction::triggered, this, &CDrillDlg::OnProgress);
 }
 
 QFrame* CDrillDlg::BlackLine(int x, int y, int width, int height) {
@@ -237,6 +240,11 @@ void CDrillDlg::OnHallOfFame() {
 void CDrillDlg::OnSavedResults() {
     CResultsFileDlg dlg(this);
     dlg.setDirectory(QString::fromStdString(m_app.ResultsFolder()));
+    dlg.DoModal();
+}
+
+void CDrillDlg::OnProgress() {
+    CProgressDlg dlg(m_app, this);
     dlg.DoModal();
 }
 

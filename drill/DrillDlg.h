@@ -42,6 +42,7 @@ public:
     void OnProgramInformation();
     void OnHallOfFame();
     void OnSavedResults();
+    void OnProgress();
 
 protected:
     void reject() override; // Esc: Restart, never a close

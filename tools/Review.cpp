@@ -9,12 +9,14 @@
 #include <ostream>
 #include <string_view>
 #include <sys/stat.h>
+#include <utility>
 
 #include "drill/Problems.h"
 #include "halloffame/TopTen.h"
 #include "results/Location.h"
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
+#include "review/Progress.h"
 #include "tools/Escape.h"
 
 namespace pelmora {
@@ -23,8 +25,11 @@ namespace {
 
 using Mode = ReviewOptions::Mode;
 
-constexpr const char* kUsage = "usage: pelmora-review [--csv | --hall-of-fame] [--] [PATH...]\n"
-                               "       pelmora-review --where | --help\n";
+constexpr const char* kUsage =
+    "usage: pelmora-review [--csv | --hall-of-fame] [--] [PATH...]\n"
+    "       pelmora-review --progress [--csv] [--name NAME] [--operation A|M|S|D] [--] [PATH...]\n"
+    "       pelmora-review --facts [--name NAME] [--operation A|M|S|D] [--] [PATH...]\n"
+    "       pelmora-review --where | --help\n";
 
 constexpr const char* kHelp =
     "Reads Pelmora's files without changing them.\n"
@@ -36,9 +41,27 @@ constexpr const char* kHelp =
     "      starts with its file's path.\n"
     "  pelmora-review --csv PATH...\n"
     "      One CSV row per problem asked: file, operation, problem, expected, response_ms,\n"
-    "      wrong_answer (empty when right), order (problems left when it was drawn), z_score.\n"
+    "      wrong_answer (empty when right), order (problems left when it was drawn), z_score,\n"
+    "      date and name (from the log's file name).\n"
     "  pelmora-review --hall-of-fame PATH...\n"
     "      The entries of a hall of fame file, one \"name = seconds\" line each, in rank order.\n"
+    "  pelmora-review --progress PATH...\n"
+    "      One line per drill in date order: date, name, operation, tables, problems asked,\n"
+    "      wrong answers, mean seconds per problem and the score (seconds, with 15 s per\n"
+    "      wrong answer, on the sum of the answer times: a log holds no elapsed time).\n"
+    "      With --csv: date,name,operation,tables,asked,wrong,mean_seconds,score_ms.\n"
+    "  pelmora-review --facts PATH...\n"
+    "      For each pupil and operation, a 10 x 10 grid (rows the table, columns the other\n"
+    "      number) of the median seconds of the right answers, * where an answer was wrong,\n"
+    "      then the slowest facts with their counts, best time and trend (the median of the\n"
+    "      last three right answers against the one of those before). Each fact's median\n"
+    "      and trend are taken over its latest 100 answers.\n"
+    "  --name NAME, --operation A|M|S|D\n"
+    "      With --progress and --facts: only that pupil (as the file names spell it; may be\n"
+    "      given more than once) or that operation.\n"
+    "\n"
+    "The date, time and name of a drill come from its log's file name, as the drill names\n"
+    "it (\"YYYYMMDD HHMMSS M name\"); --progress and --facts name a log called otherwise.\n"
     "\n"
     "Options may stand anywhere before \"--\"; every argument after it is a path. A folder\n"
     "stands for the files in it that are results logs (hall of fame files with\n"
@@ -60,12 +83,22 @@ constexpr const char* kHelp =
     "be written, else ~/.local/share/Korvane Software/Pelmora/results.\n";
 
 constexpr const char* kCsvHeader =
-    "file,operation,problem,expected,response_ms,wrong_answer,order,z_score\n";
+    "file,operation,problem,expected,response_ms,wrong_answer,order,z_score,date,name\n";
+constexpr const char* kProgressCsvHeader =
+    "date,name,operation,tables,asked,wrong,mean_seconds,score_ms\n";
 
 // --- Arguments ---
 
 // Chooses the mode; two different modes cannot be combined.
 std::string SetMode(ReviewOptions& o, Mode mode, std::string_view option) {
+    // --csv is also the CSV form of --progress, in either order.
+    if ((o.mode == Mode::Progress && mode == Mode::Csv) ||
+        (o.mode == Mode::Csv && mode == Mode::Progress)) {
+        o.mode = Mode::Progress;
+        o.modeOption = "--progress";
+        o.csv = true;
+        return {};
+    }
     if (!o.modeOption.empty() && o.mode != mode)
         return o.modeOption + " and " + std::string(option) + " cannot be combined";
     o.mode = mode;
@@ -97,7 +130,34 @@ constexpr OptionSpec kOptions[] = {
      [](ReviewOptions& o, const std::string&) {
          return SetMode(o, Mode::HallOfFame, "--hall-of-fame");
      }},
+    {"--progress", false,
+     [](ReviewOptions& o, const std::string&) { return SetMode(o, Mode::Progress, "--progress"); }},
+    {"--facts", false,
+     [](ReviewOptions& o, const std::string&) { return SetMode(o, Mode::Facts, "--facts"); }},
+    {"--name", true,
+     [](ReviewOptions& o, const std::string& value) {
+         o.names.push_back(value);
+         return std::string();
+     }},
+    {"--operation", true,
+     [](ReviewOptions& o, const std::string& value) {
+         if (value.size() != 1 || std::string_view("AMSD").find(value[0]) == std::string::npos)
+             return "--operation takes A, M, S or D, not " + EscapeControls(value);
+         o.operations += value;
+         return std::string();
+     }},
 };
+
+// The filters go with the progress modes only.
+std::string CheckFilters(const ReviewOptions& o) {
+    if (o.mode == Mode::Progress || o.mode == Mode::Facts)
+        return {};
+    if (!o.names.empty())
+        return "--name goes with --progress or --facts";
+    if (!o.operations.empty())
+        return "--operation goes with --progress or --facts";
+    return {};
+}
 
 // --- Output ---
 
@@ -133,6 +193,13 @@ void AppendCsv(const std::string& path, const ResultsLogRead& log, std::string& 
     const Analysis a = AnalyzeTimes(log.records);
     const std::string file = CsvTextField(path);
     const char letter = OperationLetter(log.operation);
+    // The date and name that the drill put in the file name, for scripts that group by them.
+    std::string tail = ",";
+    if (const std::optional<LogName> name = ParseLogName(path))
+        tail += StampText(name->stamp) + ',' + CsvTextField(name->name);
+    else
+        tail += ',';
+    tail += '\n';
     for (size_t p = 0; p < log.records.size(); ++p) {
         const CAnswerInfo& r = log.records[p];
         if (r.m_dwTime == 0)
@@ -160,7 +227,93 @@ void AppendCsv(const std::string& path, const ResultsLogRead& log, std::string& 
             out.append(text,
                        std::to_chars(text, text + sizeof text, z, std::chars_format::fixed, 3).ptr);
         }
-        out += '\n';
+        out += tail;
+    }
+}
+
+// Characters, not bytes, so that names with accents line up.
+size_t Width(const std::string& utf8) {
+    return static_cast<size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string Padded(std::string text, size_t width) {
+    const size_t w = Width(text);
+    return w < width ? text.append(width - w, ' ') : text;
+}
+
+std::string Fixed3(double value) {
+    if (!std::isfinite(value))
+        return FormatFixed(value);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+// Hands what has been made to the stream every 64 KiB: 100,000 drills make megabytes of lines.
+void Spill(std::string& out, std::ostream& stream) {
+    if (out.size() < 65536)
+        return;
+    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
+}
+
+void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream& stream) {
+    if (csv) {
+        out += kProgressCsvHeader;
+        for (const DrillSummary& d : p.drills) {
+            out += StampText(d.stamp) + ',' + CsvTextField(p.pupils[d.pupil]) + ',' +
+                   OperationLetter(d.operation) + ',' + CsvTextField(TablesText(d.tables)) + ',' +
+                   std::to_string(d.asked) + ',' + std::to_string(d.wrong) + ',' +
+                   FormatFixed(d.mean) + ',' + std::to_string(d.Score()) + '\n';
+            Spill(out, stream);
+        }
+        return;
+    }
+    std::vector<std::string> names(p.pupils.size());
+    size_t nameWidth = 4, tablesWidth = 6;
+    for (size_t i = 0; i < p.pupils.size(); ++i)
+        names[i] = EscapeControls(p.pupils[i]);
+    for (const DrillSummary& d : p.drills) {
+        nameWidth = std::max(nameWidth, Width(names[d.pupil]));
+        tablesWidth = std::max(tablesWidth, TablesText(d.tables).size());
+    }
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, "%6s%6s%8s%10s\n", "asked", "wrong", "mean s",
+                  "score s");
+    out += Padded("date", 21) + Padded("name", nameWidth + 2) + "op  " +
+           Padded("tables", tablesWidth) + numbers;
+    for (const DrillSummary& d : p.drills) {
+        std::snprintf(numbers, sizeof numbers, "%6d%6d%8s%10s\n", d.asked, d.wrong,
+                      Fixed3(d.mean).c_str(), Fixed3(d.Score() / 1000.0).c_str());
+        out += StampText(d.stamp) + "  " + Padded(names[d.pupil], nameWidth + 2) +
+               OperationLetter(d.operation) + "   " + Padded(TablesText(d.tables), tablesWidth) +
+               numbers;
+        Spill(out, stream);
+    }
+}
+
+void AppendFacts(const Progress& p, std::string& out) {
+    static constexpr const char* kNames[] = {"addition", "multiplication", "subtraction",
+                                             "division"};
+    bool first = true;
+    for (const auto& [key, facts] : p.facts) {
+        const auto [pupil, op] = key;
+        std::vector<const DrillSummary*> drills;
+        for (const DrillSummary& d : p.drills)
+            if (d.pupil == pupil && d.operation == op)
+                drills.push_back(&d);
+        if (drills.empty())
+            continue;
+        if (!std::exchange(first, false))
+            out += '\n';
+        out += EscapeControls(p.pupils[pupil]) + ", " + kNames[op] + ": " +
+               std::to_string(drills.size()) + (drills.size() == 1 ? " drill, " : " drills, ") +
+               StampText(drills.front()->stamp).substr(0, 10) + " to " +
+               StampText(drills.back()->stamp).substr(0, 10) + '\n';
+        out += "Median seconds of the right answers; * answered wrongly at least once; . not "
+               "asked\n";
+        out += FactGridText(facts, op);
     }
 }
 
@@ -182,6 +335,16 @@ public:
             m_out << kCsvHeader;
         for (const std::string& path : m_options.paths)
             Argument(path);
+        if (m_options.mode == Mode::Progress || m_options.mode == Mode::Facts) {
+            // Every log is needed before the first line: they are shown in date order.
+            const Progress progress = std::move(m_progress).Finish();
+            std::string text;
+            if (m_options.mode == Mode::Progress)
+                AppendProgress(progress, m_options.csv, text, m_out);
+            else
+                AppendFacts(progress, text);
+            m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        }
         m_out.flush();
         return m_status;
     }
@@ -221,28 +384,57 @@ private:
     void OneFile(const std::string& path, bool inFolder) {
         if (m_options.mode == Mode::HallOfFame)
             HallOfFame(path, inFolder);
+        else if (m_options.mode == Mode::Progress || m_options.mode == Mode::Facts)
+            ProgressLog(path, inFolder);
         else
             Log(path, inFolder);
     }
 
-    void Log(const std::string& path, bool inFolder) {
+    // Whether the file is a log with answers; if not, says why where that is called for.
+    bool Readable(const std::string& path, const ResultsLogRead& log, bool inFolder) {
         using Status = ResultsLogRead::Status;
-        const ResultsLogRead log = ReadResultsLog(path);
         switch (log.status) {
         case Status::CannotOpen:
         case Status::Damaged:
             Complain(path, log.error ? WithFileName(*log.error, path) : "cannot be read");
-            return;
+            return false;
         case Status::NotALog:
             if (!inFolder)
                 Complain(path, "no results log");
-            return;
+            return false;
         case Status::NoRecords:
             Complain(path, "holds no answers");
-            return;
+            return false;
         case Status::Log:
             break;
         }
+        return true;
+    }
+
+    void ProgressLog(const std::string& path, bool inFolder) {
+        const std::optional<LogName> name = ParseLogName(path);
+        const auto& names = m_options.names;
+        if (name && !names.empty() &&
+            std::find(names.begin(), names.end(), name->name) == names.end())
+            return; // another pupil's: not even read
+        const ResultsLogRead log = ReadResultsLog(path);
+        // In a folder, a file named as a log that is none is named too: it was meant as one.
+        if (!Readable(path, log, inFolder && !name))
+            return;
+        if (!name) {
+            Complain(path, "not named as a results log (YYYYMMDD HHMMSS letter name)");
+            return;
+        }
+        const std::string& ops = m_options.operations;
+        if (!ops.empty() && ops.find(OperationLetter(log.operation)) == std::string::npos)
+            return;
+        m_progress.Add(*name, log.operation, log.records);
+    }
+
+    void Log(const std::string& path, bool inFolder) {
+        const ResultsLogRead log = ReadResultsLog(path);
+        if (!Readable(path, log, inFolder))
+            return;
         std::string chunk;
         if (m_options.mode == Mode::Csv) {
             AppendCsv(path, log, chunk);
@@ -292,6 +484,7 @@ private:
     std::ostream& m_err;
     bool m_headers = false;
     int m_status = 0;
+    ProgressBuilder m_progress;
 };
 
 } // namespace
@@ -336,6 +529,7 @@ ReviewArgs ParseReviewArgs(const std::vector<std::string>& args) {
             return parsed;
         }
     }
+    parsed.error = CheckFilters(parsed.options);
     return parsed;
 }
 

@@ -17,7 +17,7 @@ namespace {
 using test::TempDir;
 
 constexpr const char* kCsvHeaderForTest =
-    "file,operation,problem,expected,response_ms,wrong_answer,order,z_score\n";
+    "file,operation,problem,expected,response_ms,wrong_answer,order,z_score,date,name\n";
 
 struct ReviewRun {
     explicit ReviewRun(std::vector<std::string> args) {
@@ -76,9 +76,13 @@ TEST(ReviewTool, CsvRowsPerAskedProblem) {
     EXPECT_EQ(run.status, 0);
     const std::string quoted = "\"" + log + "\"";
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
-              "file,operation,problem,expected,response_ms,wrong_answer,order,z_score");
-    EXPECT_NE(run.out.find(quoted + ",D,6 ÷ 3,2,999,5,9,-0.316\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(quoted + ",D,21 ÷ 3,7,9999,,4,2.846\n"), std::string::npos) << run.out;
+              "file,operation,problem,expected,response_ms,wrong_answer,order,z_score,date,name");
+    // The date and the name come from the file name; the name is quoted for its comma.
+    const std::string tail = ",2002-03-05 09:07:03,\"pupil, two\"\n";
+    EXPECT_NE(run.out.find(quoted + ",D,6 ÷ 3,2,999,5,9,-0.316" + tail), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(quoted + ",D,21 ÷ 3,7,9999,,4,2.846" + tail), std::string::npos)
+        << run.out;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 11);
 }
 
@@ -154,7 +158,7 @@ TEST(ReviewTool, OptionsStandAnywhereBeforeTheDoubleDash) {
     const ReviewRun literal({"--csv", "--", "--csv", "-"});
     std::filesystem::current_path(cwd);
     EXPECT_EQ(literal.status, 1);
-    EXPECT_NE(literal.out.find("\n'--csv,M,3 x 1,3,999,,10,-0.316\n"), std::string::npos)
+    EXPECT_NE(literal.out.find("\n'--csv,M,3 x 1,3,999,,10,-0.316,,\n"), std::string::npos)
         << literal.out;
     EXPECT_EQ(literal.err, "-: - was not found.\n");
 }
@@ -352,6 +356,105 @@ TEST(Escape, CsvTextFieldsNeverStartAFormula) {
     };
     for (const auto& [raw, field] : rows)
         EXPECT_EQ(CsvTextField(raw), field) << raw;
+}
+
+} // namespace
+} // namespace pelmora
+
+namespace pelmora {
+namespace {
+
+// Two of Anna's drills a week apart and one of Ben's, named as the drill names them.
+struct ProgressFolder {
+    ProgressFolder() {
+        Write("20261001 090000 M Anna", 1, 1500, true);
+        Write("20261002 100000 A Ben", 0, 2000, false);
+        Write("20261008 090000 M Anna", 1, 1000, false);
+    }
+    // Table 3 with every answer taking ms, and 3 x 2 answered 5 when wrong is set.
+    void Write(const std::string& name, int32_t op, uint32_t ms, bool wrong) {
+        AnswerRecords r{};
+        for (size_t p = 20; p < 30; ++p)
+            r[p].m_dwTime = ms + 1;
+        if (wrong)
+            r[21].m_nWrong = 5;
+        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, op));
+    }
+    TempDir tmp;
+};
+
+TEST(ReviewToolProgress, OneLinePerDrillInDateOrder) {
+    const ProgressFolder f;
+    const ReviewRun run({"--progress", f.tmp.Path("")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "date                 name  op  tables asked wrong  mean s   score s\n"
+                       "2026-10-01 09:00:00  Anna  M   3         10     1   1.501    30.000\n"
+                       "2026-10-02 10:00:00  Ben   A   3         10     0   2.001    20.000\n"
+                       "2026-10-08 09:00:00  Anna  M   3         10     0   1.001    10.000\n");
+    const ReviewRun csv({"--csv", "--progress", f.tmp.Path("")});
+    EXPECT_EQ(csv.out, "date,name,operation,tables,asked,wrong,mean_seconds,score_ms\n"
+                       "2026-10-01 09:00:00,Anna,M,3,10,1,1.501000,30000\n"
+                       "2026-10-02 10:00:00,Ben,A,3,10,0,2.001000,20000\n"
+                       "2026-10-08 09:00:00,Anna,M,3,10,0,1.001000,10000\n");
+}
+
+TEST(ReviewToolProgress, FiltersByNameAndOperation) {
+    const ProgressFolder f;
+    struct Case {
+        std::vector<std::string> filter;
+        std::vector<std::string> dates; // of the lines kept
+    };
+    const Case cases[] = {
+        {{"--name", "Anna"}, {"2026-10-01", "2026-10-08"}},
+        {{"--name=Ben"}, {"2026-10-02"}},
+        {{"--name", "anna"}, {}}, // names are matched as the file names spell them
+        {{"--name", "Anna", "--name", "Ben"}, {"2026-10-01", "2026-10-02", "2026-10-08"}},
+        {{"--operation", "A"}, {"2026-10-02"}},
+        {{"--operation", "M", "--name", "Ben"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.filter;
+        args.insert(args.begin(), "--progress");
+        args.push_back(f.tmp.Path(""));
+        const ReviewRun run(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> dates;
+        for (size_t at = run.out.find('\n'); at + 1 < run.out.size();
+             at = run.out.find('\n', at + 1))
+            dates.push_back(run.out.substr(at + 1, 10));
+        EXPECT_EQ(dates, c.dates) << c.filter[0] << ' ' << c.filter.back();
+    }
+    EXPECT_EQ(ReviewRun({"--progress", "--operation", "x", f.tmp.Path("")}).status, 2);
+    EXPECT_EQ(ReviewRun({"--name", "Anna", f.tmp.Path("")}).status, 2) << "not for the report";
+    EXPECT_EQ(ReviewRun({"--facts", "--csv", f.tmp.Path("")}).status, 2);
+    EXPECT_EQ(ReviewRun({"--progress", "--facts", f.tmp.Path("")}).status, 2);
+}
+
+TEST(ReviewToolProgress, FactsGridPerPupilAndOperation) {
+    const ProgressFolder f;
+    const ReviewRun run({"--facts", "--operation", "M", f.tmp.Path("")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("\nx ")),
+              "Anna, multiplication: 2 drills, 2026-10-01 to 2026-10-08\n"
+              "Median seconds of the right answers; * answered wrongly at least once; . not "
+              "asked");
+    EXPECT_NE(run.out.find("\n 3   1.2   1.0*  1.2   1.2"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Ben"), std::string::npos);
+}
+
+TEST(ReviewToolProgress, LogsThatCannotBeDatedOrReadAreNamed) {
+    const ProgressFolder f;
+    test::WriteAll(f.tmp.Path("renamed"), test::ReadAll(f.tmp.Path("20261001 090000 M Anna")));
+    test::WriteAll(f.tmp.Path("20261009 090000 M Cleo"), {1, 2});
+    test::WriteAll(f.tmp.Path("Mtables004.dat"), {3, 'a', 'b', 'c'});
+    const ReviewRun run({"--progress", f.tmp.Path("")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4) << run.out;
+    EXPECT_NE(run.err.find(f.tmp.Path("20261009 090000 M Cleo") + ": "), std::string::npos);
+    EXPECT_NE(run.err.find(f.tmp.Path("renamed") + ": not named as a results log"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("Mtables"), std::string::npos) << "another kind of file, passed over";
 }
 
 } // namespace

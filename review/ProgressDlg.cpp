@@ -1,0 +1,547 @@
+#include "review/ProgressDlg.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/MessageBox.h"
+#include "app/Modal.h"
+#include "drill/Problems.h"
+#include "results/ResultsLog.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr int kCellWidth = 56;
+constexpr int kCellHeight = 40;
+constexpr int kHeader = 28; // the row and column labels
+constexpr int kLegendHeight = 62;
+
+constexpr const char* kOperationNames[] = {"Addition", "Multiplication", "Subtraction", "Division"};
+constexpr const char* kSigns[] = {"+", "x", "-", "\u00f7"};
+
+const QColor kNotAsked(0xd8, 0xd8, 0xd8);
+const QColor kNoRightAnswer(0xff, 0xff, 0xff);
+
+// From green through yellow to red: half as fast as the pupil's median or better is green, one
+// and a half times as slow or worse is red, on a log scale so that both sides weigh the same.
+QColor PaceColour(double ratio) {
+    const double t = std::clamp(0.5 + std::log(ratio) / (2 * std::log(1.5)), 0.0, 1.0);
+    return QColor::fromHsv(static_cast<int>(std::lround(120 * (1 - t))), 110, 250);
+}
+
+// The wrong mark: a cross drawn as two strokes, so it does not hang on a font's glyphs.
+void PaintCross(QPainter& painter, QPointF at, double size) {
+    painter.save();
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(at, at + QPointF(size, size));
+    painter.drawLine(at + QPointF(size, 0), at + QPointF(0, size));
+    painter.restore();
+}
+
+// The trend mark: a triangle pointing down (the time going down: faster) or up (slower).
+void PaintTrend(QPainter& painter, QPointF at, double size, int direction) {
+    QPainterPath path;
+    if (direction < 0) {
+        path.moveTo(at);
+        path.lineTo(at + QPointF(size, 0));
+        path.lineTo(at + QPointF(size / 2, size));
+    } else {
+        path.moveTo(at + QPointF(0, size));
+        path.lineTo(at + QPointF(size, size));
+        path.lineTo(at + QPointF(size / 2, 0));
+    }
+    path.closeSubpath();
+    painter.fillPath(path, direction < 0 ? Qt::black : Qt::white);
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawPath(path);
+    painter.restore();
+}
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+CFactMap::CFactMap(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("factMap"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(sizeHint());
+    setAccessibleName(QStringLiteral("Facts"));
+}
+
+QSize CFactMap::sizeHint() const {
+    return {kHeader + 10 * kCellWidth + 1, kHeader + 10 * kCellHeight + 1 + kLegendHeight};
+}
+
+void CFactMap::SetFacts(const Progress* progress, const FactMap* facts, int32_t operation,
+                        double pupilMedian) {
+    m_operation = operation;
+    m_pupilMedian = pupilMedian;
+    for (int p = 0; p < kProblemCount; ++p) {
+        Cell& cell = m_cells[static_cast<size_t>(p)];
+        cell = {};
+        if (!facts) {
+            cell.history = Text(FactText(p, operation) + "\nnot asked yet");
+            continue;
+        }
+        const FactStats& f = (*facts)[static_cast<size_t>(p)];
+        cell.asked = f.asked > 0;
+        cell.median = f.Median();
+        cell.wrong = f.wrong;
+        cell.trend = f.TrendDirection();
+        cell.history = Text(FactHistoryText(*progress, f, p, operation));
+    }
+    setToolTip({});
+    update();
+    emit currentChanged(m_current);
+}
+
+QRect CFactMap::CellRect(int a, int b) const {
+    return {kHeader + (b - 1) * kCellWidth, kHeader + (a - 1) * kCellHeight, kCellWidth + 1,
+            kCellHeight + 1};
+}
+
+void CFactMap::SetCurrent(int p) {
+    p = std::clamp(p, 0, kProblemCount - 1);
+    if (p == m_current)
+        return;
+    m_current = p;
+    update();
+    emit currentChanged(p);
+}
+
+std::optional<int> CFactMap::ProblemAt(QPoint pos) const {
+    const int b = (pos.x() - kHeader) / kCellWidth + 1, a = (pos.y() - kHeader) / kCellHeight + 1;
+    if (pos.x() < kHeader || pos.y() < kHeader || a > 10 || b > 10)
+        return std::nullopt;
+    return (a - 1) * 10 + (b - 1);
+}
+
+QColor CFactMap::Colour(const Cell& cell) const {
+    if (!cell.asked)
+        return kNotAsked;
+    if (std::isnan(cell.median) || !(m_pupilMedian > 0))
+        return kNoRightAnswer;
+    return PaceColour(cell.median / m_pupilMedian);
+}
+
+void CFactMap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont bold = font();
+    bold.setBold(true);
+    QFont big = font();
+    big.setPointSizeF(font().pointSizeF() * 1.25);
+    painter.setPen(palette().windowText().color());
+    painter.setFont(bold);
+    painter.drawText(QRect(0, 0, kHeader, kHeader), Qt::AlignCenter, kSigns[m_operation & 3]);
+    for (int n = 1; n <= 10; ++n) {
+        const QRect column = CellRect(1, n), row = CellRect(n, 1);
+        painter.drawText(QRect(column.left(), 0, column.width(), kHeader), Qt::AlignCenter,
+                         QString::number(n));
+        painter.drawText(QRect(0, row.top(), kHeader, row.height()), Qt::AlignCenter,
+                         QString::number(n));
+    }
+    for (int p = 0; p < kProblemCount; ++p) {
+        const Cell& cell = m_cells[static_cast<size_t>(p)];
+        const QRect r = CellRect(p / 10 + 1, p % 10 + 1);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(r, Colour(cell));
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::black);
+        painter.setFont(big);
+        const QString median = !cell.asked               ? QString()
+                               : std::isnan(cell.median) ? QStringLiteral("-")
+                                                         : Text(SecondsText(cell.median));
+        painter.drawText(r.adjusted(0, 6, 0, 0), Qt::AlignCenter, median);
+        if (cell.wrong) {
+            PaintCross(painter, QPointF(r.left() + 4, r.top() + 4), 7);
+            painter.setFont(bold);
+            painter.drawText(QRect(r.left() + 14, r.top() + 1, r.width() - 16, 14),
+                             Qt::AlignLeft | Qt::AlignVCenter, QString::number(cell.wrong));
+        }
+        if (cell.trend)
+            PaintTrend(painter, QPointF(r.right() - 11, r.top() + 4), 8, cell.trend);
+    }
+    if (hasFocus()) {
+        const QRect r = CellRect(m_current / 10 + 1, m_current % 10 + 1).adjusted(2, 2, -3, -3);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        painter.drawRect(r);
+    }
+    PaintLegend(painter, kHeader + 10 * kCellHeight + 8);
+}
+
+void CFactMap::PaintLegend(QPainter& painter, int top) {
+    painter.setFont(font());
+    painter.setPen(palette().windowText().color());
+    const int x = kHeader;
+    // The colour scale, with words at both ends so the colours are never the only key.
+    const int scaleWidth = 120;
+    for (int i = 0; i < scaleWidth; ++i) {
+        const double ratio = std::exp((i / double(scaleWidth - 1) - 0.5) * 2 * std::log(1.5));
+        painter.fillRect(QRect(x + 60 + i, top + 2, 1, 12), PaceColour(ratio));
+    }
+    painter.drawText(QRect(x, top, 56, 16), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("faster"));
+    const QString pace = m_pupilMedian > 0
+                             ? QStringLiteral("slower; the middle is the pupil's median, %1 s")
+                                   .arg(Text(SecondsText(m_pupilMedian)))
+                             : QStringLiteral("slower");
+    painter.drawText(QRect(x + 64 + scaleWidth, top, 400, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     pace);
+    const int line2 = top + 20;
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintCross(painter, QPointF(x + 2, line2 + 4), 7);
+    painter.drawText(QRect(x + 14, line2, 190, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("n: answered wrongly n times"));
+    PaintTrend(painter, QPointF(x + 206, line2 + 4), 8, -1);
+    painter.drawText(QRect(x + 218, line2, 150, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("getting faster"));
+    PaintTrend(painter, QPointF(x + 318, line2 + 4), 8, 1);
+    painter.drawText(QRect(x + 330, line2, 230, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("getting slower (last three answers)"));
+    const int line3 = top + 38;
+    painter.fillRect(QRect(x + 2, line3 + 3, 10, 10), kNotAsked);
+    painter.drawText(
+        QRect(x + 16, line3, 520, 16), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("not asked yet; each cell: median seconds of the right answers"));
+}
+
+bool CFactMap::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        if (const std::optional<int> p = ProblemAt(help->pos()))
+            QToolTip::showText(help->globalPos(), m_cells[static_cast<size_t>(*p)].history, this,
+                               CellRect(*p / 10 + 1, *p % 10 + 1));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void CFactMap::keyPressEvent(QKeyEvent* e) {
+    const int a = m_current / 10, b = m_current % 10;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        SetCurrent(a * 10 + std::max(b - 1, 0));
+        break;
+    case Qt::Key_Right:
+        SetCurrent(a * 10 + std::min(b + 1, 9));
+        break;
+    case Qt::Key_Up:
+        SetCurrent(std::max(a - 1, 0) * 10 + b);
+        break;
+    case Qt::Key_Down:
+        SetCurrent(std::min(a + 1, 9) * 10 + b);
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
+void CFactMap::mousePressEvent(QMouseEvent* e) {
+    setFocus(Qt::MouseFocusReason);
+    if (const std::optional<int> p = ProblemAt(e->pos()))
+        SetCurrent(*p);
+    update();
+}
+
+CDrillChart::CDrillChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("drillChart"));
+    setMinimumSize(sizeHint());
+}
+
+QSize CDrillChart::sizeHint() const {
+    return {kHeader + 10 * kCellWidth + 1, 190};
+}
+
+void CDrillChart::SetDrills(std::vector<DrillSummary> drills) {
+    m_drills = std::move(drills);
+    update();
+}
+
+void CDrillChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().windowText().color());
+    const QRect plot(44, 24, width() - 44 - 34, height() - 24 - 34);
+    if (m_drills.empty()) {
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No drills to show."));
+        return;
+    }
+    double maxSeconds = 1;
+    int maxWrong = 1;
+    for (const DrillSummary& d : m_drills) {
+        if (std::isfinite(d.mean))
+            maxSeconds = std::max(maxSeconds, d.mean);
+        maxWrong = std::max<int>(maxWrong, d.wrong);
+    }
+    maxSeconds = std::ceil(maxSeconds);
+    const auto n = static_cast<double>(m_drills.size());
+    const double step = plot.width() / n;
+    const auto x = [&](size_t i) { return plot.left() + (static_cast<double>(i) + 0.5) * step; };
+
+    // Wrong answers: hatched bars against the right-hand scale.
+    const double barWidth = std::max(1.0, step * 0.6);
+    for (size_t i = 0; i < m_drills.size(); ++i) {
+        if (m_drills[i].wrong == 0)
+            continue;
+        const double h = plot.height() * m_drills[i].wrong / double(maxWrong);
+        const QRectF bar(x(i) - barWidth / 2, plot.bottom() - h, barWidth, h);
+        painter.fillRect(bar, QColor(0xc8, 0xc8, 0xc8));
+        painter.fillRect(bar, QBrush(Qt::black, Qt::BDiagPattern));
+    }
+    painter.drawRect(plot);
+
+    // The mean seconds per problem: a line with a dot per drill.
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPolygonF line;
+    for (size_t i = 0; i < m_drills.size(); ++i)
+        if (std::isfinite(m_drills[i].mean))
+            line << QPointF(x(i), plot.bottom() - plot.height() * m_drills[i].mean / maxSeconds);
+    painter.setPen(QPen(QColor(0x10, 0x30, 0x90), 2));
+    painter.drawPolyline(line);
+    if (m_drills.size() <= 80) {
+        painter.setBrush(QColor(0x10, 0x30, 0x90));
+        for (const QPointF& point : line)
+            painter.drawEllipse(point, 2.5, 2.5);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    painter.setPen(palette().windowText().color());
+    painter.drawText(QRect(0, plot.top() - 8, plot.left() - 4, 16),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 s").arg(maxSeconds));
+    painter.drawText(QRect(0, plot.bottom() - 8, plot.left() - 4, 16),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    painter.drawText(QRect(plot.right() + 4, plot.top() - 8, 30, 16),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::number(maxWrong));
+    painter.drawText(QRect(plot.right() + 4, plot.bottom() - 8, 30, 16),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    const auto date = [](const DrillSummary& d) { return Text(StampText(d.stamp).substr(0, 10)); };
+    const int dates = plot.bottom() + 4;
+    painter.drawText(QRect(plot.left(), dates, 120, 16), Qt::AlignLeft, date(m_drills.front()));
+    if (m_drills.size() > 1)
+        painter.drawText(QRect(plot.right() - 120, dates, 120, 16), Qt::AlignRight,
+                         date(m_drills.back()));
+    painter.drawText(QRect(plot.left(), dates, plot.width(), 16), Qt::AlignHCenter,
+                     QStringLiteral("%1 drills").arg(m_drills.size()));
+
+    // The key, above the plot.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x10, 0x30, 0x90), 2));
+    painter.drawLine(QPointF(plot.left(), 12), QPointF(plot.left() + 24, 12));
+    painter.setPen(palette().windowText().color());
+    painter.drawText(QRect(plot.left() + 30, 4, 240, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("mean seconds per problem (left)"));
+    const QRectF key(plot.left() + 270, 6, 12, 12);
+    painter.fillRect(key, QColor(0xc8, 0xc8, 0xc8));
+    painter.fillRect(key, QBrush(Qt::black, Qt::BDiagPattern));
+    painter.drawText(QRect(plot.left() + 288, 4, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("wrong answers (right)"));
+}
+
+CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Progress"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const std::string folder = app.ResultsFolder();
+    m_folder = Text(folder);
+    // No folder yet (no drill has finished) is no failure: there is just nothing to show.
+    if (QFileInfo(m_folder).isDir())
+        m_progress = ReadProgress({folder});
+
+    m_comboPupil = new QComboBox(this);
+    m_comboPupil->setObjectName(QStringLiteral("pupil"));
+    m_comboPupil->setMinimumContentsLength(16);
+    for (const std::string& name : m_progress.pupils)
+        m_comboPupil->addItem(Text(name));
+    m_comboOperation = new QComboBox(this);
+    m_comboOperation->setObjectName(QStringLiteral("operation"));
+    // The operation being drilled first, then the others in their usual order.
+    const int current = std::clamp(app.m_nOperation, 0, 3);
+    m_comboOperation->addItem(kOperationNames[current], current);
+    for (int op = 0; op < 4; ++op)
+        if (op != current)
+            m_comboOperation->addItem(kOperationNames[op], op);
+    auto* pupilLabel = new QLabel(QStringLiteral("&Pupil:"), this);
+    pupilLabel->setBuddy(m_comboPupil);
+    auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), this);
+    operationLabel->setBuddy(m_comboOperation);
+
+    m_picture = new QWidget(this);
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_picture->setAutoFillBackground(true);
+    m_stcTitle = new QLabel(m_picture);
+    m_stcTitle->setObjectName(QStringLiteral("title"));
+    QFont titleFont = m_stcTitle->font();
+    titleFont.setBold(true);
+    m_stcTitle->setFont(titleFont);
+    m_map = new CFactMap(m_picture);
+    m_chart = new CDrillChart(m_picture);
+    auto* pictureLayout = new QVBoxLayout(m_picture);
+    pictureLayout->setContentsMargins(8, 8, 8, 8);
+    pictureLayout->addWidget(m_stcTitle);
+    pictureLayout->addWidget(m_map);
+    pictureLayout->addWidget(m_chart);
+
+    m_stcDetails = new QLabel(this);
+    m_stcDetails->setObjectName(QStringLiteral("details"));
+    m_stcDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_stcDetails->setMinimumWidth(210);
+    m_stcDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_stcFailures = new QLabel(this);
+    m_stcFailures->setObjectName(QStringLiteral("failures"));
+    m_stcFailures->setWordWrap(true);
+    if (!m_progress.failures.empty()) {
+        const auto& first = m_progress.failures.front();
+        m_stcFailures->setText(
+            QStringLiteral("%1 of the files could not be read, among them %2: %3")
+                .arg(m_progress.failures.size())
+                .arg(Text(first.path.substr(first.path.rfind('/') + 1)), Text(first.why)));
+        QString all;
+        constexpr size_t kListed = 20;
+        for (size_t i = 0; i < m_progress.failures.size() && i < kListed; ++i)
+            all += Text(m_progress.failures[i].path + ": " + m_progress.failures[i].why) + '\n';
+        if (m_progress.failures.size() > kListed)
+            all += QStringLiteral("and %1 more").arg(m_progress.failures.size() - kListed);
+        m_stcFailures->setToolTip(all.trimmed());
+    } else if (m_progress.drills.empty()) {
+        m_stcFailures->setText(QStringLiteral("No results logs in %1 yet.").arg(m_folder));
+    }
+    m_stcFailures->setVisible(!m_stcFailures->text().isEmpty());
+
+    m_buttonSave = new QPushButton(QStringLiteral("&Save Picture..."), this);
+    m_buttonSave->setObjectName(QStringLiteral("save"));
+    m_buttonSave->setAutoDefault(false);
+    m_buttonClose = new QPushButton(QStringLiteral("Close"), this);
+    m_buttonClose->setObjectName(QStringLiteral("close"));
+    m_buttonClose->setDefault(true);
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(pupilLabel);
+    choices->addWidget(m_comboPupil);
+    choices->addSpacing(16);
+    choices->addWidget(operationLabel);
+    choices->addWidget(m_comboOperation);
+    choices->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_picture);
+    middle->addWidget(m_stcDetails, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_stcFailures, 1);
+    buttons->addStretch();
+    buttons->addWidget(m_buttonSave);
+    buttons->addWidget(m_buttonClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addLayout(middle);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(m_comboPupil, m_comboOperation);
+    setTabOrder(m_comboOperation, m_map);
+    setTabOrder(m_map, m_buttonSave);
+    setTabOrder(m_buttonSave, m_buttonClose);
+
+    // Whoever drilled last under this operation is most likely the one asking.
+    const DrillSummary* latest = nullptr;
+    for (const DrillSummary& d : m_progress.drills)
+        if (!latest || d.operation == current || latest->operation != current)
+            latest = &d;
+    if (latest)
+        m_comboPupil->setCurrentIndex(static_cast<int>(latest->pupil));
+    connect(m_comboPupil, &QComboBox::currentIndexChanged, this, &CProgressDlg::OnChoice);
+    connect(m_comboOperation, &QComboBox::currentIndexChanged, this, &CProgressDlg::OnChoice);
+    connect(m_map, &CFactMap::currentChanged, this, &CProgressDlg::OnCurrentFact);
+    connect(m_buttonSave, &QPushButton::clicked, this, &CProgressDlg::OnSavePicture);
+    connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::accept);
+    OnChoice();
+    m_comboPupil->setFocus();
+}
+
+int CProgressDlg::DoModal() {
+    return RunModal(*this);
+}
+
+void CProgressDlg::OnChoice() {
+    const int32_t op = m_comboOperation->currentData().toInt();
+    const int index = m_comboPupil->currentIndex();
+    if (index < 0) {
+        m_stcTitle->setText(QStringLiteral("%1: no drills yet").arg(kOperationNames[op]));
+        m_map->SetFacts(nullptr, nullptr, op, 0);
+        m_chart->SetDrills({});
+        return;
+    }
+    const auto pupil = static_cast<uint32_t>(index);
+    std::vector<DrillSummary> drills;
+    for (const DrillSummary& d : m_progress.drills)
+        if (d.pupil == pupil && d.operation == op)
+            drills.push_back(d);
+    QString title = QStringLiteral("%1, %2").arg(m_comboPupil->currentText(), kOperationNames[op]);
+    if (!drills.empty())
+        title += QStringLiteral(": %1 drills, %2 to %3")
+                     .arg(drills.size())
+                     .arg(Text(StampText(drills.front().stamp).substr(0, 10)),
+                          Text(StampText(drills.back().stamp).substr(0, 10)));
+    else
+        title += QStringLiteral(": no drills");
+    m_stcTitle->setText(title);
+    m_map->SetFacts(&m_progress, m_progress.Facts(pupil, op), op,
+                    m_progress.PupilMedian(pupil, op));
+    m_chart->SetDrills(std::move(drills));
+}
+
+void CProgressDlg::OnCurrentFact(int p) {
+    m_stcDetails->setText(m_map->CellAt(p).history);
+}
+
+QImage CProgressDlg::Picture() const {
+    return m_picture->grab().toImage();
+}
+
+bool CProgressDlg::SavePicture(const QString& path) const {
+    return Picture().save(path, "PNG");
+}
+
+void CProgressDlg::OnSavePicture() {
+    QFileDialog dialog(this, QStringLiteral("Save Picture"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PNG pictures (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    dialog.setDirectory(pictures.isEmpty() ? QDir::homePath() : pictures);
+    // Not a name that could pass for a results log, which the folder scan would then try.
+    dialog.selectFile(QStringLiteral("%1 %2 progress.png")
+                          .arg(m_comboPupil->currentText(),
+                               QChar(OperationLetter(m_comboOperation->currentData().toInt()))));
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (!SavePicture(path))
+        ShowMessage(this,
+                    QStringLiteral("The picture could not be saved as %1.").arg(path).toStdString(),
+                    MessageButtons::Ok);
+}
+
+} // namespace pelmora

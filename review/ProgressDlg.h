@@ -1,0 +1,116 @@
+#pragma once
+// The progress window (Display > Progress...): every results log in the results folder, read
+// once when it opens, shown for one pupil and one operation at a time.
+//
+// CProgressDlg holds the aggregate (review/Progress.h) and the two choices; CFactMap paints the
+// 10 x 10 facts coloured from fast to slow against the pupil's own median, with wrong answers
+// and trends marked by shapes as well; CDrillChart draws the pupil's drills over time. The map
+// and the chart together are the picture that Save Picture... writes as PNG.
+#include <QDialog>
+#include <array>
+#include <optional>
+
+#include "app/AppState.h"
+#include "review/Progress.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace pelmora {
+
+class CFactMap final : public QWidget {
+    Q_OBJECT
+public:
+    struct Cell {
+        bool asked = false;
+        double median = 0; // seconds; NaN when no answer was right
+        uint32_t wrong = 0;
+        int trend = 0; // -1 faster, 1 slower
+        QString history;
+    };
+
+    explicit CFactMap(QWidget* parent = nullptr);
+    // The pupil's facts under an operation; nullptr for none.
+    void SetFacts(const Progress* progress, const FactMap* facts, int32_t operation,
+                  double pupilMedian);
+
+    // Where the fact of table a and other number b (1..10) is painted.
+    QRect CellRect(int a, int b) const;
+    // The cell that arrow keys move and the text under the map describes (problem index).
+    int Current() const { return m_current; }
+    void SetCurrent(int p);
+    const Cell& CellAt(int p) const { return m_cells[static_cast<size_t>(p)]; }
+    QSize sizeHint() const override;
+
+signals:
+    void currentChanged(int p);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::optional<int> ProblemAt(QPoint pos) const;
+    QColor Colour(const Cell& cell) const;
+    void PaintLegend(QPainter& painter, int top);
+
+    std::array<Cell, kProblemCount> m_cells{};
+    int32_t m_operation = 1;
+    double m_pupilMedian = 0;
+    int m_current = 0;
+};
+
+class CDrillChart final : public QWidget {
+    Q_OBJECT
+public:
+    explicit CDrillChart(QWidget* parent = nullptr);
+    void SetDrills(std::vector<DrillSummary> drills);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<DrillSummary> m_drills;
+};
+
+class CProgressDlg final : public QDialog {
+    Q_OBJECT
+public:
+    CProgressDlg(const AppState& app, QWidget* parent = nullptr);
+    int DoModal();
+
+    QComboBox* PupilBox() const { return m_comboPupil; }
+    QComboBox* OperationBox() const { return m_comboOperation; }
+    CFactMap* Map() const { return m_map; }
+    CDrillChart* Chart() const { return m_chart; }
+    QLabel* Details() const { return m_stcDetails; }
+    const Progress& Data() const { return m_progress; }
+
+    // The map and the chart as one image, as Save Picture... writes it.
+    QImage Picture() const;
+    bool SavePicture(const QString& path) const;
+
+private:
+    void OnChoice();
+    void OnCurrentFact(int p);
+    void OnSavePicture();
+
+    Progress m_progress;
+    QString m_folder;
+    QComboBox* m_comboPupil = nullptr;
+    QComboBox* m_comboOperation = nullptr;
+    QLabel* m_stcTitle = nullptr;
+    QLabel* m_stcDetails = nullptr;
+    QLabel* m_stcFailures = nullptr;
+    QWidget* m_picture = nullptr;
+    CFactMap* m_map = nullptr;
+    CDrillChart* m_chart = nullptr;
+    QPushButton* m_buttonSave = nullptr;
+    QPushButton* m_buttonClose = nullptr;
+};
+
+} // namespace pelmora

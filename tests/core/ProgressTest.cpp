@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "TempDir.h"
+#include "results/ResultsLog.h"
+#include "review/Progress.h"
+
+namespace pelmora {
+namespace {
+
+using test::TempDir;
+
+constexpr int32_t k7x3 = 62; // table 7, multiplier 3
+constexpr int32_t k7x8 = 67;
+
+// Anna's five multiplication drills of table 7, a week apart. 7 x 3 takes 4, 3, 3.5, 2 and
+// 1 s; 7 x 8 takes 5 s each time and is wrong (54) in the first and third; the other eight
+// facts take 1.5 s.
+constexpr uint32_t kAnna7x3[] = {4000, 3000, 3500, 2000, 1000};
+constexpr const char* kAnnaDates[] = {"20261001 090000", "20261008 090000", "20261015 090000",
+                                      "20261022 090000", "20261029 090000"};
+
+AnswerRecords Table7(uint32_t ms7x3, bool wrong7x8) {
+    AnswerRecords r{};
+    for (int32_t p = 60; p < 70; ++p) {
+        r[p].m_dwTime = 1500 + 1; // the drill stores one millisecond more
+        r[p].m_nOrder = 70 - p;
+    }
+    r[k7x3].m_dwTime = ms7x3 + 1;
+    r[k7x8].m_dwTime = 5000 + 1;
+    if (wrong7x8)
+        r[k7x8].m_nWrong = 54;
+    return r;
+}
+
+// The fixture folder: Anna's drills, one of "anna" (another spelling, so another pupil), an
+// addition drill of Anna's, a log of Ben's cut off in its records, and files that are no logs.
+struct Fixture {
+    Fixture() {
+        for (int i = 0; i < 5; ++i)
+            Write(std::string(kAnnaDates[i]) + " M Anna", Table7(kAnna7x3[i], i == 0 || i == 2), 1);
+        AnswerRecords lower{};
+        lower[0].m_dwTime = 2001; // 1 x 1
+        Write("20261002 100000 M anna", lower, 1);
+        AnswerRecords sums{};
+        sums[37].m_dwTime = 3001; // 4 + 8
+        sums[37].m_nWrong = 11;
+        Write("20261003 100000 A Anna", sums, 0);
+        std::vector<uint8_t> cut = EncodeResultsLog(Table7(1000, false), 1);
+        cut.resize(100);
+        test::WriteAll(tmp.Path("20261005 120000 M Ben"), cut);
+        test::WriteAll(tmp.Path("Mtables040.dat"), {1, 2, 3});
+        Write(".20261006 120000 M Anna", Table7(1, false), 1); // a writer's temporary file
+    }
+    void Write(const std::string& name, const AnswerRecords& r, int32_t op) {
+        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, op));
+    }
+    TempDir tmp;
+};
+
+TEST(LogName, ReadsDateTimeLetterAndName) {
+    const auto log = ParseLogName("results/20261218 101500 M Anna Maria");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->stamp, 20261218101500);
+    EXPECT_EQ(log->letter, 'M');
+    EXPECT_EQ(log->name, "Anna Maria");
+    EXPECT_EQ(StampText(log->stamp), "2026-12-18 10:15:00");
+    for (const char* bad : {"Mtables3ff.dat", "20261218 101500 M ", "20261218 101500 X Anna",
+                            "20261318 101500 M Anna", "2026121a 101500 M Anna",
+                            "20261218 246000 M Anna", "20261218-101500 M Anna"})
+        EXPECT_FALSE(ParseLogName(bad)) << bad;
+}
+
+TEST(ProgressAggregate, DrillsOfAFolderInDateOrder) {
+    const Fixture f;
+    const Progress p = ReadProgress({f.tmp.Path("")});
+    ASSERT_EQ(p.pupils, (std::vector<std::string>{"Anna", "anna"}));
+    ASSERT_EQ(p.drills.size(), 7u);
+    // 1 Oct M Anna, 2 Oct M anna, 3 Oct A Anna, then the other four of Anna's.
+    EXPECT_EQ(p.drills[1].pupil, 1u);
+    EXPECT_EQ(p.drills[2].operation, 0);
+    const DrillSummary& first = p.drills[0];
+    EXPECT_EQ(first.stamp, 20261001090000);
+    EXPECT_EQ(first.pupil, 0u);
+    EXPECT_EQ(first.operation, 1);
+    EXPECT_EQ(first.tables, 1u << 6);
+    EXPECT_EQ(first.asked, 10);
+    EXPECT_EQ(first.wrong, 1);
+    EXPECT_EQ(first.totalMs, 4000u + 5000 + 8 * 1500);
+    EXPECT_EQ(first.Score(), 21000u + 15000);
+    EXPECT_DOUBLE_EQ(first.mean, 2.101); // stored times, as the browser's mean
+    EXPECT_NEAR(first.sd, 1.286684, 1e-6);
+    EXPECT_EQ(p.drills[6].stamp, 20261029090000);
+    EXPECT_EQ(p.drills[6].Score(), 1000u + 5000 + 8 * 1500);
+
+    ASSERT_EQ(p.failures.size(), 1u) << "hall of fame and dot-files are no logs";
+    EXPECT_EQ(p.failures[0].path, f.tmp.Path("20261005 120000 M Ben"));
+    EXPECT_NE(p.failures[0].why, "");
+}
+
+TEST(ProgressAggregate, FactsMediansBestAndTrend) {
+    const Fixture f;
+    const Progress p = ReadProgress({f.tmp.Path("")});
+    const FactMap* anna = p.Facts(*p.Pupil("Anna"), 1);
+    ASSERT_NE(anna, nullptr);
+    const FactStats& x3 = (*anna)[k7x3];
+    EXPECT_EQ(x3.asked, 5u);
+    EXPECT_EQ(x3.wrong, 0u);
+    EXPECT_EQ(x3.bestMs, 1000u);
+    EXPECT_EQ(x3.lastStamp, 20261029090000);
+    EXPECT_DOUBLE_EQ(x3.Median(), 3.0); // of 1, 2, 3, 3.5, 4
+    const FactStats::Trend t = x3.GetTrend();
+    EXPECT_DOUBLE_EQ(t.recent, 2.0);  // of 3.5, 2, 1
+    EXPECT_DOUBLE_EQ(t.earlier, 3.5); // of 4, 3
+    const FactStats& x8 = (*anna)[k7x8];
+    EXPECT_EQ(x8.asked, 5u);
+    EXPECT_EQ(x8.wrong, 2u);
+    EXPECT_DOUBLE_EQ(x8.Median(), 5.0) << "of the three correct answers";
+    EXPECT_TRUE(std::isnan(x8.GetTrend().recent)) << "three correct answers make no trend";
+    EXPECT_EQ(x3.TrendDirection(), -1);
+    EXPECT_EQ((*anna)[60].TrendDirection(), 0);
+    EXPECT_EQ(FactHistoryText(p, x3, k7x3, 1, 3), "7 x 3 = 21\n"
+                                                  "asked 5 times, 0 wrong\n"
+                                                  "median 3.0 s, best 1.0 s\n"
+                                                  "last three 2.0 s against 3.5 s before: faster\n"
+                                                  "2026-10-15 09:00  3.5 s\n"
+                                                  "2026-10-22 09:00  2.0 s\n"
+                                                  "2026-10-29 09:00  1.0 s");
+    EXPECT_NE(FactHistoryText(p, x8, k7x8, 1).find("2026-10-15 09:00  5.0 s  wrong\n"),
+              std::string::npos);
+    EXPECT_EQ((*anna)[0].asked, 0u) << "1 x 1 was anna's, not Anna's";
+    EXPECT_DOUBLE_EQ(p.PupilMedian(*p.Pupil("Anna"), 1), 1.5);
+    EXPECT_EQ(p.DrillCount(*p.Pupil("Anna"), 1), 5u);
+
+    const FactMap* sums = p.Facts(*p.Pupil("Anna"), 0);
+    ASSERT_NE(sums, nullptr);
+    EXPECT_EQ((*sums)[37].wrong, 1u);
+    EXPECT_TRUE(std::isnan((*sums)[37].Median())) << "no correct answer";
+    EXPECT_EQ((*p.Facts(*p.Pupil("anna"), 1))[0].bestMs, 2000u);
+}
+
+TEST(ProgressAggregate, OrderOfTheLogsGivenDoesNotMatter) {
+    const Fixture f;
+    std::vector<std::string> paths;
+    for (int i = 4; i >= 0; --i)
+        paths.push_back(f.tmp.Path(std::string(kAnnaDates[i]) + " M Anna"));
+    const Progress p = ReadProgress(paths);
+    ASSERT_EQ(p.drills.size(), 5u);
+    EXPECT_EQ(p.drills[0].stamp, 20261001090000);
+    const FactStats& x3 = (*p.Facts(0, 1))[k7x3];
+    ASSERT_EQ(x3.latest.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(x3.latest[i].ms, kAnna7x3[i]);
+        EXPECT_EQ(x3.latest[i].drill, i) << "the drills, too, are in date order";
+    }
+    EXPECT_DOUBLE_EQ(x3.GetTrend().recent, 2.0);
+}
+
+TEST(ProgressAggregate, AFactKeepsOnlyItsLatestAnswers) {
+    ProgressBuilder builder;
+    // 150 drills, given newest first: answer i takes 1000 + i ms.
+    for (int i = 149; i >= 0; --i) {
+        AnswerRecords r{};
+        r[5].m_dwTime = 1000 + i + 1;
+        builder.Add(LogName{20260101000000 + i * 100, 'M', "Cleo"}, 1, r);
+    }
+    const Progress p = std::move(builder).Finish();
+    const FactStats& fact = (*p.Facts(0, 1))[5];
+    EXPECT_EQ(fact.asked, 150u);
+    EXPECT_EQ(fact.bestMs, 1000u) << "over every answer, kept or not";
+    ASSERT_EQ(fact.latest.size(), FactStats::kKeptAnswers);
+    EXPECT_EQ(fact.latest.front().ms, 1050u);
+    EXPECT_EQ(fact.latest.back().ms, 1149u);
+    EXPECT_DOUBLE_EQ(fact.Median(), 1.0995);
+}
+
+TEST(ProgressAggregate, AFolderOfManyLogsReadTogether) {
+    // Enough logs that they are read on several threads and in more than one batch: log i is
+    // i minutes after midnight of 1 January, Even's or Odd's by i, and takes 1000 + i ms.
+    TempDir tmp;
+    constexpr int kLogs = 2100;
+    for (int i = 0; i < kLogs; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "202601%02d %02d%02d00 M %s", 1 + i / 1440, i / 60 % 24,
+                      i % 60, i % 2 ? "Odd" : "Even");
+        AnswerRecords r{};
+        r[0].m_dwTime = static_cast<uint32_t>(1000 + i + 1);
+        if (i == 1234)
+            test::WriteAll(tmp.Path(name), {1, 2, 3}); // one bad file among them
+        else
+            test::WriteAll(tmp.Path(name), EncodeResultsLog(r, 1));
+    }
+    const Progress p = ReadProgress({tmp.Path("")});
+    EXPECT_EQ(p.drills.size(), size_t(kLogs - 1));
+    ASSERT_EQ(p.failures.size(), 1u);
+    EXPECT_NE(p.failures[0].path.find("20260101 2034"), std::string::npos) << p.failures[0].path;
+    EXPECT_TRUE(std::is_sorted(p.drills.begin(), p.drills.end(),
+                               [](const auto& a, const auto& b) { return a.stamp < b.stamp; }));
+    struct Expected {
+        const char* pupil;
+        uint32_t asked, oldestKeptMs, newestMs;
+    };
+    for (const Expected& e : {Expected{"Even", 1049, 1000 + 1900, 1000 + 2098},
+                              Expected{"Odd", 1050, 1000 + 1901, 1000 + 2099}}) {
+        const FactStats& fact = (*p.Facts(*p.Pupil(e.pupil), 1))[0];
+        EXPECT_EQ(fact.asked, e.asked) << e.pupil;
+        ASSERT_EQ(fact.latest.size(), FactStats::kKeptAnswers);
+        EXPECT_EQ(fact.latest.front().ms, e.oldestKeptMs) << e.pupil;
+        EXPECT_EQ(fact.latest.back().ms, e.newestMs) << e.pupil;
+        for (const FactAnswer& a : fact.latest)
+            EXPECT_EQ(p.drills[a.drill].totalMs, a.ms) << "each answer points at its own drill";
+    }
+}
+
+TEST(ProgressAggregate, UnreadableFilesAreNamedNotFatal) {
+    TempDir tmp;
+    test::WriteAll(tmp.Path("20261001 090000 M Dan"), {'n', 'o', 'p', 'e'});
+    test::WriteAll(tmp.Path("20261001 090000 M Eve"), EncodeResultsLog(Table7(1000, false), 1));
+    test::WriteAll(tmp.Path("notes"), EncodeResultsLog(Table7(1000, false), 1));
+    const Progress p = ReadProgress({tmp.Path("20261001 090000 M Dan"), tmp.Path("missing"),
+                                     tmp.Path("notes"), tmp.Path("20261001 090000 M Eve")});
+    ASSERT_EQ(p.failures.size(), 3u);
+    EXPECT_EQ(p.failures[0].why, "no results log");
+    EXPECT_EQ(p.failures[1].path, tmp.Path("missing"));
+    EXPECT_NE(p.failures[2].why.find("not named as a results log"), std::string::npos);
+    EXPECT_EQ(p.drills.size(), 1u);
+}
+
+TEST(ProgressText, Tables) {
+    EXPECT_EQ(TablesText(1023), "1-10");
+    EXPECT_EQ(TablesText(1u << 6), "7");
+    EXPECT_EQ(TablesText(0b1110010110), "2,3,5,8-10");
+    EXPECT_EQ(TablesText(0), "");
+}
+
+TEST(ProgressText, GridOfMediansWithWrongMarks) {
+    const Fixture f;
+    const Progress p = ReadProgress({f.tmp.Path("")});
+    const std::string grid = FactGridText(*p.Facts(0, 1), 1, 3);
+    EXPECT_EQ(grid, "x      1     2     3     4     5     6     7     8     9    10\n"
+                    " 1     .     .     .     .     .     .     .     .     .     .\n"
+                    " 2     .     .     .     .     .     .     .     .     .     .\n"
+                    " 3     .     .     .     .     .     .     .     .     .     .\n"
+                    " 4     .     .     .     .     .     .     .     .     .     .\n"
+                    " 5     .     .     .     .     .     .     .     .     .     .\n"
+                    " 6     .     .     .     .     .     .     .     .     .     .\n"
+                    " 7   1.5   1.5   3.0   1.5   1.5   1.5   1.5   5.0*  1.5   1.5\n"
+                    " 8     .     .     .     .     .     .     .     .     .     .\n"
+                    " 9     .     .     .     .     .     .     .     .     .     .\n"
+                    "10     .     .     .     .     .     .     .     .     .     .\n"
+                    "Slowest:\n"
+                    "  7 x 8 = 56     5.0 s, asked 5, wrong 2, best 5.0 s\n"
+                    "  7 x 3 = 21     3.0 s, asked 5, wrong 0, best 1.0 s, last three 2.0 s "
+                    "against 3.5 s before (faster)\n"
+                    "  7 x 1 = 7      1.5 s, asked 5, wrong 0, best 1.5 s, last three 1.5 s "
+                    "against 1.5 s before\n");
+    // Division: rows are still the table, the number divided by; the sign takes two bytes.
+    const std::string division = FactGridText(*p.Facts(0, 1), 3, 1);
+    EXPECT_EQ(division.substr(0, 4), "÷  ");
+    EXPECT_NE(division.find("\n  56 ÷ 7 = 8     5.0 s"), std::string::npos) << division;
+}
+
+} // namespace
+} // namespace pelmora

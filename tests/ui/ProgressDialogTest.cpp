@@ -1,0 +1,262 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <utility>
+
+#include "../core/TempDir.h"
+#include "UiSupport.h"
+#include "drill/DrillDlg.h"
+#include "results/ResultsLog.h"
+#include "review/ProgressDlg.h"
+
+using namespace pelmora;
+
+namespace {
+
+constexpr int k7x1 = 60, k7x3 = 62, k7x8 = 67;
+constexpr int kCellHeightForTest = 41; // a cell's rectangle, its border included
+
+// Anna drills table 7 four times: 7 x 1 in 0.75 s, 7 x 3 in 3 s, 7 x 8 in 5 s and wrong the
+// first time, the rest in 1.5 s, which is her median. "anna" is another pupil.
+struct Folder {
+    Folder() {
+        std::filesystem::create_directory(tmp.Path("results"));
+        bool first = true;
+        for (const char* date :
+             {"20261001 090000", "20261008 090000", "20261015 090000", "20261022 090000"}) {
+            AnswerRecords r{};
+            for (int p = 60; p < 70; ++p)
+                r[p].m_dwTime = 1501;
+            r[k7x1].m_dwTime = 751;
+            r[k7x3].m_dwTime = 3001;
+            r[k7x8].m_dwTime = 5001;
+            if (std::exchange(first, false))
+                r[k7x8].m_nWrong = 54;
+            Write(std::string(date) + " M Anna", r, 1);
+        }
+        AnswerRecords other{};
+        other[0].m_dwTime = 2001;
+        Write("20261002 100000 M anna", other, 1);
+        test::WriteAll(tmp.Path("results/20261003 100000 M Ben"), {1, 2, 3});
+    }
+    void Write(const std::string& name, const AnswerRecords& r, int32_t op) {
+        test::WriteAll(tmp.Path("results/" + name), EncodeResultsLog(r, op));
+    }
+    test::TempDir tmp;
+};
+
+QColor CellColour(CProgressDlg& dlg, int p) {
+    const QImage image = dlg.Map()->grab().toImage();
+    const QRect r = dlg.Map()->CellRect(p / 10 + 1, p % 10 + 1);
+    // Low in the cell, left of the trend mark and below the wrong mark: only the fill.
+    return image.pixelColor(r.left() + 4, r.bottom() - 4);
+}
+
+bool Dark(const QColor& c) {
+    return c.red() < 80 && c.green() < 80 && c.blue() < 80;
+}
+
+} // namespace
+
+class ProgressDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapColoursFactsAgainstThePupilsMedian_data() {
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("pace");
+        QTest::newRow("7 x 1, half her median") << k7x1 << "fast";
+        QTest::newRow("7 x 2, her median") << 61 << "middle";
+        QTest::newRow("7 x 3, twice her median") << k7x3 << "slow";
+        QTest::newRow("7 x 8, slow and once wrong") << k7x8 << "slow";
+        QTest::newRow("1 x 1, anna's, not Anna's") << 0 << "not asked";
+    }
+    void mapColoursFactsAgainstThePupilsMedian() {
+        QFETCH(int, problem);
+        QFETCH(QString, pace);
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.PupilBox()->currentText(), QStringLiteral("Anna"));
+        const QColor c = CellColour(dlg, problem);
+        if (pace == "fast") {
+            QVERIFY2(c.green() > c.red() + 40, qPrintable(c.name()));
+        } else if (pace == "slow") {
+            QVERIFY2(c.red() > c.green() + 40, qPrintable(c.name()));
+        } else if (pace == "middle") {
+            QVERIFY2(c.red() > 200 && c.green() > 200 && c.blue() < 200, qPrintable(c.name()));
+        } else {
+            QCOMPARE(c, QColor(0xd8, 0xd8, 0xd8));
+        }
+    }
+
+    void wrongFactsCarryAShapeNotOnlyAColour() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const QImage image = dlg.Map()->grab().toImage();
+        const auto crossCentre = [&](int p) {
+            const QRect r = dlg.Map()->CellRect(p / 10 + 1, p % 10 + 1);
+            return image.pixelColor(r.left() + 7, r.top() + 7);
+        };
+        QVERIFY(Dark(crossCentre(k7x8)));
+        QVERIFY(!Dark(crossCentre(k7x3)));
+        QCOMPARE(dlg.Map()->CellAt(k7x8).wrong, 1u);
+        QVERIFY(dlg.Map()->CellAt(k7x8).history.contains(
+            QStringLiteral("2026-10-01 09:00  5.0 s  wrong")));
+    }
+
+    // The pixels as the platform shows them (on an X server: read back from the server), not
+    // as the widget renders itself.
+    void mapAsShownOnScreen() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QImage shown;
+        const auto at = [&](int p, QPoint offset) {
+            const QRect r = dlg.Map()->CellRect(p / 10 + 1, p % 10 + 1);
+            const QPoint inWindow = dlg.Map()->mapTo(&dlg, r.topLeft() + offset);
+            return shown.pixelColor(inWindow * shown.devicePixelRatio());
+        };
+        const QPoint fill(4, kCellHeightForTest - 5), cross(7, 7);
+        // The server may show the first frame a moment after the window is exposed.
+        QTRY_VERIFY_WITH_TIMEOUT((shown = dlg.screen()->grabWindow(dlg.winId()).toImage(),
+                                  at(k7x3, fill).red() > at(k7x3, fill).green() + 40),
+                                 5000);
+        const QColor fast = at(k7x1, fill);
+        QVERIFY2(fast.green() > fast.red() + 40, qPrintable(fast.name()));
+        QCOMPARE(at(0, fill), QColor(0xd8, 0xd8, 0xd8));
+        QVERIFY(Dark(at(k7x8, cross)));
+        QVERIFY(!Dark(at(k7x3, cross)));
+    }
+
+    void choicesAndFailures() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "ASelected", kAllTables, 0};
+        CProgressDlg dlg(app);
+        QCOMPARE(dlg.PupilBox()->count(), 2);
+        QCOMPARE(dlg.PupilBox()->itemText(1), QStringLiteral("anna"));
+        QStringList operations;
+        for (int i = 0; i < dlg.OperationBox()->count(); ++i)
+            operations << dlg.OperationBox()->itemText(i);
+        QCOMPARE(operations,
+                 (QStringList{"Addition", "Multiplication", "Subtraction", "Division"}));
+        auto* failures = dlg.findChild<QLabel*>(QStringLiteral("failures"));
+        QVERIFY(failures->text().startsWith(QStringLiteral("1 of the files could not be read")));
+        QVERIFY(failures->toolTip().contains(QStringLiteral("20261003 100000 M Ben")));
+        // No addition drill: an empty map.
+        QVERIFY(!dlg.Map()->CellAt(k7x3).asked);
+        QTest::keyClick(dlg.OperationBox(), Qt::Key_Down);
+        QCOMPARE(dlg.OperationBox()->currentText(), QStringLiteral("Multiplication"));
+        QVERIFY(dlg.Map()->CellAt(k7x3).asked);
+    }
+
+    void noResultsFolderYet() {
+        test::TempDir tmp;
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        QCOMPARE(dlg.PupilBox()->count(), 0);
+        QVERIFY(dlg.Data().failures.empty());
+        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("failures"))
+                    ->text()
+                    .startsWith(QStringLiteral("No results logs in ")));
+        QVERIFY(!dlg.Map()->CellAt(0).asked);
+        test::DialogDriver driver([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        dlg.DoModal();
+        QCOMPARE(driver.opened, 1);
+    }
+
+    void keyboardReachesEveryControl() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTest::keyClick(&dlg, Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.OperationBox()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.Map()));
+        // From 1 x 1 down six rows and right two columns: 7 x 3, whose history shows below.
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(dlg.Map(), Qt::Key_Down);
+        QTest::keyClick(dlg.Map(), Qt::Key_Right);
+        QTest::keyClick(dlg.Map(), Qt::Key_Right);
+        QCOMPARE(dlg.Map()->Current(), k7x3);
+        QVERIFY(dlg.Details()->text().startsWith(QStringLiteral("7 x 3 = 21\nasked 4 times")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("save"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("close"));
+        QTest::keyClick(&dlg, Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.PupilBox()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dlg.isVisible());
+    }
+
+    void savesThePictureAsPng() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const QString path = QString::fromStdString(f.tmp.Path("anna.png"));
+        test::DialogDriver driver([&](QDialog& d) {
+            auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            QVERIFY(name->text().endsWith(QStringLiteral("Anna M progress.png")));
+            name->clear();
+            QTest::keyClicks(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::keyClick(&dlg, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(driver.opened, 1); // a mnemonic clicks its button a moment later
+        QImage saved;
+        QVERIFY(saved.load(path, "PNG"));
+        QCOMPARE(saved.size(), dlg.Picture().size());
+        QVERIFY(saved.width() > dlg.Map()->width());
+    }
+
+    void opensFromTheDrillWindowWhileItsClockRuns() {
+        Folder f;
+        FakeClock clock{1000};
+        AppState app{f.tmp.Dir(), "MSelected", 1, 1};
+        CDrillDlg drill(app, Layout::Wide, &clock);
+        drill.OnInitDialog();
+        drill.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&drill));
+        auto* answer = drill.findChild<QLineEdit*>(QStringLiteral("answer"));
+        QTest::keyClicks(answer, QStringLiteral("pupil"));
+        QTest::keyClick(answer, Qt::Key_Return);
+        const int current = drill.Logic().m_nCurrent;
+        QString pupil;
+        test::DialogDriver driver([&](QDialog& d) {
+            pupil = d.findChild<QComboBox*>(QStringLiteral("pupil"))->currentText();
+            clock.Advance(4000); // looking at the map
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        const QList<QAction*> items = drill.DisplayMenu()->actions();
+        QCOMPARE(items.last()->text(), QStringLiteral("Progress..."));
+        QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("Saved Results..."));
+        items.last()->trigger();
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(pupil, QStringLiteral("Anna"));
+        clock.Advance(500);
+        QTest::keyClicks(answer, QString::number(drill.Logic().m_nExpected));
+        QTest::keyClick(answer, Qt::Key_Return);
+        QCOMPARE(drill.Logic().m_aAnswers[size_t(current)].m_dwTime, 4501u);
+    }
+};
+
+QTEST_MAIN(ProgressDialogTest)
+#include "ProgressDialogTest.moc"
