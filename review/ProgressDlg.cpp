@@ -392,8 +392,10 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     m_picture = new QWidget(this);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setAutoFillBackground(true);
+    // Names and paths come from file names: shown as typed, never read as markup.
     m_stcTitle = new QLabel(m_picture);
     m_stcTitle->setObjectName(QStringLiteral("title"));
+    m_stcTitle->setTextFormat(Qt::PlainText);
     QFont titleFont = m_stcTitle->font();
     titleFont.setBold(true);
     m_stcTitle->setFont(titleFont);
@@ -412,6 +414,7 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     m_stcDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_stcFailures = new QLabel(this);
     m_stcFailures->setObjectName(QStringLiteral("failures"));
+    m_stcFailures->setTextFormat(Qt::PlainText);
     m_stcFailures->setWordWrap(true);
     if (!m_progress.failures.empty()) {
         const auto& first = m_progress.failures.front();
@@ -425,7 +428,10 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
             all += Text(m_progress.failures[i].path + ": " + m_progress.failures[i].why) + '\n';
         if (m_progress.failures.size() > kListed)
             all += QStringLiteral("and %1 more").arg(m_progress.failures.size() - kListed);
-        m_stcFailures->setToolTip(all.trimmed());
+        // A tooltip has no plain-text setting: the text goes escaped, one unwrapped line per
+        // file as plain text would show it.
+        m_stcFailures->setToolTip(
+            QStringLiteral("<p style='white-space:pre'>%1</p>").arg(all.trimmed().toHtmlEscaped()));
     } else if (m_progress.drills.empty()) {
         m_stcFailures->setText(QStringLiteral("No results logs in %1 yet.").arg(m_folder));
     }
