@@ -75,6 +75,10 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+QString DrillsText(size_t n) {
+    return n == 1 ? QStringLiteral("1 drill") : QStringLiteral("%1 drills").arg(n);
+}
+
 } // namespace
 
 CFactMap::CFactMap(QWidget* parent) : QWidget(parent) {
@@ -345,7 +349,7 @@ void CDrillChart::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(plot.right() - 120, dates, 120, 16), Qt::AlignRight,
                          date(m_drills.back()));
     painter.drawText(QRect(plot.left(), dates, plot.width(), 16), Qt::AlignHCenter,
-                     QStringLiteral("%1 drills").arg(m_drills.size()));
+                     DrillsText(m_drills.size()));
 
     // The key, above the plot.
     painter.setRenderHint(QPainter::Antialiasing);
@@ -505,10 +509,10 @@ void CProgressDlg::OnChoice() {
             drills.push_back(d);
     QString title = QStringLiteral("%1, %2").arg(m_comboPupil->currentText(), kOperationNames[op]);
     if (!drills.empty())
-        title += QStringLiteral(": %1 drills, %2 to %3")
-                     .arg(drills.size())
-                     .arg(Text(StampText(drills.front().stamp).substr(0, 10)),
-                          Text(StampText(drills.back().stamp).substr(0, 10)));
+        title +=
+            QStringLiteral(": %1, %2 to %3")
+                .arg(DrillsText(drills.size()), Text(StampText(drills.front().stamp).substr(0, 10)),
+                     Text(StampText(drills.back().stamp).substr(0, 10)));
     else
         title += QStringLiteral(": no drills");
     m_stcTitle->setText(title);

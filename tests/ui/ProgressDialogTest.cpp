@@ -191,6 +191,18 @@ private slots:
                  qPrintable(shown.toPlainText()));
     }
 
+    void titleCountsTheDrills() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        auto* title = dlg.findChild<QLabel*>(QStringLiteral("title"));
+        QCOMPARE(title->text(),
+                 QStringLiteral("Anna, Multiplication: 4 drills, 2026-10-01 to 2026-10-22"));
+        QTest::keyClick(dlg.PupilBox(), Qt::Key_Down);
+        QCOMPARE(title->text(),
+                 QStringLiteral("anna, Multiplication: 1 drill, 2026-10-02 to 2026-10-02"));
+    }
+
     void noResultsFolderYet() {
         test::TempDir tmp;
         const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
