@@ -104,6 +104,8 @@ bench)
     bench/review-throughput.sh build-bench 100000 3
     echo "== progress over 10,000 logs"
     QT_QPA_PLATFORM=offscreen bench/progress-throughput.sh build-bench
+    echo "== end of a drill: results log and top-ten update with their syncs, on this disk"
+    (cd build-bench && ./bench/topten-bench --updates 1000)
     drill_bench() {
         ./build-bench/bench/pelmora-bench --runs 5 "$@"
         ./build-bench/bench/pelmora-bench --startup --runs 9

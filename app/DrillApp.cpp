@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include "app/QuitSignals.h"
 #include "drill/DrillDlg.h"
 #include "results/Location.h"
 
@@ -40,6 +41,7 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
         folder += '/';
     PrepareResultsFolder(LocateResultsFolder(folder));
     LoadState(commandLine, folder);
+    const QuitOnSignals politeEnd;
     CDrillDlg dlg(m_state, m_layout);
     dlg.DoModal();
 }

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "app/QuitSignals.h"
 #include "res/Strings.h"
 
 namespace pelmora {
@@ -21,6 +22,8 @@ void SetMessageAnswerer(MessageAnswerer answerer) {
 
 bool ShowMessage(QWidget* parent, const std::string& text, MessageButtons buttons,
                  MessageIcon icon) {
+    if (QuitRequested()) // the program is ending: no question, and never a Yes
+        return false;
     if (Answerer())
         return Answerer()(text, buttons);
     QMessageBox box(
@@ -29,7 +32,8 @@ bool ShowMessage(QWidget* parent, const std::string& text, MessageButtons button
         QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
         parent);
-    return box.exec() != QMessageBox::No;
+    const int answer = box.exec();
+    return !QuitRequested() && answer != QMessageBox::No;
 }
 
 } // namespace pelmora

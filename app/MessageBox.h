@@ -12,7 +12,7 @@ namespace pelmora {
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { Warning, Stop };
 
-// Returns true for Yes (always true for an OK box).
+// Returns true for Yes (always true for an OK box); false once a signal ends the program.
 bool ShowMessage(QWidget* parent, const std::string& text, MessageButtons buttons,
                  MessageIcon icon = MessageIcon::Warning);
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "app/QuitSignals.h"
+
 namespace pelmora {
 
 namespace {
@@ -18,6 +20,8 @@ void SetModalDriver(ModalDriver driver) {
 }
 
 int RunModal(QDialog& dialog) {
+    if (QuitRequested()) // the program is ending: nothing new opens
+        return 0;
     if (!Driver())
         return dialog.exec();
     dialog.setResult(0);

@@ -4,11 +4,63 @@
 #include "drill/Problems.h"
 #include "platform/MessageFormat.h"
 #include "res/Strings.h"
+#include "results/ResultsLog.h"
 
 namespace pelmora {
 
+namespace {
+
+// The next code point of UTF-8 text, or -1 for a byte that starts none.
+int32_t NextCodePoint(const std::string& text, size_t& i) {
+    const auto lead = static_cast<uint8_t>(text[i++]);
+    if (lead < 0x80)
+        return lead;
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0 || lead > 0xF4 || i + static_cast<size_t>(extra) > text.size())
+        return -1;
+    int32_t cp = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        const auto b = static_cast<uint8_t>(text[i++]);
+        if ((b & 0xC0) != 0x80)
+            return -1;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return cp;
+}
+
+// Characters that cannot be seen or that turn the text around: a name holding them looks
+// like another name, and in a file name they hide what the name is.
+bool IsHiddenOrControl(int32_t cp) {
+    static constexpr struct {
+        int32_t first, last;
+    } kRanges[] = {
+        {0x00, 0x1F},     {0x7F, 0x9F},     // control characters
+        {0x061C, 0x061C},                   // Arabic letter mark
+        {0x180E, 0x180E}, {0x200B, 0x200D}, // zero-width: Mongolian vowel separator, space,
+        {0x2060, 0x2060}, {0xFEFF, 0xFEFF}, // non-joiner, joiner, word joiner, no-break space
+        {0x200E, 0x200F},                   // left-to-right and right-to-left marks
+        {0x202A, 0x202E}, {0x2066, 0x2069}, // embeddings, overrides and isolates
+    };
+    for (const auto& r : kRanges)
+        if (cp >= r.first && cp <= r.last)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool IsAcceptableName(const std::string& name) {
-    return !name.empty() && name.find_first_of("\"/\\<>|*?.:") == std::string::npos;
+    if (name.empty() || name.find_first_of("\"/\\<>|*?.:") != std::string::npos)
+        return false;
+    // The log's file name, "YYYYMMDD HHMMSS L name", must fit a file name of the system.
+    if (kResultsLogNameStart + name.size() > kMaxFileNameBytes)
+        return false;
+    for (size_t i = 0; i < name.size();) {
+        const int32_t cp = NextCodePoint(name, i);
+        if (cp < 0 || IsHiddenOrControl(cp))
+            return false;
+    }
+    return true;
 }
 
 DrillLogic::DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& random,

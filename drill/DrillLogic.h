@@ -92,7 +92,9 @@ private:
     bool m_bHasOperatorArea;
 };
 
-// True when the name may stand in a file name: not empty, none of "/\<>|*?.: and the quote.
+// True when the name may stand in a file name: not empty, none of "/\<>|*?.: and the quote,
+// no control, zero-width or bidirectional formatting character, and short enough that the
+// results log's file name fits in 255 bytes.
 bool IsAcceptableName(const std::string& name);
 
 } // namespace pelmora

@@ -1,6 +1,8 @@
 #include "halloffame/TopTen.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <new>
 
 #include "platform/File.h"
 
@@ -15,13 +17,7 @@ std::string HallOfFamePath(const std::string& folder, char letter, uint16_t mask
 void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTenResult& result) {
     auto& list = result.entries;
     try {
-        std::string signature;
-        try {
-            ar >> signature;
-        } catch (const CArchiveException&) {
-            signature.clear(); // too short or too long for a signature: another kind of file
-        }
-        if (signature != kHallOfFameSignature)
+        if (!ar.ReadSignature(kHallOfFameSignature))
             throw CArchiveException(CArchiveException::genericException);
         uint16_t version = 0;
         ar >> version; // any version reads as 1
@@ -61,20 +57,27 @@ std::vector<uint8_t> EncodeTopTen(const std::vector<TopTenEntry>& entries) {
 namespace {
 
 // Opens the list in the mode given and reads it, placing (name, score). False when the file
-// could not be opened or the device failed while reading; the error then says why, and a new
-// entry placed before the failure is taken out again, since the file will not hold it.
+// could not be opened, or the device failed or memory ran out while reading; the error then
+// says why, and a new entry placed before the failure is taken out again, since the file will
+// not hold it.
 bool OpenAndRead(File& file, const std::string& path, FileMode mode, const std::string& name,
                  int32_t score, TopTenResult& result) {
     if (const int err = file.Open(path, mode)) {
         result.error = CFileException(err, path).Report();
         return false;
     }
+    std::optional<ErrorReport> failure;
     try {
         FileSource source(file, path);
         ArchiveReader ar(source);
         ReadTopTen(ar, name, score, result);
     } catch (const CFileException& e) {
-        result.error = e.Report();
+        failure = e.Report();
+    } catch (const std::bad_alloc&) {
+        failure = CFileException(ENOMEM, path).Report(); // the file's own text, never an abort
+    }
+    if (failure) {
+        result.error = failure;
         result.readFailed = true;
         if (result.newIndex) {
             result.entries.erase(result.entries.begin() +
@@ -93,23 +96,18 @@ TopTenResult UpdateTopTen(const std::string& folder, char letter, uint16_t mask,
     TopTenResult result;
     const std::string path = HallOfFamePath(folder, letter, mask);
     File file;
-    if (!OpenAndRead(file, path, FileMode::CreateNoTruncate, name, score, result))
+    if (!OpenAndRead(file, path, FileMode::Update, name, score, result))
         return result; // nothing is written after a failed open or read
-    if (result.newIndex) {
-        const std::vector<uint8_t> bytes = EncodeTopTen(result.entries);
-        int err = file.SeekToBegin();
-        if (err == 0)
-            err = file.WriteAll(bytes.data(), bytes.size());
-        if (err != 0)
+    if (result.newIndex)
+        if (const int err = file.ReplaceWith(EncodeTopTen(result.entries)))
             result.error = CFileException(err, path).Report();
-    }
     return result;
 }
 
 TopTenResult ReadTopTenFile(const std::string& path) {
     TopTenResult result;
     File file;
-    OpenAndRead(file, path, FileMode::ReadExclusive, {}, 0, result);
+    OpenAndRead(file, path, FileMode::Read, {}, 0, result);
     return result;
 }
 

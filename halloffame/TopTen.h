@@ -24,7 +24,7 @@ struct TopTenResult {
     std::vector<TopTenEntry> entries; // rank order, at most ten
     std::optional<size_t> newIndex;   // where the new entry stands, if it was placed
     std::optional<ErrorReport> error; // to be shown before the list
-    bool readFailed = false;          // the error came from the device while reading
+    bool readFailed = false;          // the device failed or memory ran out while reading
     // Why the reading stopped short (genericException: another signature). The dialog passes
     // over it in silence; pelmora-review reports it.
     std::optional<ErrorReport> formatError;
@@ -33,8 +33,8 @@ struct TopTenResult {
 // In the results folder (without a trailing '/').
 std::string HallOfFamePath(const std::string& folder, char letter, uint16_t mask);
 
-// Reads the list and, for a score other than 0, places (name, score) and rewrites the file in
-// place. The file is created when absent and held exclusively meanwhile.
+// Reads the list and, for a score other than 0, places (name, score) and replaces the file
+// whole. The file is created when absent and held exclusively meanwhile.
 TopTenResult UpdateTopTen(const std::string& folder, char letter, uint16_t mask,
                           const std::string& name, int32_t score);
 
@@ -42,7 +42,7 @@ TopTenResult UpdateTopTen(const std::string& folder, char letter, uint16_t mask,
 // Device errors pass out as CFileException.
 void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTenResult& result);
 
-// Reads a list without creating or changing anything.
+// Reads a list under a shared lock, without creating or changing anything.
 TopTenResult ReadTopTenFile(const std::string& path);
 
 std::vector<uint8_t> EncodeTopTen(const std::vector<TopTenEntry>& entries);

@@ -1,9 +1,14 @@
 #include "platform/File.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -11,15 +16,86 @@ namespace pelmora {
 
 namespace {
 
-bool ParentFolderExists(const std::string& path) {
+std::string ParentFolder(const std::string& path) {
     const size_t slash = path.find_last_of('/');
-    const std::string parent =
-        slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+bool ParentFolderExists(const std::string& path) {
     struct stat st {};
-    return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(ParentFolder(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+ReplaceFaultHook& FaultHook() {
+    static ReplaceFaultHook hook;
+    return hook;
+}
+
+int Fault(ReplaceStep step, size_t& size) {
+    return FaultHook() ? FaultHook()(step, size) : 0;
+}
+
+int Fault(ReplaceStep step) {
+    size_t none = 0;
+    return Fault(step, none);
+}
+
+int CloseKeepingErrno(int fd, int err) {
+    ::close(fd);
+    return err;
+}
+
+// Takes the lock, retrying until the deadline; 0, kErrLockHeld or another errno.
+int LockBefore(int fd, int operation, std::chrono::steady_clock::time_point deadline) {
+    // Spread the retries of several waiting copies so that they do not wake in step.
+    auto pause = std::chrono::microseconds(500 + ::getpid() % 500);
+    for (;;) {
+        if (::flock(fd, operation | LOCK_NB) == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return errno;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return kErrLockHeld;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(8000));
+    }
+}
+
+// The hidden name of a new temporary file in the folder; unique per process and call.
+std::string TemporaryName(const std::string& folder) {
+    static std::atomic<unsigned> counter{0};
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "%x-%x-%lx", static_cast<unsigned>(::getpid()), counter++,
+                  static_cast<unsigned long>(now.tv_nsec));
+    return folder + "/" + std::string(kTemporaryPrefix) + tail;
+}
+
+int WriteWhole(int fd, const uint8_t* p, size_t size) {
+    while (size > 0) {
+        size_t chunk = size;
+        if (const int err = Fault(ReplaceStep::WriteTemporary, chunk))
+            return err;
+        const ssize_t n = ::write(fd, p, chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return 0;
 }
 
 } // namespace
+
+void SetReplaceFaultHook(ReplaceFaultHook hook) {
+    FaultHook() = std::move(hook);
+}
 
 int FileErrorCause(int err) {
     switch (err) {
@@ -53,13 +129,18 @@ int FileErrorCause(int err) {
 }
 
 File::File(File&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_size(std::exchange(other.m_size, 0)) {}
+    : m_fd(std::exchange(other.m_fd, -1)), m_bOpen(std::exchange(other.m_bOpen, false)),
+      m_size(std::exchange(other.m_size, 0)), m_mode(std::exchange(other.m_mode, 0)),
+      m_path(std::move(other.m_path)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         Close();
         m_fd = std::exchange(other.m_fd, -1);
+        m_bOpen = std::exchange(other.m_bOpen, false);
         m_size = std::exchange(other.m_size, 0);
+        m_mode = std::exchange(other.m_mode, 0);
+        m_path = std::move(other.m_path);
     }
     return *this;
 }
@@ -70,58 +151,61 @@ File::~File() {
 
 int File::Open(const std::string& path, FileMode mode) {
     Close();
-    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; it is cleared below.
-    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    switch (mode) {
-    case FileMode::ReadExclusive:
-        flags |= O_RDONLY;
-        break;
-    case FileMode::CreateEmptyExclusive:
-        flags |= O_WRONLY | O_CREAT;
-        break;
-    case FileMode::CreateNoTruncate:
-        flags |= O_RDWR | O_CREAT;
-        break;
-    }
-    const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) {
-        const int err = errno;
-        // Linux says ENOENT for a missing folder too; the user is told "invalid path" then.
-        if (err == ENOENT && !ParentFolderExists(path))
-            return ENOTDIR;
-        return err;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return err;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return EISDIR;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return err == EWOULDBLOCK ? kErrLockHeld : err;
-    }
-    // Emptying waits for the lock, so a file held by another copy is never cut short.
-    if (mode == FileMode::CreateEmptyExclusive && S_ISREG(st.st_mode) && st.st_size > 0) {
-        if (::ftruncate(fd, 0) != 0) {
+    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; such a file is refused
+    // below anyway. O_NOFOLLOW: a link planted under the name must not lead the write elsewhere.
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
+    flags |= mode == FileMode::Update ? O_RDWR | O_CREAT : O_RDONLY;
+    const int lock = mode == FileMode::Read ? LOCK_SH : LOCK_EX;
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    for (;;) {
+        const int fd = ::open(path.c_str(), flags, 0666);
+        if (fd < 0) {
             const int err = errno;
-            ::close(fd);
-            return err;
+            // Linux says ENOENT for a missing folder too; the user is told "invalid path" then.
+            if (err == ENOENT && !ParentFolderExists(path))
+                return ENOTDIR;
+            if (err == ENOENT && mode == FileMode::Replace) {
+                m_path = path; // nothing to lock: the new file is the first of its name
+                m_bOpen = true;
+                return 0;
+            }
+            return err == ELOOP ? EACCES : err;
         }
-        st.st_size = 0;
+        struct stat before {};
+        if (::fstat(fd, &before) != 0)
+            return CloseKeepingErrno(fd, errno);
+        if (S_ISDIR(before.st_mode))
+            return CloseKeepingErrno(fd, EISDIR);
+        if (!S_ISREG(before.st_mode))
+            return CloseKeepingErrno(fd, EACCES);
+        if (const int err = LockBefore(fd, lock, deadline))
+            return CloseKeepingErrno(fd, err);
+        // Look only now: the holder may have replaced the file meanwhile, and then this one
+        // is an old copy that no longer has the name; open the name again.
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) != 0)
+            return CloseKeepingErrno(fd, errno);
+        if (::lstat(path.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
+            named.st_ino != held.st_ino) {
+            ::close(fd);
+            if (std::chrono::steady_clock::now() >= deadline)
+                return kErrLockHeld; // replaced again and again: as good as held
+            continue;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        m_fd = fd;
+        m_bOpen = true;
+        m_size = static_cast<uint64_t>(held.st_size);
+        m_mode = held.st_mode & 07777;
+        m_path = path;
+        return 0;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    m_fd = fd;
-    m_size = S_ISREG(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0;
-    return 0;
 }
 
 long File::Read(void* buffer, size_t size) {
+    if (m_fd < 0)
+        return 0;
     for (;;) {
         const ssize_t n = ::read(m_fd, buffer, size);
         if (n >= 0 || errno != EINTR)
@@ -129,31 +213,57 @@ long File::Read(void* buffer, size_t size) {
     }
 }
 
-int File::WriteAll(const void* data, size_t size) {
-    const auto* p = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(m_fd, p, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        p += n;
-        size -= static_cast<size_t>(n);
+int File::ReplaceWith(std::span<const uint8_t> bytes) {
+    const std::string folder = ParentFolder(m_path);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = TemporaryName(folder);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 100))
+            return errno == ENOENT ? ENOTDIR : errno;
     }
-    return 0;
-}
-
-int File::SeekToBegin() {
-    return ::lseek(m_fd, 0, SEEK_SET) < 0 ? errno : 0;
+    // The new file keeps the old one's permissions (a class's list that others may read).
+    int err = m_fd >= 0 && ::fchmod(fd, m_mode) != 0 ? errno : 0;
+    // The rename is the commit point: the data must be on the disk before it.
+    if (err == 0)
+        err = WriteWhole(fd, bytes.data(), bytes.size());
+    if (err == 0)
+        err = Fault(ReplaceStep::SyncTemporary);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0)
+        err = Fault(ReplaceStep::Rename);
+    if (err == 0 && ::rename(temporary.c_str(), m_path.c_str()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temporary.c_str());
+        return err;
+    }
+    // The rename itself lasts only once the folder is synced. A file system that cannot sync
+    // a folder says EINVAL; the new file is in place all the same.
+    err = Fault(ReplaceStep::SyncFolder);
+    if (err == 0) {
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0)
+            return errno;
+        if (::fsync(dir) != 0 && errno != EINVAL)
+            err = errno;
+        ::close(dir);
+    }
+    return err;
 }
 
 void File::Close() {
-    if (m_fd >= 0) {
+    if (m_fd >= 0)
         ::close(m_fd); // also releases the lock
-        m_fd = -1;
-        m_size = 0;
-    }
+    m_fd = -1;
+    m_bOpen = false;
+    m_size = 0;
+    m_mode = 0;
+    m_path.clear();
 }
 
 } // namespace pelmora

@@ -1,21 +1,32 @@
 #pragma once
-// A file opened "shared with nobody": opened, then locked with flock(LOCK_EX | LOCK_NB), so a
-// second copy of the program gets a sharing violation. Errors are errno values; FileErrorCause
-// turns them into the causes the user's messages are keyed by.
+// A data file in the results folder, held with an advisory lock while it is used: shared by
+// readers, exclusive for writers, waited for up to kLockWait before a held lock is a sharing
+// violation. Everything about the file is looked at once the lock is held. A link at the last
+// component, or anything but a regular file, is refused. Writers never change a file in place:
+// ReplaceWith writes a hidden temporary file beside it, syncs it and renames it over the name,
+// so a reader finds the old content or the new, whole, after a crash or a power cut.
+// Errors are errno values; FileErrorCause turns them into the causes the user's messages are
+// keyed by.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 namespace pelmora {
 
 enum class FileMode {
-    ReadExclusive,        // read only; the file must exist
-    CreateEmptyExclusive, // write; create, or empty once the lock is held
-    CreateNoTruncate,     // read and write; create when absent, never shorten
+    Read,    // shared lock; the file must exist
+    Update,  // exclusive lock; created empty when absent, never shortened in place
+    Replace, // exclusive lock on the file of that name if one exists; nothing is created
 };
 
 // Sentinel "errno" for a held lock, kept apart from EWOULDBLOCK of ordinary reads.
 constexpr int kErrLockHeld = -11;
+constexpr std::chrono::milliseconds kLockWait{2000};
+// Temporary files start with this; the dot keeps them out of folder listings.
+constexpr std::string_view kTemporaryPrefix = ".pelmora-";
 
 // The file-error cause (0..14) for an errno value, or for kErrLockHeld.
 int FileErrorCause(int err);
@@ -29,22 +40,34 @@ public:
     File& operator=(File&& other) noexcept;
     ~File();
 
-    // Returns 0 on success, else the errno (or kErrLockHeld). A folder is refused with EISDIR.
+    // Returns 0 on success, else the errno (or kErrLockHeld). A folder gives EISDIR; a link, a
+    // device or a pipe gives EACCES.
     int Open(const std::string& path, FileMode mode);
-    bool IsOpen() const { return m_fd >= 0; }
+    // True once Open succeeded; in Replace mode there may be no old file behind it.
+    bool IsOpen() const { return m_bOpen; }
 
     // Bytes read (0 at the end), or -1 with errno set.
     long Read(void* buffer, size_t size);
-    // 0, or the errno of the write that failed.
-    int WriteAll(const void* data, size_t size);
-    int SeekToBegin();
-    // Length of a regular file when it was opened; 0 for devices and pipes.
+    // Length of the file when its lock was taken; 0 when there was no file.
     uint64_t Size() const { return m_size; }
+    // Puts bytes in place of the whole file; 0, or the errno of the step that failed, and then
+    // the file is as it was and no temporary file is left. The new file keeps the permissions
+    // of the old one. The lock is kept until Close.
+    int ReplaceWith(std::span<const uint8_t> bytes);
     void Close();
 
 private:
     int m_fd = -1;
+    bool m_bOpen = false;
     uint64_t m_size = 0;
+    unsigned m_mode = 0; // permission bits of the locked file
+    std::string m_path;
 };
+
+// For tests of crashes and failing devices: called before each step of a replacement, with
+// the size of a write, which the hook may shorten. A nonzero result fails the step with it.
+enum class ReplaceStep { WriteTemporary, SyncTemporary, Rename, SyncFolder };
+using ReplaceFaultHook = std::function<int(ReplaceStep step, size_t& size)>;
+void SetReplaceFaultHook(ReplaceFaultHook hook);
 
 } // namespace pelmora

@@ -137,12 +137,19 @@ ArchiveReader& ArchiveReader::operator>>(std::string& utf8) {
             throw CArchiveException(CArchiveException::badIndex);
     }
     const uint64_t bytes = wide ? length * 2 : length;
-    // Checked before allocating: a prefix never claims more than the file holds.
+    // Checked before allocating: a prefix never claims more than the file holds, nor more
+    // than any string may hold; and the bytes are taken as they come, a buffer at a time.
     if (bytes > m_source.Remaining())
         throw CArchiveException(CArchiveException::endOfFile);
-    std::string raw(static_cast<size_t>(bytes), '\0');
-    if (bytes > 0)
-        m_source.ReadExact(reinterpret_cast<uint8_t*>(raw.data()), raw.size());
+    if (bytes > kMaxStringBytes)
+        throw CArchiveException(CArchiveException::badIndex);
+    std::string raw;
+    uint8_t chunk[4096];
+    while (raw.size() < bytes) {
+        const size_t take = std::min<uint64_t>(sizeof chunk, bytes - raw.size());
+        m_source.ReadExact(chunk, take);
+        raw.append(reinterpret_cast<const char*>(chunk), take);
+    }
     if (!wide) {
         utf8 = Cp1252ToUtf8(raw);
     } else {
@@ -153,6 +160,19 @@ ArchiveReader& ArchiveReader::operator>>(std::string& utf8) {
         utf8 = Utf16ToUtf8(text);
     }
     return *this;
+}
+
+bool ArchiveReader::ReadSignature(std::string_view signature) {
+    // A file too short to hold the signature is another kind of file, not a damaged one.
+    uint8_t b = 0;
+    if (m_source.Remaining() < 1)
+        return false;
+    m_source.ReadExact(&b, 1);
+    if (b != signature.size() || m_source.Remaining() < b)
+        return false;
+    char text[0xFF];
+    m_source.ReadExact(reinterpret_cast<uint8_t*>(text), b);
+    return std::string_view(text, b) == signature;
 }
 
 } // namespace pelmora

@@ -27,6 +27,10 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
+// The most bytes a string may hold: far above any name the program writes, and small enough
+// that a file claiming more (a sparse file may report gigabytes) never drives an allocation.
+constexpr uint64_t kMaxStringBytes = 64 * 1024;
+
 // Where a reader's bytes come from. Remaining() bounds every length that a prefix claims.
 class ByteSource {
 public:
@@ -47,8 +51,7 @@ private:
     size_t m_pos = 0;
 };
 
-// Reads an open file through a 4096-byte buffer. Its length is taken at open, so a device or
-// pipe (length 0) ends at once rather than streaming without end.
+// Reads an open file through a 4096-byte buffer. Its length is the one taken under the lock.
 class FileSource final : public ByteSource {
 public:
     FileSource(File& file, std::string path) : m_file(file), m_path(std::move(path)) {}
@@ -71,6 +74,10 @@ public:
     ArchiveReader& operator>>(uint32_t& dw);
     ArchiveReader& operator>>(int32_t& n);
     ArchiveReader& operator>>(std::string& utf8);
+    // Reads a signature string when its length prefix is the signature's own (its one-byte
+    // form); false, with nothing after the prefix read, when it is not, when the file is too
+    // short to hold it, or when the text differs.
+    bool ReadSignature(std::string_view signature);
 
 private:
     uint64_t ReadLength(); // UINT64_MAX marks the wide form

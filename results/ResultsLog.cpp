@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,11 +39,12 @@ std::optional<ErrorReport> WriteResultsLog(const std::string& folder, int32_t op
     if (::access(folder.c_str(), F_OK) != 0)
         ::mkdir(folder.c_str(), 0777); // a failure shows at the open
     const std::string path = ResultsLogPath(folder, local, operation, name);
+    // A log of the same name (the same pupil, the same second) is replaced whole: until the
+    // new one is in place, the old one stays as it was.
     File file;
-    if (const int err = file.Open(path, FileMode::CreateEmptyExclusive))
+    if (const int err = file.Open(path, FileMode::Replace))
         return CFileException(err, path).Report();
-    const std::vector<uint8_t> bytes = EncodeResultsLog(answers, operation);
-    if (const int err = file.WriteAll(bytes.data(), bytes.size()))
+    if (const int err = file.ReplaceWith(EncodeResultsLog(answers, operation)))
         return CFileException(err, path).Report();
     return std::nullopt;
 }
@@ -52,14 +54,7 @@ ResultsLogRead ParseResultsLog(ByteSource& source) {
     ResultsLogRead result;
     try {
         ArchiveReader ar(source);
-        std::string signature;
-        try {
-            ar >> signature;
-        } catch (const CArchiveException&) {
-            // Too short or too long for a signature: some other kind of file.
-            signature.clear();
-        }
-        if (signature != kResultsLogSignature) {
+        if (!ar.ReadSignature(kResultsLogSignature)) {
             result.status = Status::NotALog;
             return result;
         }
@@ -94,20 +89,22 @@ ResultsLogRead ParseResultsLog(ByteSource& source) {
 
 ResultsLogRead ReadResultsLog(const std::string& path) {
     File file;
-    if (const int err = file.Open(path, FileMode::ReadExclusive)) {
+    if (const int err = file.Open(path, FileMode::Read)) {
         ResultsLogRead result;
         result.error = CFileException(err, path).Report();
         return result;
     }
     FileSource source(file, path);
+    ResultsLogRead result;
     try {
         return ParseResultsLog(source);
     } catch (const CFileException& e) {
-        ResultsLogRead result;
-        result.status = ResultsLogRead::Status::Damaged;
         result.error = e.Report();
-        return result;
+    } catch (const std::bad_alloc&) {
+        result.error = CFileException(ENOMEM, path).Report();
     }
+    result.status = ResultsLogRead::Status::Damaged;
+    return result;
 }
 
 } // namespace pelmora

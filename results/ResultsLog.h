@@ -14,6 +14,10 @@ constexpr std::string_view kResultsLogSignature = "8AF65B21_E86C_11D4_9404_0010A
 constexpr uint16_t kResultsLogVersion = 2;
 constexpr size_t kResultsLogSize = 1443;
 
+// A log's file name is "YYYYMMDD HHMMSS L " and the name; a file name holds at most 255 bytes.
+constexpr size_t kResultsLogNameStart = 18;
+constexpr size_t kMaxFileNameBytes = 255;
+
 // The program folder (ending in '/') followed by "results".
 std::string ResultsFolder(const std::string& directory);
 // Paths below take the results folder itself, without a trailing '/' (results/Location.h

@@ -424,8 +424,10 @@ std::string FactHistoryText(const Progress& progress, const FactStats& fact, int
         return text + "\nnot asked yet";
     text += "\nasked " + std::to_string(fact.asked) + (fact.asked == 1 ? " time, " : " times, ") +
             std::to_string(fact.wrong) + " wrong";
-    text += "\nmedian " + SecondsText(fact.Median()) + " s, best " +
-            (fact.bestMs ? SecondsText(fact.bestMs / 1000.0) + " s" : std::string("-"));
+    // Without a right answer there is no time to give a unit to.
+    const double median = fact.Median();
+    text += "\nmedian " + (std::isnan(median) ? std::string("-") : SecondsText(median) + " s") +
+            ", best " + (fact.bestMs ? SecondsText(fact.bestMs / 1000.0) + " s" : std::string("-"));
     if (const FactStats::Trend t = fact.GetTrend(); !std::isnan(t.recent)) {
         static constexpr const char* kWords[] = {": faster", "", ": slower"};
         text += "\nlast three " + SecondsText(t.recent) + " s against " + SecondsText(t.earlier) +

@@ -75,6 +75,10 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+QString DrillsText(size_t n) {
+    return n == 1 ? QStringLiteral("1 drill") : QStringLiteral("%1 drills").arg(n);
+}
+
 } // namespace
 
 CFactMap::CFactMap(QWidget* parent) : QWidget(parent) {
@@ -345,7 +349,7 @@ void CDrillChart::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(plot.right() - 120, dates, 120, 16), Qt::AlignRight,
                          date(m_drills.back()));
     painter.drawText(QRect(plot.left(), dates, plot.width(), 16), Qt::AlignHCenter,
-                     QStringLiteral("%1 drills").arg(m_drills.size()));
+                     DrillsText(m_drills.size()));
 
     // The key, above the plot.
     painter.setRenderHint(QPainter::Antialiasing);
@@ -392,8 +396,10 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     m_picture = new QWidget(this);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setAutoFillBackground(true);
+    // Names and paths come from file names: shown as typed, never read as markup.
     m_stcTitle = new QLabel(m_picture);
     m_stcTitle->setObjectName(QStringLiteral("title"));
+    m_stcTitle->setTextFormat(Qt::PlainText);
     QFont titleFont = m_stcTitle->font();
     titleFont.setBold(true);
     m_stcTitle->setFont(titleFont);
@@ -412,6 +418,7 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     m_stcDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_stcFailures = new QLabel(this);
     m_stcFailures->setObjectName(QStringLiteral("failures"));
+    m_stcFailures->setTextFormat(Qt::PlainText);
     m_stcFailures->setWordWrap(true);
     if (!m_progress.failures.empty()) {
         const auto& first = m_progress.failures.front();
@@ -425,7 +432,10 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
             all += Text(m_progress.failures[i].path + ": " + m_progress.failures[i].why) + '\n';
         if (m_progress.failures.size() > kListed)
             all += QStringLiteral("and %1 more").arg(m_progress.failures.size() - kListed);
-        m_stcFailures->setToolTip(all.trimmed());
+        // A tooltip has no plain-text setting: the text goes escaped, one unwrapped line per
+        // file as plain text would show it.
+        m_stcFailures->setToolTip(
+            QStringLiteral("<p style='white-space:pre'>%1</p>").arg(all.trimmed().toHtmlEscaped()));
     } else if (m_progress.drills.empty()) {
         m_stcFailures->setText(QStringLiteral("No results logs in %1 yet.").arg(m_folder));
     }
@@ -499,10 +509,10 @@ void CProgressDlg::OnChoice() {
             drills.push_back(d);
     QString title = QStringLiteral("%1, %2").arg(m_comboPupil->currentText(), kOperationNames[op]);
     if (!drills.empty())
-        title += QStringLiteral(": %1 drills, %2 to %3")
-                     .arg(drills.size())
-                     .arg(Text(StampText(drills.front().stamp).substr(0, 10)),
-                          Text(StampText(drills.back().stamp).substr(0, 10)));
+        title +=
+            QStringLiteral(": %1, %2 to %3")
+                .arg(DrillsText(drills.size()), Text(StampText(drills.front().stamp).substr(0, 10)),
+                     Text(StampText(drills.back().stamp).substr(0, 10)));
     else
         title += QStringLiteral(": no drills");
     m_stcTitle->setText(title);

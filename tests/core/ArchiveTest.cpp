@@ -46,7 +46,16 @@ TEST(ArchiveStrings, LengthPrefixAtEachLimit) {
         const auto bytes = Stored(s);
         ASSERT_EQ(bytes.size(), c.prefix.size() + c.length) << c.length;
         EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin())) << c.length;
-        EXPECT_EQ(Loaded(bytes), s) << "round trip of " << c.length;
+        if (c.length <= kMaxStringBytes) {
+            EXPECT_EQ(Loaded(bytes), s) << "round trip of " << c.length;
+        } else {
+            try {
+                Loaded(bytes);
+                ADD_FAILURE() << c.length << " characters read back";
+            } catch (const CArchiveException& e) {
+                EXPECT_EQ(e.m_cause, CArchiveException::badIndex) << "beyond the cap";
+            }
+        }
     }
     EXPECT_EQ(Stored("abc"), Hex("03 61 62 63"));
 }
@@ -90,6 +99,25 @@ TEST(ArchiveStrings, TruncatedOrAbsurdLengthIsEndOfFile) {
                       "An attempt was made to access an unnamed file past its end.");
         }
     }
+}
+
+TEST(ArchiveStrings, LengthsBeyondTheCapAreBadFormatEvenWhenTheFileHoldsThem) {
+    const std::vector<uint8_t> wide =
+        Cat({Hex("FF FE FF FF 01 80"), std::vector<uint8_t>(0x10002)});
+    const std::vector<uint8_t> narrow =
+        Cat({Hex("FF FF FF 01 00 01 00"), Ascii("x"), std::vector<uint8_t>(0x10000, 'q')});
+    for (const auto& bytes : {wide, narrow}) {
+        try {
+            Loaded(bytes);
+            ADD_FAILURE() << "read " << bytes.size() << " bytes";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+            EXPECT_EQ(e.ErrorMessage(), "an unnamed file has a bad format.");
+        }
+    }
+    // At the cap itself the string is read.
+    EXPECT_EQ(Loaded(Cat({Hex("FF FF FF 00 00 01 00"), std::vector<uint8_t>(0x10000, 'q')})),
+              std::string(0x10000, 'q'));
 }
 
 TEST(ArchiveStrings, MarkerBehindMarkerIsBadFormat) {

@@ -181,21 +181,62 @@ TEST(DrillLogic, CardLayoutSplitsNumberAndOperator) {
 }
 
 TEST(DrillLogic, NamesAcceptedAndRefused) {
-    for (const char* name : {"Blue 7", "42", "   ", "Łukasz"}) {
+    // The log's file name is "YYYYMMDD HHMMSS M " (18 bytes) and the name: 255 bytes at most.
+    const std::string longest(255 - 18, 'n');
+    std::string wideLongest;
+    for (int i = 0; i < 118; ++i)
+        wideLongest += "ł"; // 236 bytes
+    for (const std::string& name :
+         {std::string("Blue 7"), std::string("42"), std::string("   "), std::string("Łukasz"),
+          std::string("Zoë"), std::string("\u05D3\u05E0\u05D4"), longest, wideLongest}) {
         Drill d(1);
         d.Type(name);
         EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Answering) << name;
         EXPECT_EQ(d.logic.m_strName, name);
     }
-    for (const char* name : {"", "a.b", "a:b", "a/b", "a\\b", "\"", "<", ">", "|", "*", "?"}) {
+    std::string lookalike = "Z";
+    for (int i = 0; i < 150; ++i)
+        lookalike += "\u200B"; // shows as "Z"; its file name would be 469 bytes
+    const struct {
+        const char* what;
+        std::string name;
+    } refused[] = {
+        {"empty", ""},
+        {"full stop", "a.b"},
+        {"colon", "a:b"},
+        {"slash", "a/b"},
+        {"backslash", "a\\b"},
+        {"quote", "\""},
+        {"less", "<"},
+        {"greater", ">"},
+        {"bar", "|"},
+        {"star", "*"},
+        {"question mark", "?"},
+        {"log file name of 256 bytes", longest + "n"},
+        {"two-byte letters past 255", wideLongest + "ł"},
+        {"Z and zero-width spaces", lookalike},
+        {"tab", "a\tb"},
+        {"line break", "a\nb"},
+        {"delete", "a\x7F"},
+        {"C1 control", "a\u0085"},
+        {"zero-width joiner", "a\u200Db"},
+        {"byte order mark", "\uFEFFa"},
+        {"word joiner", "a\u2060b"},
+        {"left-to-right mark", "a\u200Eb"},
+        {"right-to-left override", "\u202Eevil"},
+        {"isolate", "\u2066x\u2069"},
+        {"Arabic letter mark", "a\u061C"},
+        {"not UTF-8", "a\xFF"},
+    };
+    for (const auto& c : refused) {
         Drill d(1);
-        d.Type(name);
-        EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry) << name;
-        ASSERT_EQ(d.view.messages.size(), 1u) << name;
+        d.Type(c.name);
+        EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry) << c.what;
+        ASSERT_EQ(d.view.messages.size(), 1u) << c.what;
         EXPECT_EQ(d.view.messages[0],
                   "Please enter another user name.  Empty names, and those containing any of "
                   "the characters \"/\\<>|*?.: are not allowed.");
-        EXPECT_EQ(d.view.answer, name) << "the typed text stays";
+        EXPECT_EQ(d.view.answer, c.name) << "the typed text stays";
         EXPECT_EQ(d.view.font, AnswerFont::Name);
     }
 }

@@ -139,6 +139,9 @@ TEST(ProgressAggregate, FactsMediansBestAndTrend) {
     ASSERT_NE(sums, nullptr);
     EXPECT_EQ((*sums)[37].wrong, 1u);
     EXPECT_TRUE(std::isnan((*sums)[37].Median())) << "no correct answer";
+    EXPECT_NE(FactHistoryText(p, (*sums)[37], 37, 0).find("\nmedian -, best -\n"),
+              std::string::npos)
+        << FactHistoryText(p, (*sums)[37], 37, 0);
     EXPECT_EQ((*p.Facts(*p.Pupil("anna"), 1))[0].bestMs, 2000u);
 }
 

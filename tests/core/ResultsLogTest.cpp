@@ -68,6 +68,7 @@ TEST(ResultsLogWriter, WritesThe1443ByteLayoutUnderItsName) {
 }
 
 TEST(ResultsLogWriter, SameSecondReplacesAndOtherOperationsHaveTheirLetter) {
+    // The second log of a second replaces the first whole; the folder holds nothing else.
     TempDir tmp;
     auto answers = OneTableDrill();
     ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 3, "pupil", answers, kMarch5),
@@ -79,6 +80,7 @@ TEST(ResultsLogWriter, SameSecondReplacesAndOtherOperationsHaveTheirLetter) {
     EXPECT_EQ(back.records[0].m_nWrong, 99);
     EXPECT_EQ(back.operation, 3);
     EXPECT_EQ(ReadAll(tmp.Path("results/20020305 090703 D pupil")).size(), kResultsLogSize);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path("results")), {}), 1);
 }
 
 TEST(ResultsLogWriter, NonAnsiNameKeepsItsLetters) {
@@ -97,14 +99,16 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     EXPECT_EQ(error->Text(),
               ResultsLogPath(missing, kMarch5, 1, "pupil") + " contains an invalid path.");
 
-    // Disk full: the log's name leads to /dev/full, whose writes fail with ENOSPC.
+    // Disk full while the new log is written: reported, and no file is left behind.
     std::filesystem::create_directory(tmp.Path("results"));
     const std::string path = ResultsLogPath(ResultsFolder(tmp.Dir()), kMarch5, 1, "pupil");
-    std::filesystem::create_symlink("/dev/full", path);
+    SetReplaceFaultHook(
+        [](ReplaceStep step, size_t&) { return step == ReplaceStep::WriteTemporary ? ENOSPC : 0; });
     error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);
+    SetReplaceFaultHook({});
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Text(), "Disk full while accessing " + path + ".");
-    std::filesystem::remove(path);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.Path("results"))) << "no 0-byte log, no temporary";
 
     // Held by another opener: a sharing violation, and the holder's bytes stay whole.
     test::WriteAll(path, Hex("01 02 03"));
@@ -115,6 +119,16 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     EXPECT_EQ(error->Text(), "A sharing violation occurred while accessing " + path + ".");
     EXPECT_EQ(ReadAll(path), Hex("01 02 03"));
     ::close(fd);
+
+    // A full disk under an existing log of that name leaves the old log whole.
+    SetReplaceFaultHook(
+        [](ReplaceStep step, size_t&) { return step == ReplaceStep::SyncTemporary ? ENOSPC : 0; });
+    error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);
+    SetReplaceFaultHook({});
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->cause, 13);
+    EXPECT_EQ(ReadAll(path), Hex("01 02 03"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path("results")), {}), 1);
 }
 
 TEST(ResultsLogWriter, AFolderThatMayNotBeWrittenIsAccessDenied) {
@@ -201,7 +215,7 @@ TEST(ResultsLogReader, DamagedAndForeignFiles) {
         Status status;
     } cases[] = {
         {"empty file", {}, Status::NotALog},
-        {"text file", Ascii("These are my notes.\n"), Status::NotALog}, // 'T' claims 84 bytes
+        {"text file", Ascii("These are my notes.\n"), Status::NotALog}, // 'T' is no 36
         {"text file with a short first byte", Ascii("\x05notes and more"), Status::NotALog},
         {"hall of fame signature", Header(1, "8AF65B29_E86C_11D4_9404_0010A4D12DCA"),
          Status::NotALog},
@@ -216,6 +230,7 @@ TEST(ResultsLogReader, DamagedAndForeignFiles) {
         {"operation 4", Cat({Header(2), Hex("01 00"), Record(2, 1, 1, 1), Hex("04 00")}),
          Status::NotALog},
         {"absurd signature length", Hex("FF FF FF FF FF FF 7F"), Status::NotALog},
+        {"signature cut short", Cut(Header(2), 20), Status::NotALog},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Parse(c.bytes).status, c.status) << c.what;
@@ -227,7 +242,10 @@ TEST(ResultsLogReader, FilesThatCannotBeOpened) {
     EXPECT_EQ(ReadResultsLog(tmp.Dir()).status, Status::CannotOpen) << "a folder";
     const std::string fifo = tmp.Path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ReadResultsLog(fifo).status, Status::NotALog) << "a pipe reads as empty, no hang";
+    const auto read = ReadResultsLog(fifo);
+    EXPECT_EQ(read.status, Status::CannotOpen) << "a pipe is refused at once, no hang";
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->Text(), "Access to " + fifo + " was denied.");
 }
 
 } // namespace

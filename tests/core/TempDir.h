@@ -11,8 +11,8 @@ namespace pelmora::test {
 
 class TempDir {
 public:
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "pelmora-XXXXXX").string();
+    explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string tmpl = (base / "pelmora-XXXXXX").string();
         m_path = ::mkdtemp(tmpl.data());
     }
     ~TempDir() {

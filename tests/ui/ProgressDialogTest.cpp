@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <filesystem>
 #include <utility>
 
@@ -160,6 +161,46 @@ private slots:
         QTest::keyClick(dlg.OperationBox(), Qt::Key_Down);
         QCOMPARE(dlg.OperationBox()->currentText(), QStringLiteral("Multiplication"));
         QVERIFY(dlg.Map()->CellAt(k7x3).asked);
+    }
+
+    // A pupil's name and a file's name are text, not markup: "<h1>" in them stays "<h1>".
+    void namesAndPathsShowAsTyped() {
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        AnswerRecords r{};
+        r[0].m_dwTime = 1001;
+        test::WriteAll(tmp.Path("results/20261001 090000 M <h1>Big"), EncodeResultsLog(r, 1));
+        test::WriteAll(tmp.Path("results/20261002 090000 M <h1>Bad"), {1, 2, 3});
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        QCOMPARE(dlg.PupilBox()->currentText(), QStringLiteral("<h1>Big"));
+        // A few lines of the label's own font (the failures wrap), not a heading.
+        for (const char* name : {"title", "failures"}) {
+            auto* label = dlg.findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(label->text().contains(QStringLiteral("<h1>B")), name);
+            QVERIFY2(label->sizeHint().height() <= 3 * QFontMetrics(label->font()).height(), name);
+        }
+        // What the tooltip shows, read as the tooltip reads it.
+        const QString tip = dlg.findChild<QLabel*>(QStringLiteral("failures"))->toolTip();
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip))
+            shown.setHtml(tip);
+        else
+            shown.setPlainText(tip);
+        QVERIFY2(shown.toPlainText().contains(QStringLiteral("20261002 090000 M <h1>Bad: ")),
+                 qPrintable(shown.toPlainText()));
+    }
+
+    void titleCountsTheDrills() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        auto* title = dlg.findChild<QLabel*>(QStringLiteral("title"));
+        QCOMPARE(title->text(),
+                 QStringLiteral("Anna, Multiplication: 4 drills, 2026-10-01 to 2026-10-22"));
+        QTest::keyClick(dlg.PupilBox(), Qt::Key_Down);
+        QCOMPARE(title->text(),
+                 QStringLiteral("anna, Multiplication: 1 drill, 2026-10-02 to 2026-10-02"));
     }
 
     void noResultsFolderYet() {

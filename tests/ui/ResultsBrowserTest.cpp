@@ -108,6 +108,17 @@ private slots:
         QCOMPARE(b.StdDev(), QStringLiteral("2.846050"));
     }
 
+    void temporaryFilesOfAWriteAreNotListed() {
+        Browser b;
+        // What a writer killed in the middle leaves beside the logs: a hidden file.
+        Write(b.tmp, std::string(kTemporaryPrefix) + "1a2b-0-3c4d", {1, 2, 3});
+        Write(b.tmp, "20020305 090703 M pupil", EncodeResultsLog(WorkedExample(), 1));
+        auto* view = b.dlg.findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(view);
+        QTRY_VERIFY(FindRow(view, QStringLiteral("20020305 090703 M pupil")).isValid());
+        QCOMPARE(view->model()->rowCount(view->rootIndex()), 1);
+    }
+
     void statesOfThePanel() {
         test::MessageRecorder messages;
         Browser b;

@@ -1,0 +1,541 @@
+// The data files against what an adversary or bad luck does to them: copies finishing at the
+// same instant, a writer killed or the power cut at any point, links and odd files planted
+// under their names, and sparse files that claim gigabytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "Bytes.h"
+#include "TempDir.h"
+#include "halloffame/TopTen.h"
+#include "results/ResultsLog.h"
+
+namespace pelmora {
+
+void PrintTo(const TopTenEntry& e, std::ostream* os) {
+    *os << e.score << " " << e.name;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadAll;
+using test::TempDir;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Runs f in a child process; its result is the child's exit status.
+template <class F> int InChild(F f) {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(f());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+bool ExitedWith(int status, int code) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+// Removes the temporary files that a killed writer leaves; each must be a hidden dot-file.
+int RemoveLeftovers(const std::string& folder) {
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kTemporaryPrefix, 0) == 0) {
+            fs::remove(entry.path());
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+std::vector<std::string> Listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<TopTenEntry> Ranked(std::vector<TopTenEntry> list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.score < b.score; });
+    if (list.size() > kTopTenSize)
+        list.resize(kTopTenSize);
+    return list;
+}
+
+// A list of long names outside the code page: with names of 480 bytes its file spans 5 KB.
+std::vector<TopTenEntry> WideList(int count, int32_t first, size_t nameBytes) {
+    std::vector<TopTenEntry> list;
+    for (int i = 0; i < count; ++i) {
+        std::string name = "Łukasz " + std::to_string(i) + " ";
+        while (name.size() < nameBytes)
+            name += "ŁŻ";
+        list.push_back({first + 1000 * i, name});
+    }
+    return list;
+}
+
+AnswerRecords Answers(uint32_t base) {
+    AnswerRecords a{};
+    for (size_t p = 0; p < a.size(); ++p) {
+        a[p].m_dwTime = base + static_cast<uint32_t>(p);
+        a[p].m_nOrder = static_cast<int32_t>(100 - p);
+    }
+    return a;
+}
+
+std::tm Noon() {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 11;
+    t.tm_mday = 18;
+    t.tm_hour = 12;
+    return t;
+}
+
+// One writer of each kind, from a known old file to a known new one.
+struct Writer {
+    const char* what;
+    std::string path;
+    std::optional<std::vector<uint8_t>> oldBytes; // none: the file does not exist yet
+    std::vector<uint8_t> newBytes;
+    std::function<void()> write;
+};
+
+std::vector<Writer> Writers(const TempDir& tmp, size_t nameBytes) {
+    const std::string dir = ResultsFolder(tmp.Dir());
+    const auto stored = WideList(10, 2000, nameBytes);
+    std::vector<TopTenEntry> placed = stored;
+    placed.insert(placed.begin(), {1000, "new"});
+    placed.pop_back();
+    const std::string log = ResultsLogPath(dir, Noon(), 1, "pupil");
+    const auto write = [dir](const AnswerRecords& a) {
+        return [dir, a] { WriteResultsLog(dir, 1, "pupil", a, Noon()); };
+    };
+    return {
+        {"top ten of long wide names", HallOfFamePath(dir, 'M', 0x3FF), EncodeTopTen(stored),
+         EncodeTopTen(placed), [dir] { UpdateTopTen(dir, 'M', 0x3FF, "new", 1000); }},
+        {"log over a log of the same second", log, EncodeResultsLog(Answers(500), 1),
+         EncodeResultsLog(Answers(900), 1), write(Answers(900))},
+        {"first log of its name", log, std::nullopt, EncodeResultsLog(Answers(900), 1),
+         write(Answers(900))},
+    };
+}
+
+void Restore(const Writer& w) {
+    RemoveLeftovers(fs::path(w.path).parent_path().string());
+    if (w.oldBytes)
+        test::WriteAll(w.path, *w.oldBytes);
+    else
+        fs::remove(w.path);
+}
+
+// What a reader finds: the old file or the new one, whole; the file's bytes, or none.
+std::optional<std::vector<uint8_t>> Found(const std::string& path) {
+    if (!fs::exists(fs::symlink_status(path)))
+        return std::nullopt;
+    return ReadAll(path);
+}
+
+TEST(FileSafety, TwentyCopiesAtOnceLoseNoScore) {
+    constexpr int kCopies = 20;
+    constexpr int kRounds = 10;
+    // The locks are under test here, not the disk: in memory, where a sync costs nothing, a
+    // disk kept busy by other work cannot make a copy wait past its two seconds.
+    const fs::path memory =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    for (int round = 0; round < kRounds; ++round) {
+        TempDir tmp(memory);
+        fs::create_directory(tmp.Path("results"));
+        const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
+        std::vector<TopTenEntry> all;
+        for (int i = 1; i <= 5; ++i)
+            all.push_back({10000 * i + round, "stored" + std::to_string(i)});
+        test::WriteAll(path, EncodeTopTen(all));
+
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> copies;
+        for (int c = 0; c < kCopies; ++c) {
+            const int32_t score = 1500 + 3000 * c + round; // never ties a stored score
+            all.push_back({score, "copy" + std::to_string(c)});
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(start[1]);
+                char go;
+                (void)!::read(start[0], &go, 1); // all start when the pipe closes
+                const auto result =
+                    UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, all.back().name, score);
+                // 0: placed and reported fine; 1: not placed; 2: an error was reported.
+                ::_exit(result.error ? 2 : result.newIndex ? 0 : 1);
+            }
+            copies.push_back(pid);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        const auto expected = Ranked(all);
+        for (size_t c = 0; c < copies.size(); ++c) {
+            int status = 0;
+            ::waitpid(copies[c], &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_NE(WEXITSTATUS(status), 2) << "copy " << c << " was refused in round " << round;
+            const bool ranks =
+                std::find(expected.begin(), expected.end(), all[5 + c]) != expected.end();
+            if (ranks) {
+                EXPECT_EQ(WEXITSTATUS(status), 0) << "copy " << c << " ranks, so it was placed";
+            }
+        }
+        const auto stored = ReadTopTenFile(path);
+        EXPECT_EQ(stored.error, std::nullopt);
+        EXPECT_EQ(stored.entries, expected) << "round " << round;
+        EXPECT_EQ(Listing(tmp.Path("results")), std::vector<std::string>{"Mtables3ff.dat"});
+    }
+}
+
+TEST(FileSafety, AWaitingCopyReadsTheListThatReplacedTheOneItOpened) {
+    TempDir tmp;
+    fs::create_directory(tmp.Path("results"));
+    const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
+    test::WriteAll(path, EncodeTopTen({{5000, "old"}}));
+    // This process holds the old file, as a copy in the middle of its update would.
+    const int held = ::open(path.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const pid_t waiter = ::fork();
+    if (waiter == 0) {
+        ::close(held); // the lock belongs to the parent's copy alone
+        const auto result = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "waiter", 3000);
+        ::_exit(result.error ? 1 : 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the waiter has opened it
+    const std::string newer = tmp.Path("results/newer");
+    test::WriteAll(newer, EncodeTopTen({{1000, "holder"}, {5000, "old"}}));
+    fs::rename(newer, path);
+    ::close(held);
+    int status = 0;
+    ::waitpid(waiter, &status, 0);
+    EXPECT_TRUE(ExitedWith(status, 0));
+    EXPECT_EQ(ReadTopTenFile(path).entries,
+              (std::vector<TopTenEntry>{{1000, "holder"}, {3000, "waiter"}, {5000, "old"}}));
+}
+
+TEST(FileSafety, LocksAreWaitedForAndReadersShare) {
+    TempDir tmp;
+    fs::create_directory(tmp.Path("results"));
+    const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
+    test::WriteAll(path, EncodeTopTen({{5000, "old"}}));
+    // A reader's shared lock lets other readers in at once.
+    const int reader = ::open(path.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadTopTenFile(path).entries.size(), 1u);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
+    // A writer waits until the holder lets go, well within its two seconds.
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::_exit(0); // the shared lock goes with the process's last descriptor
+    }
+    ::close(reader);
+    const auto result = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 1000);
+    EXPECT_EQ(result.error, std::nullopt);
+    EXPECT_EQ(result.newIndex, std::optional<size_t>(0));
+    ::waitpid(holder, nullptr, 0);
+}
+
+TEST(FileSafety, AWriterKilledAtAnyInstantLeavesTheOldFileOrTheNew) {
+    std::mt19937 random(20261218);
+    TempDir tmp;
+    fs::create_directory(tmp.Path("results"));
+    for (const Writer& w : Writers(tmp, 480)) {
+        // How long a whole write takes here, from fork to exit: the kills spread over it.
+        Restore(w);
+        const auto begin = std::chrono::steady_clock::now();
+        for (int i = 0; i < 5; ++i) {
+            Restore(w);
+            ASSERT_TRUE(ExitedWith(InChild([&] {
+                                       w.write();
+                                       return 0;
+                                   }),
+                                   0));
+        }
+        ASSERT_EQ(Found(w.path), std::optional(w.newBytes)) << w.what;
+        const auto span = (std::chrono::steady_clock::now() - begin) / 5 * 3 / 2;
+        int oldSeen = 0, newSeen = 0, leftovers = 0;
+        for (int kill = 0; kill < 150; ++kill) {
+            Restore(w);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                w.write();
+                ::_exit(0);
+            }
+            const auto at = std::chrono::steady_clock::now() +
+                            std::uniform_int_distribution<int64_t>(0, span.count())(random) *
+                                std::chrono::steady_clock::duration(1);
+            while (std::chrono::steady_clock::now() < at) {
+            }
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            const auto found = Found(w.path);
+            if (found == w.oldBytes)
+                ++oldSeen;
+            else if (found == w.newBytes)
+                ++newSeen;
+            else
+                ADD_FAILURE() << w.what << ": torn after a kill at " << kill << ", "
+                              << (found ? found->size() : 0) << " bytes";
+            leftovers += RemoveLeftovers(tmp.Path("results"));
+        }
+        std::cout << w.what << ": " << oldSeen << " old, " << newSeen << " new, " << leftovers
+                  << " hidden temporary files left by the kills\n";
+    }
+}
+
+TEST(FileSafety, APowerCutAfterAnyPrefixOfTheNewBytesLeavesTheOldFile) {
+    TempDir tmp;
+    fs::create_directory(tmp.Path("results"));
+    for (const Writer& w : Writers(tmp, 100)) {
+        // The order that makes it safe: every byte synced before the rename, which is the
+        // commit, and the folder synced after it.
+        Restore(w);
+        std::vector<ReplaceStep> steps;
+        SetReplaceFaultHook([&](ReplaceStep step, size_t&) {
+            if (steps.empty() || steps.back() != step)
+                steps.push_back(step);
+            return 0;
+        });
+        w.write();
+        SetReplaceFaultHook({});
+        EXPECT_EQ(steps,
+                  (std::vector<ReplaceStep>{ReplaceStep::WriteTemporary, ReplaceStep::SyncTemporary,
+                                            ReplaceStep::Rename, ReplaceStep::SyncFolder}))
+            << w.what;
+        // The power goes after any prefix of the new bytes has reached the disk (the model of
+        // an unsynced write): the name still holds the old file, whole. Every prefix is cut
+        // in this process (the write stops there); a spread of them also by a process dying
+        // there, which leaves its temporary file as a power cut would.
+        const size_t size = w.newBytes.size();
+        for (size_t prefix = 0; prefix <= size; ++prefix) {
+            Restore(w);
+            size_t budget = prefix;
+            SetReplaceFaultHook([&](ReplaceStep step, size_t& chunk) {
+                if (step != ReplaceStep::WriteTemporary || budget == 0)
+                    return EIO;
+                chunk = std::min(chunk, budget);
+                budget -= chunk;
+                return 0;
+            });
+            w.write();
+            SetReplaceFaultHook({});
+            ASSERT_EQ(Found(w.path), w.oldBytes) << w.what << ", prefix " << prefix;
+            if (prefix % (size / 40 + 1) != 0 && prefix != size)
+                continue;
+            Restore(w);
+            const int status = InChild([&] {
+                budget = prefix;
+                SetReplaceFaultHook([&](ReplaceStep step, size_t& chunk) {
+                    if (step != ReplaceStep::WriteTemporary || budget == 0)
+                        ::_exit(0);
+                    chunk = std::min(chunk, budget);
+                    budget -= chunk;
+                    return 0;
+                });
+                w.write();
+                return 1;
+            });
+            ASSERT_TRUE(ExitedWith(status, 0));
+            ASSERT_EQ(Found(w.path), w.oldBytes) << w.what << ", died after " << prefix;
+        }
+        // Cut at each step after the bytes: the old file until the rename, the new one after.
+        for (const auto& [step, expectNew] :
+             {std::pair{ReplaceStep::SyncTemporary, false}, std::pair{ReplaceStep::Rename, false},
+              std::pair{ReplaceStep::SyncFolder, true}}) {
+            Restore(w);
+            const int status = InChild([&, step = step] {
+                SetReplaceFaultHook([&](ReplaceStep at, size_t&) {
+                    if (at == step)
+                        ::_exit(0);
+                    return 0;
+                });
+                w.write();
+                return 1;
+            });
+            ASSERT_TRUE(ExitedWith(status, 0));
+            EXPECT_EQ(Found(w.path), expectNew ? std::optional(w.newBytes) : w.oldBytes)
+                << w.what << ", step " << static_cast<int>(step);
+        }
+        // A failure at any step (not a crash) leaves the old file and no temporary file.
+        for (const ReplaceStep step :
+             {ReplaceStep::WriteTemporary, ReplaceStep::SyncTemporary, ReplaceStep::Rename}) {
+            Restore(w);
+            SetReplaceFaultHook([step](ReplaceStep at, size_t&) { return at == step ? EIO : 0; });
+            w.write();
+            SetReplaceFaultHook({});
+            EXPECT_EQ(Found(w.path), w.oldBytes) << w.what << ", failed " << int(step);
+            EXPECT_EQ(RemoveLeftovers(tmp.Path("results")), 0)
+                << w.what << ", failed " << int(step);
+        }
+    }
+}
+
+TEST(FileSafety, FailuresAreReportedAndLoseNothing) {
+    TempDir tmp;
+    fs::create_directory(tmp.Path("results"));
+    const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
+    test::WriteAll(path, EncodeTopTen({{5000, "old"}}));
+    SetReplaceFaultHook(
+        [](ReplaceStep step, size_t&) { return step == ReplaceStep::SyncTemporary ? EIO : 0; });
+    const auto fame = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 1000);
+    const auto log = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", Answers(500), Noon());
+    SetReplaceFaultHook({});
+    ASSERT_TRUE(fame.error);
+    EXPECT_EQ(fame.error->Text(),
+              "A hardware I/O error was reported while accessing " + path + ".");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->cause, 10);
+    EXPECT_EQ(Listing(tmp.Path("results")), std::vector<std::string>{"Mtables3ff.dat"})
+        << "no 0-byte log, no temporary file";
+    EXPECT_EQ(ReadTopTenFile(path).entries, (std::vector<TopTenEntry>{{5000, "old"}}));
+}
+
+TEST(FileSafety, AReplacedFileKeepsItsPermissions) {
+    TempDir tmp;
+    fs::create_directory(tmp.Path("results"));
+    const std::string folder = ResultsFolder(tmp.Dir());
+    const std::string fame = HallOfFamePath(folder, 'M', 0x3FF);
+    const std::string log = ResultsLogPath(folder, Noon(), 1, "pupil");
+    for (const std::string& path : {fame, log})
+        test::WriteAll(path, {1, 2, 3});
+    fs::permissions(fame, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all);
+    fs::permissions(log, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(UpdateTopTen(folder, 'M', 0x3FF, "new", 1000).error, std::nullopt);
+    ASSERT_EQ(WriteResultsLog(folder, 1, "pupil", Answers(500), Noon()), std::nullopt);
+    EXPECT_EQ(fs::status(fame).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all);
+    EXPECT_EQ(fs::status(log).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Things planted under a data file's name. Each is refused with "Access to ... was denied.",
+// for readers and writers alike, and nothing it leads to is read or changed.
+TEST(FileSafety, LinksDevicesPipesAndFoldersUnderTheNameAreRefused) {
+    TempDir tmp;
+    fs::create_directory(tmp.Path("results"));
+    const std::string outside = tmp.Path("outside.dat");
+    const auto outsideBytes = EncodeTopTen({{1, "not ours"}});
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+    } planted[] = {
+        {"link to a file outside", [&](const std::string& p) { fs::create_symlink(outside, p); }},
+        {"link to /dev/null", [](const std::string& p) { fs::create_symlink("/dev/null", p); }},
+        {"link to nowhere",
+         [&](const std::string& p) { fs::create_symlink(tmp.Path("nowhere"), p); }},
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"folder", [](const std::string& p) { fs::create_directory(p); }},
+    };
+    const std::string fame = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
+    const std::string log = ResultsLogPath(ResultsFolder(tmp.Dir()), Noon(), 1, "pupil");
+    for (const auto& p : planted) {
+        test::WriteAll(outside, outsideBytes);
+        const auto denied = [](const std::string& path) {
+            return std::optional<ErrorReport>(ErrorReport{ErrorReport::Kind::File, 5, path});
+        };
+        p.plant(fame);
+        EXPECT_EQ(UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 1000).error,
+                  denied(fame))
+            << p.what;
+        EXPECT_EQ(ReadTopTenFile(fame).error, denied(fame)) << p.what;
+        fs::remove(fame);
+        p.plant(log);
+        EXPECT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", Answers(500), Noon()),
+                  denied(log))
+            << p.what;
+        const auto read = ReadResultsLog(log);
+        EXPECT_EQ(read.status, ResultsLogRead::Status::CannotOpen) << p.what;
+        EXPECT_EQ(read.error, denied(log)) << p.what;
+        fs::remove(log);
+        EXPECT_EQ(ReadAll(outside), outsideBytes) << p.what << ": the file outside is untouched";
+        EXPECT_FALSE(fs::exists(tmp.Path("nowhere"))) << p.what;
+        EXPECT_TRUE(fs::is_empty(tmp.Path("results"))) << p.what;
+    }
+}
+
+TEST(FileSafety, AResultsFolderThatIsALinkKeepsWorking) {
+    TempDir tmp;
+    TempDir shared; // a class's shared folder
+    fs::create_directory_symlink(shared.Dir(), tmp.Path("results"));
+    EXPECT_EQ(UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 1000).error, std::nullopt);
+    EXPECT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", Answers(500), Noon()),
+              std::nullopt);
+    EXPECT_EQ(ReadTopTenFile(shared.Path("Mtables3ff.dat")).entries,
+              (std::vector<TopTenEntry>{{1000, "new"}}));
+    EXPECT_EQ(ReadResultsLog(ResultsLogPath(ResultsFolder(tmp.Dir()), Noon(), 1, "pupil")).status,
+              ResultsLogRead::Status::Log);
+}
+
+// A file of 3.75 GiB that holds 4 KB on the disk; its header claims a string of 3.5 GiB.
+void MakeSparse(const std::string& path, const std::vector<uint8_t>& head) {
+    test::WriteAll(path, head);
+    ASSERT_EQ(::truncate(path.c_str(), 0xF0000000LL), 0);
+}
+
+TEST(FileSafety, ASparseFileNeverDrivesAnAllocation) {
+    TempDir tmp;
+    fs::create_directory(tmp.Path("results"));
+    const std::string fame = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
+    const std::string log = ResultsLogPath(ResultsFolder(tmp.Dir()), Noon(), 1, "pupil");
+    // A list of one entry whose name claims 3.75 GiB; a log whose signature does.
+    auto list = EncodeTopTen({{1000, ""}});
+    list.pop_back(); // the empty name's prefix, replaced by one of 0xE0000000 bytes
+    MakeSparse(fame, test::Cat({list, test::Hex("FF FF FF 00 00 00 E0")}));
+    MakeSparse(log, test::Hex("FF FF FF 00 00 00 E0"));
+    const int status = InChild([&] {
+        if (!kAddressSanitizer) { // the sanitizer reserves terabytes of address space itself
+            const rlimit limit{512u << 20, 512u << 20};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+                return 10;
+        }
+        const auto read = ReadTopTenFile(fame);
+        if (!read.entries.empty() || read.error)
+            return 11; // reading stops silently at the name, as for any damaged list
+        if (ReadResultsLog(log).status != ResultsLogRead::Status::NotALog)
+            return 12;
+        const auto placed = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 2000);
+        if (placed.error || placed.entries != std::vector<TopTenEntry>{{2000, "new"}})
+            return 13;
+        return 0;
+    });
+    EXPECT_TRUE(ExitedWith(status, 0)) << "status " << status;
+    EXPECT_EQ(ReadAll(fame), EncodeTopTen({{2000, "new"}})) << "replaced by the list itself";
+}
+
+} // namespace
+} // namespace pelmora
