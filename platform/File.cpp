@@ -243,12 +243,13 @@ int File::ReplaceWith(std::span<const uint8_t> bytes) {
         return err;
     }
     // The rename itself lasts only once the folder is synced. A file system that cannot sync
-    // a folder says EINVAL; the new file is in place all the same.
+    // a folder says EINVAL, and a folder that may be written but not listed (a hand-in folder)
+    // cannot be opened to sync it; the new file is in place all the same.
     err = Fault(ReplaceStep::SyncFolder);
     if (err == 0) {
         const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir < 0)
-            return errno;
+            return errno == EACCES ? 0 : errno;
         if (::fsync(dir) != 0 && errno != EINVAL)
             err = errno;
         ::close(dir);

@@ -22,6 +22,7 @@
 
 #include "Bytes.h"
 #include "TempDir.h"
+#include "Unprivileged.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
 
@@ -499,6 +500,35 @@ TEST(FileSafety, AResultsFolderThatIsALinkKeepsWorking) {
               (std::vector<TopTenEntry>{{1000, "new"}}));
     EXPECT_EQ(ReadResultsLog(ResultsLogPath(ResultsFolder(tmp.Dir()), Noon(), 1, "pupil")).status,
               ResultsLogRead::Status::Log);
+}
+
+// A class's hand-in folder: pupils may put files in it and open them by name, but not list it,
+// so it cannot be opened for its sync. What was saved is in place and is not reported as lost.
+TEST(FileSafety, AFolderThatMayNotBeListedStillSavesWithoutAnError) {
+    TempDir tmp;
+    const std::string folder = ResultsFolder(tmp.Dir());
+    fs::create_directory(folder);
+    using fs::perms;
+    fs::permissions(tmp.Path(""), perms::owner_all | perms::others_exec);
+    fs::permissions(folder, perms::owner_write | perms::owner_exec | perms::others_write |
+                                perms::others_exec);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        if (const auto fame = UpdateTopTen(folder, 'M', 0x3FF, "new", 1000).error)
+            return fame->Text();
+        if (const auto log = WriteResultsLog(folder, 1, "pupil", Answers(500), Noon()))
+            return log->Text();
+        if (ReadTopTenFile(HallOfFamePath(folder, 'M', 0x3FF)).entries !=
+            std::vector<TopTenEntry>{{1000, "new"}})
+            return "the list was not saved";
+        return "";
+    });
+    fs::permissions(folder, perms::owner_all);
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "access rights cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
+    EXPECT_EQ(ReadResultsLog(ResultsLogPath(folder, Noon(), 1, "pupil")).status,
+              ResultsLogRead::Status::Log);
+    EXPECT_EQ(RemoveLeftovers(folder), 0);
 }
 
 // A file of 3.75 GiB that holds 4 KB on the disk; its header claims a string of 3.5 GiB.
