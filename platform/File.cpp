@@ -169,7 +169,8 @@ int File::Open(const std::string& path, FileMode mode) {
                 m_bOpen = true;
                 return 0;
             }
-            return err == ELOOP ? EACCES : err;
+            // ELOOP: a link at the name. ENXIO: a socket, which no open reaches.
+            return err == ELOOP || err == ENXIO ? EACCES : err;
         }
         struct stat before {};
         if (::fstat(fd, &before) != 0)

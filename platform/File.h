@@ -41,7 +41,7 @@ public:
     ~File();
 
     // Returns 0 on success, else the errno (or kErrLockHeld). A folder gives EISDIR; a link, a
-    // device or a pipe gives EACCES.
+    // device, a pipe or a socket gives EACCES.
     int Open(const std::string& path, FileMode mode);
     // True once Open succeeded; in Replace mode there may be no old file behind it.
     bool IsOpen() const { return m_bOpen; }

@@ -15,7 +15,9 @@
 #include <random>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -460,6 +462,16 @@ TEST(FileSafety, LinksDevicesPipesAndFoldersUnderTheNameAreRefused) {
         {"link to nowhere",
          [&](const std::string& p) { fs::create_symlink(tmp.Path("nowhere"), p); }},
         {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"socket",
+         [](const std::string& p) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(p.size(), sizeof address.sun_path);
+             p.copy(address.sun_path, p.size());
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(s);
+         }},
         {"folder", [](const std::string& p) { fs::create_directory(p); }},
     };
     const std::string fame = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
