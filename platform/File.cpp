@@ -131,7 +131,7 @@ int FileErrorCause(int err) {
 File::File(File&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_bOpen(std::exchange(other.m_bOpen, false)),
       m_size(std::exchange(other.m_size, 0)), m_mode(std::exchange(other.m_mode, 0)),
-      m_path(std::move(other.m_path)) {}
+      m_gid(std::exchange(other.m_gid, 0)), m_path(std::move(other.m_path)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -140,6 +140,7 @@ File& File::operator=(File&& other) noexcept {
         m_bOpen = std::exchange(other.m_bOpen, false);
         m_size = std::exchange(other.m_size, 0);
         m_mode = std::exchange(other.m_mode, 0);
+        m_gid = std::exchange(other.m_gid, 0);
         m_path = std::move(other.m_path);
     }
     return *this;
@@ -199,6 +200,7 @@ int File::Open(const std::string& path, FileMode mode) {
         m_bOpen = true;
         m_size = static_cast<uint64_t>(held.st_size);
         m_mode = held.st_mode & 07777;
+        m_gid = held.st_gid;
         m_path = path;
         return 0;
     }
@@ -224,8 +226,17 @@ int File::ReplaceWith(std::span<const uint8_t> bytes) {
         if (fd < 0 && (errno != EEXIST || attempt == 100))
             return errno == ENOENT ? ENOTDIR : errno;
     }
-    // The new file keeps the old one's permissions (a class's list that others may read).
-    int err = m_fd >= 0 && ::fchmod(fd, m_mode) != 0 ? errno : 0;
+    // The new file keeps the old one's permissions and group (a class's list that the class
+    // may read and update). A group this user is not in cannot be given; the file then has the
+    // group that a new file gets. The group goes first: a change of it clears set-id bits.
+    int err = 0;
+    if (m_fd >= 0) {
+        struct stat made {};
+        if (::fstat(fd, &made) == 0 && made.st_gid != m_gid)
+            (void)::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(m_gid));
+        if (::fchmod(fd, m_mode) != 0)
+            err = errno;
+    }
     // The rename is the commit point: the data must be on the disk before it.
     if (err == 0)
         err = WriteWhole(fd, bytes.data(), bytes.size());
@@ -265,6 +276,7 @@ void File::Close() {
     m_bOpen = false;
     m_size = 0;
     m_mode = 0;
+    m_gid = 0;
     m_path.clear();
 }
 

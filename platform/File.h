@@ -52,7 +52,7 @@ public:
     uint64_t Size() const { return m_size; }
     // Puts bytes in place of the whole file; 0, or the errno of the step that failed, and then
     // the file is as it was and no temporary file is left. The new file keeps the permissions
-    // of the old one. The lock is kept until Close.
+    // of the old one, and its group where this user may give it. The lock is kept until Close.
     int ReplaceWith(std::span<const uint8_t> bytes);
     void Close();
 
@@ -61,6 +61,7 @@ private:
     bool m_bOpen = false;
     uint64_t m_size = 0;
     unsigned m_mode = 0; // permission bits of the locked file
+    unsigned m_gid = 0;  // and its group
     std::string m_path;
 };
 

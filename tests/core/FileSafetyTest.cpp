@@ -446,6 +446,40 @@ TEST(FileSafety, AReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(fs::status(log).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A class's list belongs to the class's group, so that every pupil may update it. A pupil's
+// update must not hand it to the pupil's own group, which would lock the others out.
+TEST(FileSafety, AReplacedFileKeepsItsGroup) {
+    gid_t group = 4242; // root may give any group
+    if (::geteuid() != 0) {
+        std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+        groups.resize(static_cast<size_t>(
+            std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+        const auto other =
+            std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
+        if (other == groups.end())
+            GTEST_SKIP() << "this user is in no second group";
+        group = *other;
+    }
+    TempDir tmp;
+    fs::create_directory(tmp.Path("results"));
+    const std::string folder = ResultsFolder(tmp.Dir());
+    const std::string fame = HallOfFamePath(folder, 'M', 0x3FF);
+    const std::string log = ResultsLogPath(folder, Noon(), 1, "pupil");
+    for (const std::string& path : {fame, log}) {
+        test::WriteAll(path, {1, 2, 3});
+        ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), group), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    }
+    ASSERT_EQ(UpdateTopTen(folder, 'M', 0x3FF, "new", 1000).error, std::nullopt);
+    ASSERT_EQ(WriteResultsLog(folder, 1, "pupil", Answers(500), Noon()), std::nullopt);
+    for (const std::string& path : {fame, log}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_gid, group) << path;
+        EXPECT_EQ(st.st_mode & 07777, 0664u) << path;
+    }
+}
+
 // Things planted under a data file's name. Each is refused with "Access to ... was denied.",
 // for readers and writers alike, and nothing it leads to is read or changed.
 TEST(FileSafety, LinksDevicesPipesAndFoldersUnderTheNameAreRefused) {
