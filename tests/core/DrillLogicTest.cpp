@@ -226,6 +226,13 @@ TEST(DrillLogic, NamesAcceptedAndRefused) {
         {"right-to-left override", "\u202Eevil"},
         {"isolate", "\u2066x\u2069"},
         {"Arabic letter mark", "a\u061C"},
+        {"soft hyphen", "Ann\u00AD"},
+        {"combining grapheme joiner", "a\u034Fb"},
+        {"line separator", "a\u2028b"},
+        {"paragraph separator", "a\u2029b"},
+        {"invisible separator", "Ann\u2063"},
+        {"inhibit symmetric swapping", "a\u206Ab"},
+        {"interlinear annotation", "a\uFFF9b\uFFFBc"},
         {"not UTF-8", "a\xFF"},
     };
     for (const auto& c : refused) {
