@@ -181,7 +181,11 @@ print=$(problem_print wide)
 say "$(grep "^$print " "$work/answers-wide" | cut -d' ' -f2)"
 shot wide-answer "$main_window"
 key Return
-answer_rightly wide 7
+answer_rightly wide 3
+say 1 # one wrong answer, for the browser's first list
+key Return
+settle 3 # one slow answer, for its second
+answer_rightly wide 3
 print=$(problem_print wide)
 say "$(grep "^$print " "$work/answers-wide" | cut -d' ' -f2)"
 key Return
@@ -211,16 +215,30 @@ shot card-hall-of-fame "$main_window" "$fame"
 key Return
 quit
 
-# --- the saved-results browser: the first log, answered wrongly -----------------------------
+# --- the saved-results browser: Anna's log, one answer wrong and one slow -------------------
 start M
 menu 2 3 # Display, Saved Results...
 browser=$(wait_window "Click on files to display results")
 geometry "$browser"
 xdotool mousemove $((X + WIDTH * 35 / 100)) $((Y + HEIGHT * 30 / 100)) click 1
-key Home
+key Home Down # the second log in name order is Anna's
 shot browser-log "$browser"
 key Escape
 quit
+
+# --- progress across drills: a term of generated logs ----------------------------------------
+if [ -x "$build/bench/make_logs" ]; then
+    rm -rf "$results" && mkdir -p "$results"
+    "$build/bench/make_logs" "$results" 240 4 >/dev/null
+    start M
+    menu 2 4 # Display, Progress...
+    progress=$(wait_window "Progress")
+    shot progress "$progress"
+    key Escape
+    quit
+else
+    echo "$0: no $build/bench/make_logs; progress.png not taken" >&2
+fi
 
 # --- the wide layout at its widest: division by 10 --------------------------------------------
 settings DSelected=512
