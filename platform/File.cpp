@@ -74,12 +74,13 @@ std::string TemporaryName(const std::string& folder) {
     return folder + "/" + std::string(kTemporaryPrefix) + tail;
 }
 
-int WriteWhole(int fd, const uint8_t* p, size_t size) {
+// Writes size bytes at offset; each chunk is a step of the fault hook.
+int WriteWhole(int fd, const uint8_t* p, size_t size, off_t offset, ReplaceStep step) {
     while (size > 0) {
         size_t chunk = size;
-        if (const int err = Fault(ReplaceStep::WriteTemporary, chunk))
+        if (const int err = Fault(step, chunk))
             return err;
-        const ssize_t n = ::write(fd, p, chunk);
+        const ssize_t n = ::pwrite(fd, p, chunk, offset);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -87,8 +88,15 @@ int WriteWhole(int fd, const uint8_t* p, size_t size) {
         }
         p += n;
         size -= static_cast<size_t>(n);
+        offset += n;
     }
     return 0;
+}
+
+// The folder, not the file, says no: a sticky folder where the file is another user's, or a
+// teacher's folder that pupils may not write in, holding a list that they may write.
+bool FolderRefuses(int err) {
+    return err == EACCES || err == EPERM;
 }
 
 } // namespace
@@ -131,7 +139,8 @@ int FileErrorCause(int err) {
 File::File(File&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_bOpen(std::exchange(other.m_bOpen, false)),
       m_size(std::exchange(other.m_size, 0)), m_mode(std::exchange(other.m_mode, 0)),
-      m_gid(std::exchange(other.m_gid, 0)), m_path(std::move(other.m_path)) {}
+      m_gid(std::exchange(other.m_gid, 0)), m_bExclusive(std::exchange(other.m_bExclusive, false)),
+      m_path(std::move(other.m_path)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -141,6 +150,7 @@ File& File::operator=(File&& other) noexcept {
         m_size = std::exchange(other.m_size, 0);
         m_mode = std::exchange(other.m_mode, 0);
         m_gid = std::exchange(other.m_gid, 0);
+        m_bExclusive = std::exchange(other.m_bExclusive, false);
         m_path = std::move(other.m_path);
     }
     return *this;
@@ -201,6 +211,7 @@ int File::Open(const std::string& path, FileMode mode) {
         m_size = static_cast<uint64_t>(held.st_size);
         m_mode = held.st_mode & 07777;
         m_gid = held.st_gid;
+        m_bExclusive = lock == LOCK_EX;
         m_path = path;
         return 0;
     }
@@ -223,8 +234,12 @@ int File::ReplaceWith(std::span<const uint8_t> bytes) {
     for (int attempt = 0; fd < 0; ++attempt) {
         temporary = TemporaryName(folder);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100))
-            return errno == ENOENT ? ENOTDIR : errno;
+        if (fd < 0 && (errno != EEXIST || attempt == 100)) {
+            const int err = errno;
+            if (FolderRefuses(err))
+                return RewriteInPlace(bytes, err);
+            return err == ENOENT ? ENOTDIR : err;
+        }
     }
     // The new file keeps the old one's permissions and group (a class's list that the class
     // may read and update). A group this user is not in cannot be given; the file then has the
@@ -239,20 +254,23 @@ int File::ReplaceWith(std::span<const uint8_t> bytes) {
     }
     // The rename is the commit point: the data must be on the disk before it.
     if (err == 0)
-        err = WriteWhole(fd, bytes.data(), bytes.size());
+        err = WriteWhole(fd, bytes.data(), bytes.size(), 0, ReplaceStep::WriteTemporary);
     if (err == 0)
         err = Fault(ReplaceStep::SyncTemporary);
     if (err == 0 && ::fsync(fd) != 0)
         err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
-    if (err == 0)
+    bool renameRefused = false;
+    if (err == 0) {
         err = Fault(ReplaceStep::Rename);
-    if (err == 0 && ::rename(temporary.c_str(), m_path.c_str()) != 0)
-        err = errno;
+        if (err == 0 && ::rename(temporary.c_str(), m_path.c_str()) != 0)
+            err = errno;
+        renameRefused = FolderRefuses(err);
+    }
     if (err != 0) {
         ::unlink(temporary.c_str());
-        return err;
+        return renameRefused ? RewriteInPlace(bytes, err) : err;
     }
     // The rename itself lasts only once the folder is synced. A file system that cannot sync
     // a folder says EINVAL, and a folder that may be written but not listed (a hand-in folder)
@@ -269,6 +287,43 @@ int File::ReplaceWith(std::span<const uint8_t> bytes) {
     return err;
 }
 
+int File::RewriteInPlace(std::span<const uint8_t> bytes, int refusal) {
+    if (m_fd < 0 || !m_bExclusive)
+        return refusal; // no old file, or not ours to change
+    // By name again, as the locked descriptor may be read-only: not through a link, and only
+    // if the name still leads to the very file that is locked.
+    const int fd =
+        ::open(m_path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return refusal; // the file may not be written either
+    struct stat held {};
+    struct stat opened {};
+    if (::fstat(m_fd, &held) != 0 || ::fstat(fd, &opened) != 0 || opened.st_dev != held.st_dev ||
+        opened.st_ino != held.st_ino)
+        return CloseKeepingErrno(fd, refusal);
+    // The part past the old end goes first, so that a full disk is found while the old bytes
+    // are all still there, and is cut off again. The file is shortened only at the end.
+    const size_t oldSize = static_cast<size_t>(held.st_size);
+    const size_t common = std::min(oldSize, bytes.size());
+    int err = WriteWhole(fd, bytes.data() + common, bytes.size() - common,
+                         static_cast<off_t>(common), ReplaceStep::WriteInPlace);
+    if (err != 0) {
+        (void)::ftruncate(fd, static_cast<off_t>(oldSize));
+        return CloseKeepingErrno(fd, err);
+    }
+    err = WriteWhole(fd, bytes.data(), common, 0, ReplaceStep::WriteInPlace);
+    if (err == 0 && bytes.size() < oldSize &&
+        ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        err = errno;
+    if (err == 0)
+        err = Fault(ReplaceStep::SyncInPlace);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    return err;
+}
+
 void File::Close() {
     if (m_fd >= 0)
         ::close(m_fd); // also releases the lock
@@ -277,6 +332,7 @@ void File::Close() {
     m_size = 0;
     m_mode = 0;
     m_gid = 0;
+    m_bExclusive = false;
     m_path.clear();
 }
 

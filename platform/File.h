@@ -2,9 +2,11 @@
 // A data file in the results folder, held with an advisory lock while it is used: shared by
 // readers, exclusive for writers, waited for up to kLockWait before a held lock is a sharing
 // violation. Everything about the file is looked at once the lock is held. A link at the last
-// component, or anything but a regular file, is refused. Writers never change a file in place:
+// component, or anything but a regular file, is refused. Writers do not change a file in place:
 // ReplaceWith writes a hidden temporary file beside it, syncs it and renames it over the name,
-// so a reader finds the old content or the new, whole, after a crash or a power cut.
+// so a reader finds the old content or the new, whole, after a crash or a power cut. Only in a
+// folder that refuses the temporary file or the rename (sticky, or not writable by this user)
+// is a file that this user may write rewritten in place under its lock, which a crash can tear.
 // Errors are errno values; FileErrorCause turns them into the causes the user's messages are
 // keyed by.
 #include <chrono>
@@ -51,23 +53,36 @@ public:
     // Length of the file when its lock was taken; 0 when there was no file.
     uint64_t Size() const { return m_size; }
     // Puts bytes in place of the whole file; 0, or the errno of the step that failed, and then
-    // the file is as it was and no temporary file is left. The new file keeps the permissions
+    // the file is as it was and no temporary file is left (rewritten in place, see above, only
+    // a failed write over the old bytes leaves it torn). The new file keeps the permissions
     // of the old one, and its group where this user may give it. The lock is kept until Close.
     int ReplaceWith(std::span<const uint8_t> bytes);
     void Close();
 
 private:
+    // In a folder that refuses the new file or the rename, a file that may itself be written
+    // is rewritten in place under its lock; else the folder's refusal is returned.
+    int RewriteInPlace(std::span<const uint8_t> bytes, int refusal);
+
     int m_fd = -1;
     bool m_bOpen = false;
     uint64_t m_size = 0;
     unsigned m_mode = 0; // permission bits of the locked file
     unsigned m_gid = 0;  // and its group
+    bool m_bExclusive = false;
     std::string m_path;
 };
 
 // For tests of crashes and failing devices: called before each step of a replacement, with
 // the size of a write, which the hook may shorten. A nonzero result fails the step with it.
-enum class ReplaceStep { WriteTemporary, SyncTemporary, Rename, SyncFolder };
+enum class ReplaceStep {
+    WriteTemporary,
+    SyncTemporary,
+    Rename,
+    SyncFolder,
+    WriteInPlace, // in a folder that refuses the rename
+    SyncInPlace,
+};
 using ReplaceFaultHook = std::function<int(ReplaceStep step, size_t& size)>;
 void SetReplaceFaultHook(ReplaceFaultHook hook);
 

@@ -577,6 +577,185 @@ TEST(FileSafety, AFolderThatMayNotBeListedStillSavesWithoutAnError) {
     EXPECT_EQ(RemoveLeftovers(folder), 0);
 }
 
+// Class folders in which the folder refuses the replacement but the files may be written:
+// rewritten in place, the pupils' scores are still saved.
+struct RefusingFolder {
+    const char* what;
+    std::function<void(const TempDir&)> make;
+    std::vector<TopTenEntry> stored; // the list the folder starts with; empty: none
+};
+
+std::vector<RefusingFolder> RefusingFolders() {
+    return {
+        {"sticky folder open to all", // each file is its first writer's, renamed over by none
+         [](const TempDir& tmp) {
+             fs::create_directory(tmp.Path("results"));
+             for (const std::string& folder : {tmp.Path(""), tmp.Path("results")})
+                 ::chmod(folder.c_str(), 01777);
+         },
+         {}},
+        {"teacher's folder with a list and a log that all may write",
+         [](const TempDir& tmp) {
+             const std::string folder = ResultsFolder(tmp.Dir());
+             fs::create_directory(folder);
+             // Long names, which the pupils' scores push out: the list gets shorter.
+             test::WriteAll(HallOfFamePath(folder, 'M', 0x3FF),
+                            EncodeTopTen(WideList(10, 2000, 40)));
+             test::WriteAll(ResultsLogPath(folder, Noon(), 1, "pupil"),
+                            EncodeResultsLog(Answers(100), 1));
+             for (const std::string& path :
+                  {HallOfFamePath(folder, 'M', 0x3FF), ResultsLogPath(folder, Noon(), 1, "pupil")})
+                 ::chmod(path.c_str(), 0666);
+             for (const std::string& path : {tmp.Path(""), folder})
+                 ::chmod(path.c_str(), 0755);
+         },
+         WideList(10, 2000, 40)},
+    };
+}
+
+// What a pupil does at the end of a drill, as user, with a umask that lets others write.
+std::string FinishDrill(const std::string& folder, const TopTenEntry& score, uint32_t answers,
+                        mode_t umask) {
+    ::umask(umask);
+    if (const auto fame = UpdateTopTen(folder, 'M', 0x3FF, score.name, score.score).error)
+        return fame->Text();
+    if (const auto log = WriteResultsLog(folder, 1, "pupil", Answers(answers), Noon()))
+        return log->Text();
+    return "";
+}
+
+TEST(FileSafety, AFolderThatRefusesTheRenameStillSavesEveryPupilsScore) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "two pupils are two users, and only root can become them";
+    for (const RefusingFolder& setup : RefusingFolders()) {
+        TempDir tmp;
+        setup.make(tmp);
+        const std::string folder = ResultsFolder(tmp.Dir());
+        const std::string fame = HallOfFamePath(folder, 'M', 0x3FF);
+        const std::string log = ResultsLogPath(folder, Noon(), 1, "pupil");
+        const test::Unprivileged first = test::RunUnprivileged(
+            [&] {
+                return FinishDrill(folder, {1000, "nobody"}, 500, 0);
+            },
+            "nobody");
+        const test::Unprivileged second = test::RunUnprivileged(
+            [&] {
+                return FinishDrill(folder, {1500, "daemon"}, 900, 0);
+            },
+            "daemon");
+        if (!first.skipped.empty() || !second.skipped.empty())
+            GTEST_SKIP() << first.skipped << second.skipped;
+        EXPECT_EQ(first.failure, "") << setup.what;
+        EXPECT_EQ(second.failure, "") << setup.what;
+        std::vector<TopTenEntry> expected = setup.stored;
+        expected.push_back({1000, "nobody"});
+        expected.push_back({1500, "daemon"});
+        EXPECT_EQ(ReadTopTenFile(fame).entries, Ranked(expected)) << setup.what;
+        EXPECT_EQ(fs::file_size(fame), EncodeTopTen(Ranked(expected)).size()) << setup.what;
+        EXPECT_TRUE(ReadAll(log) == EncodeResultsLog(Answers(900), 1))
+            << setup.what << ": the second pupil's log";
+        EXPECT_EQ(RemoveLeftovers(folder), 0) << setup.what;
+    }
+}
+
+// Where neither the folder nor the file may be written, the refusal stands and nothing changes.
+TEST(FileSafety, AFileThatMayNotBeWrittenInSuchAFolderIsStillRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "two pupils are two users, and only root can become them";
+    for (const RefusingFolder& setup : RefusingFolders()) {
+        TempDir tmp;
+        setup.make(tmp);
+        const std::string folder = ResultsFolder(tmp.Dir());
+        const std::string fame = HallOfFamePath(folder, 'M', 0x3FF);
+        const std::string log = ResultsLogPath(folder, Noon(), 1, "pupil");
+        // The files are the first pupil's, or the teacher's, and only their owner may write them.
+        const test::Unprivileged first = test::RunUnprivileged(
+            [&] {
+                return FinishDrill(folder, {1000, "nobody"}, 500, 022);
+            },
+            "nobody");
+        for (const std::string& path : {fame, log})
+            ::chmod(path.c_str(), 0644);
+        const auto fameBytes = ReadAll(fame);
+        const auto logBytes = ReadAll(log);
+        const test::Unprivileged second = test::RunUnprivileged(
+            [&]() -> std::string {
+                const auto placed = UpdateTopTen(folder, 'M', 0x3FF, "daemon", 500).error;
+                if (placed != ErrorReport{ErrorReport::Kind::File, 5, fame})
+                    return "the list: " + (placed ? placed->Text() : "saved");
+                const auto written = WriteResultsLog(folder, 1, "pupil", Answers(900), Noon());
+                if (written != ErrorReport{ErrorReport::Kind::File, 5, log})
+                    return "the log: " + (written ? written->Text() : "saved");
+                return "";
+            },
+            "daemon");
+        if (!first.skipped.empty() || !second.skipped.empty())
+            GTEST_SKIP() << first.skipped << second.skipped;
+        EXPECT_EQ(second.failure, "") << setup.what;
+        EXPECT_TRUE(ReadAll(fame) == fameBytes) << setup.what << ": the list changed";
+        EXPECT_TRUE(ReadAll(log) == logBytes) << setup.what << ": the log changed";
+        EXPECT_EQ(RemoveLeftovers(folder), 0) << setup.what;
+    }
+}
+
+// Rewritten in place, a list is never shorter than the old one until all its new bytes are
+// written, and a full disk, found while the list grows, leaves the old list as it was.
+TEST(FileSafety, ARewriteInPlaceShortensLastAndAFullDiskLosesNothing) {
+    TempDir tmp;
+    const std::string folder = ResultsFolder(tmp.Dir());
+    fs::create_directory(folder);
+    const std::string fame = HallOfFamePath(folder, 'M', 0x3FF);
+    const auto wide = EncodeTopTen(WideList(10, 2000, 40));
+    const auto one = EncodeTopTen({{5000, "old"}});
+    test::WriteAll(fame, wide);
+    ::chmod(fame.c_str(), 0666);
+    // A folder that nobody but its owner may write, and in which the owner may not write either.
+    ::chmod(tmp.Path("").c_str(), 0755);
+    ::chmod(folder.c_str(), 0555);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        std::string shortened;
+        SetReplaceFaultHook([&](ReplaceStep step, size_t&) {
+            struct stat st {};
+            if (step == ReplaceStep::WriteInPlace && ::stat(fame.c_str(), &st) == 0 &&
+                static_cast<size_t>(st.st_size) < wide.size())
+                shortened = "shortened to " + std::to_string(st.st_size) + " before its bytes";
+            return 0;
+        });
+        const auto placed = UpdateTopTen(folder, 'M', 0x3FF, "new", 1000).error;
+        SetReplaceFaultHook({});
+        if (placed)
+            return placed->Text();
+        if (!shortened.empty())
+            return shortened;
+        auto list = WideList(10, 2000, 40);
+        list.insert(list.begin(), {1000, "new"});
+        list.pop_back();
+        if (ReadAll(fame) != EncodeTopTen(list))
+            return "the rewritten list is not the new list";
+        test::WriteAll(fame, one);
+        // A disk with no block to spare: a byte at a time, the first past the old end fails.
+        SetReplaceFaultHook([&](ReplaceStep step, size_t& chunk) {
+            struct stat st {};
+            if (step != ReplaceStep::WriteInPlace || ::stat(fame.c_str(), &st) != 0)
+                return 0;
+            chunk = 1;
+            return static_cast<size_t>(st.st_size) > one.size() ? ENOSPC : 0;
+        });
+        const auto full = UpdateTopTen(folder, 'M', 0x3FF, "new", 1000).error;
+        SetReplaceFaultHook({});
+        if (full != ErrorReport{ErrorReport::Kind::File, 13, fame})
+            return "a full disk: " + (full ? full->Text() : "saved");
+        if (ReadAll(fame) != one)
+            return "a full disk changed the old list";
+        return "";
+    });
+    ::chmod(folder.c_str(), 0755);
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "access rights cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
+    EXPECT_EQ(RemoveLeftovers(folder), 0);
+}
+
 // A file of 3.75 GiB that holds 4 KB on the disk; its header claims a string of 3.5 GiB.
 void MakeSparse(const std::string& path, const std::vector<uint8_t>& head) {
     test::WriteAll(path, head);

@@ -1,6 +1,6 @@
 #pragma once
 // Access rights do not hold for root, and the suite may run as root: a check of them then runs
-// in a child process as the user "nobody".
+// in a child process as the user "nobody" (or another unprivileged user, where two are needed).
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -18,8 +18,10 @@ struct Unprivileged {
 };
 
 // Runs check (which returns an empty text when it passes, else what went wrong) in a child
-// process, as "nobody" when this process is root. Whatever check uses must be open to others.
-inline Unprivileged RunUnprivileged(const std::function<std::string()>& check) {
+// process, as user ("nobody" unless told) when this process is root. Whatever check uses must
+// be open to others.
+inline Unprivileged RunUnprivileged(const std::function<std::string()>& check,
+                                    const char* user = "nobody") {
     int fds[2];
     if (::pipe(fds) != 0)
         return {{}, std::string("no pipe: ") + std::strerror(errno)};
@@ -29,13 +31,14 @@ inline Unprivileged RunUnprivileged(const std::function<std::string()>& check) {
         std::string verdict;
         int code = 0;
         if (::geteuid() == 0) {
-            const passwd* nobody = ::getpwnam("nobody");
-            if (!nobody) {
-                verdict = "there is no user nobody";
+            const passwd* account = ::getpwnam(user);
+            if (!account) {
+                verdict = std::string("there is no user ") + user;
                 code = 2;
-            } else if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-                       ::setuid(nobody->pw_uid) != 0) {
-                verdict = std::string("root cannot become nobody here: ") + std::strerror(errno);
+            } else if (::setgroups(0, nullptr) != 0 || ::setgid(account->pw_gid) != 0 ||
+                       ::setuid(account->pw_uid) != 0) {
+                verdict =
+                    std::string("root cannot become ") + user + " here: " + std::strerror(errno);
                 code = 2;
             }
         }
