@@ -165,11 +165,19 @@ int File::Open(const std::string& path, FileMode mode) {
     // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; such a file is refused
     // below anyway. O_NOFOLLOW: a link planted under the name must not lead the write elsewhere.
     int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
-    flags |= mode == FileMode::Update ? O_RDWR | O_CREAT : O_RDONLY;
+    flags |= mode == FileMode::Update ? O_RDWR : O_RDONLY;
     const int lock = mode == FileMode::Read ? LOCK_SH : LOCK_EX;
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (;;) {
-        const int fd = ::open(path.c_str(), flags, 0666);
+        int fd = ::open(path.c_str(), flags, 0666);
+        // An existing file is opened without O_CREAT: in a sticky shared folder the kernel
+        // (fs.protected_regular) refuses O_CREAT on another user's file. A missing one is
+        // created exclusively; if another copy made it meanwhile, open that one.
+        if (fd < 0 && errno == ENOENT && mode == FileMode::Update && ParentFolderExists(path)) {
+            fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+            if (fd < 0 && errno == EEXIST && std::chrono::steady_clock::now() < deadline)
+                continue;
+        }
         if (fd < 0) {
             const int err = errno;
             // Linux says ENOENT for a missing folder too; the user is told "invalid path" then.

@@ -624,37 +624,69 @@ std::string FinishDrill(const std::string& folder, const TopTenEntry& score, uin
     return "";
 }
 
+// Debian sets fs.protected_regular to 2: in a sticky folder, an open with O_CREAT of another
+// user's file is refused. Where the suite may change the setting, it is set for a while.
+class ProtectedRegular {
+public:
+    explicit ProtectedRegular(const std::string& value) {
+        std::ifstream in(kPath);
+        if (!(in >> m_old))
+            return;
+        std::ofstream out(kPath);
+        m_set = bool(out << value << '\n' << std::flush);
+    }
+    ~ProtectedRegular() {
+        if (m_set)
+            std::ofstream(kPath) << m_old << '\n';
+    }
+    bool Set() const { return m_set; }
+
+private:
+    static constexpr const char* kPath = "/proc/sys/fs/protected_regular";
+    std::string m_old;
+    bool m_set = false;
+};
+
 TEST(FileSafety, AFolderThatRefusesTheRenameStillSavesEveryPupilsScore) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "two pupils are two users, and only root can become them";
-    for (const RefusingFolder& setup : RefusingFolders()) {
-        TempDir tmp;
-        setup.make(tmp);
-        const std::string folder = ResultsFolder(tmp.Dir());
-        const std::string fame = HallOfFamePath(folder, 'M', 0x3FF);
-        const std::string log = ResultsLogPath(folder, Noon(), 1, "pupil");
-        const test::Unprivileged first = test::RunUnprivileged(
-            [&] {
-                return FinishDrill(folder, {1000, "nobody"}, 500, 0);
-            },
-            "nobody");
-        const test::Unprivileged second = test::RunUnprivileged(
-            [&] {
-                return FinishDrill(folder, {1500, "daemon"}, 900, 0);
-            },
-            "daemon");
-        if (!first.skipped.empty() || !second.skipped.empty())
-            GTEST_SKIP() << first.skipped << second.skipped;
-        EXPECT_EQ(first.failure, "") << setup.what;
-        EXPECT_EQ(second.failure, "") << setup.what;
-        std::vector<TopTenEntry> expected = setup.stored;
-        expected.push_back({1000, "nobody"});
-        expected.push_back({1500, "daemon"});
-        EXPECT_EQ(ReadTopTenFile(fame).entries, Ranked(expected)) << setup.what;
-        EXPECT_EQ(fs::file_size(fame), EncodeTopTen(Ranked(expected)).size()) << setup.what;
-        EXPECT_TRUE(ReadAll(log) == EncodeResultsLog(Answers(900), 1))
-            << setup.what << ": the second pupil's log";
-        EXPECT_EQ(RemoveLeftovers(folder), 0) << setup.what;
+    for (const char* kernel : {"as it is", "2"}) {
+        std::optional<ProtectedRegular> setting;
+        if (std::string_view(kernel) != "as it is") {
+            setting.emplace(kernel);
+            if (!setting->Set())
+                continue; // a sandbox that may not change it: tried as it is only
+        }
+        SCOPED_TRACE(std::string("fs.protected_regular ") + kernel);
+        for (const RefusingFolder& setup : RefusingFolders()) {
+            TempDir tmp;
+            setup.make(tmp);
+            const std::string folder = ResultsFolder(tmp.Dir());
+            const std::string fame = HallOfFamePath(folder, 'M', 0x3FF);
+            const std::string log = ResultsLogPath(folder, Noon(), 1, "pupil");
+            const test::Unprivileged first = test::RunUnprivileged(
+                [&] {
+                    return FinishDrill(folder, {1000, "nobody"}, 500, 0);
+                },
+                "nobody");
+            const test::Unprivileged second = test::RunUnprivileged(
+                [&] {
+                    return FinishDrill(folder, {1500, "daemon"}, 900, 0);
+                },
+                "daemon");
+            if (!first.skipped.empty() || !second.skipped.empty())
+                GTEST_SKIP() << first.skipped << second.skipped;
+            EXPECT_EQ(first.failure, "") << setup.what;
+            EXPECT_EQ(second.failure, "") << setup.what;
+            std::vector<TopTenEntry> expected = setup.stored;
+            expected.push_back({1000, "nobody"});
+            expected.push_back({1500, "daemon"});
+            EXPECT_EQ(ReadTopTenFile(fame).entries, Ranked(expected)) << setup.what;
+            EXPECT_EQ(fs::file_size(fame), EncodeTopTen(Ranked(expected)).size()) << setup.what;
+            EXPECT_TRUE(ReadAll(log) == EncodeResultsLog(Answers(900), 1))
+                << setup.what << ": the second pupil's log";
+            EXPECT_EQ(RemoveLeftovers(folder), 0) << setup.what;
+        }
     }
 }
 
