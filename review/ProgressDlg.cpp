@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -24,10 +25,16 @@ namespace pelmora {
 
 namespace {
 
+// The cells at the size the window likes best; smaller screens get smaller cells, down to
+// CFactMap::MinimumCell(), and larger windows larger ones.
 constexpr int kCellWidth = 56;
 constexpr int kCellHeight = 40;
 constexpr int kHeader = 28; // the row and column labels
-constexpr int kLegendHeight = 62;
+constexpr int kLegendTop = 8;
+constexpr int kLegendLine = 18;
+constexpr int kScaleWidth = 120;
+constexpr int kChartHeight = 190;
+constexpr int kChartMinimumHeight = 110;
 
 constexpr const char* kOperationNames[] = {"Addition", "Multiplication", "Subtraction", "Division"};
 constexpr const char* kSigns[] = {"+", "x", "-", "\u00f7"};
@@ -85,12 +92,54 @@ CFactMap::CFactMap(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("factMap"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(sizeHint());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(QStringLiteral("Facts"));
 }
 
+QFont CFactMap::MedianFont() const {
+    QFont big = font();
+    big.setPointSizeF(font().pointSizeF() * 1.25);
+    return big;
+}
+
+QFont CFactMap::MarkFont() const {
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
+}
+
+QSize CFactMap::MinimumCell() const {
+    const QFontMetrics big(MedianFont()), bold(MarkFont());
+    // Across: the cross with a two-digit count, a gap, then the trend mark; or the median.
+    const int across = std::max(14 + bold.horizontalAdvance(QStringLiteral("10")) + 4 + 12,
+                                big.horizontalAdvance(QStringLiteral("10.5")) + 8);
+    // Down: the median is centred below the first 6 pixels, with room to spare.
+    const int down = 6 + big.height() + 6;
+    return {across, down};
+}
+
+QSize CFactMap::CellSize() const {
+    const QSize least = MinimumCell();
+    int w = std::max(least.width(), (width() - kHeader - 1) / 10);
+    int h = std::max(least.height(), (height() - kHeader - 1 - LegendHeight(width())) / 10);
+    // Not much taller than wide nor much wider than tall: the map keeps roughly its shape.
+    w = std::max(least.width(), std::min(w, 2 * h));
+    h = std::max(least.height(), std::min(h, w));
+    return {w, h};
+}
+
 QSize CFactMap::sizeHint() const {
-    return {kHeader + 10 * kCellWidth + 1, kHeader + 10 * kCellHeight + 1 + kLegendHeight};
+    const int w = kHeader + 10 * kCellWidth + 1;
+    return {w, kHeader + 10 * kCellHeight + 1 + LegendHeight(w)};
+}
+
+QSize CFactMap::minimumSizeHint() const {
+    const QSize least = MinimumCell();
+    int widest = 0;
+    for (const LegendItem& item : LegendItems())
+        widest = std::max(widest, LegendItemWidth(item));
+    const int w = std::max(kHeader + 10 * least.width() + 1, kHeader + widest + 2);
+    return {w, kHeader + 10 * least.height() + 1 + LegendHeight(w)};
 }
 
 void CFactMap::SetFacts(const Progress* progress, const FactMap* facts, int32_t operation,
@@ -117,8 +166,9 @@ void CFactMap::SetFacts(const Progress* progress, const FactMap* facts, int32_t 
 }
 
 QRect CFactMap::CellRect(int a, int b) const {
-    return {kHeader + (b - 1) * kCellWidth, kHeader + (a - 1) * kCellHeight, kCellWidth + 1,
-            kCellHeight + 1};
+    const QSize cell = CellSize();
+    return {kHeader + (b - 1) * cell.width(), kHeader + (a - 1) * cell.height(), cell.width() + 1,
+            cell.height() + 1};
 }
 
 void CFactMap::SetCurrent(int p) {
@@ -131,7 +181,9 @@ void CFactMap::SetCurrent(int p) {
 }
 
 std::optional<int> CFactMap::ProblemAt(QPoint pos) const {
-    const int b = (pos.x() - kHeader) / kCellWidth + 1, a = (pos.y() - kHeader) / kCellHeight + 1;
+    const QSize cell = CellSize();
+    const int b = (pos.x() - kHeader) / cell.width() + 1,
+              a = (pos.y() - kHeader) / cell.height() + 1;
     if (pos.x() < kHeader || pos.y() < kHeader || a > 10 || b > 10)
         return std::nullopt;
     return (a - 1) * 10 + (b - 1);
@@ -149,10 +201,7 @@ void CFactMap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont bold = font();
-    bold.setBold(true);
-    QFont big = font();
-    big.setPointSizeF(font().pointSizeF() * 1.25);
+    const QFont bold = MarkFont(), big = MedianFont();
     painter.setPen(palette().windowText().color());
     painter.setFont(bold);
     painter.drawText(QRect(0, 0, kHeader, kHeader), Qt::AlignCenter, kSigns[m_operation & 3]);
@@ -192,43 +241,120 @@ void CFactMap::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
         painter.drawRect(r);
     }
-    PaintLegend(painter, kHeader + 10 * kCellHeight + 8);
+    PaintLegend(painter, kHeader + 10 * CellSize().height() + 1 + kLegendTop);
+}
+
+namespace {
+enum LegendKind { kScale, kPlain, kCross, kFaster, kSlower, kSquare };
+} // namespace
+
+std::vector<CFactMap::LegendItem> CFactMap::LegendItems() const {
+    std::vector<LegendItem> items;
+    if (m_pupilMedian > 0) {
+        items.push_back({kScale, QStringLiteral("slower;"), 0});
+        items.push_back({kPlain,
+                         QStringLiteral("the middle is the pupil's median, %1 s")
+                             .arg(Text(SecondsText(m_pupilMedian))),
+                         0});
+    } else {
+        items.push_back({kScale, QStringLiteral("slower"), 0});
+    }
+    items.push_back({kCross, QStringLiteral("n: answered wrongly n times"), 1});
+    items.push_back({kFaster, QStringLiteral("getting faster"), 1});
+    items.push_back({kSlower, QStringLiteral("getting slower (last three answers)"), 1});
+    items.push_back(
+        {kSquare, QStringLiteral("not asked yet; each cell: median seconds of the right answers"),
+         2});
+    return items;
+}
+
+int CFactMap::LegendItemWidth(const LegendItem& item) const {
+    const QFontMetrics fm(font());
+    const int text = fm.horizontalAdvance(item.text);
+    switch (item.kind) {
+    case kScale: // "faster", the colours, then the text
+        return 60 + kScaleWidth + 4 + text;
+    case kPlain:
+        return text;
+    case kCross:
+    case kSquare:
+        return 16 + text;
+    default:
+        return 12 + text;
+    }
+}
+
+std::vector<QPoint> CFactMap::LegendPlaces(int width, int* lines) const {
+    const std::vector<LegendItem> items = LegendItems();
+    const int space = QFontMetrics(font()).horizontalAdvance(QLatin1Char(' '));
+    std::vector<QPoint> places;
+    int x = 0, line = -1, group = -1;
+    for (const LegendItem& item : items) {
+        const int w = LegendItemWidth(item);
+        const int gap = item.kind == kPlain ? space : 16;
+        if (item.group != group || x + gap + w > width) {
+            ++line;
+            x = 0;
+        } else {
+            x += gap;
+        }
+        group = item.group;
+        places.emplace_back(x, line);
+        x += w;
+    }
+    if (lines)
+        *lines = line + 1;
+    return places;
+}
+
+int CFactMap::LegendHeight(int width) const {
+    int lines = 0;
+    LegendPlaces(width - kHeader, &lines);
+    return kLegendTop + lines * kLegendLine + 2;
 }
 
 void CFactMap::PaintLegend(QPainter& painter, int top) {
     painter.setFont(font());
     painter.setPen(palette().windowText().color());
-    const int x = kHeader;
-    // The colour scale, with words at both ends so the colours are never the only key.
-    const int scaleWidth = 120;
-    for (int i = 0; i < scaleWidth; ++i) {
-        const double ratio = std::exp((i / double(scaleWidth - 1) - 0.5) * 2 * std::log(1.5));
-        painter.fillRect(QRect(x + 60 + i, top + 2, 1, 12), PaceColour(ratio));
-    }
-    painter.drawText(QRect(x, top, 56, 16), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("faster"));
-    const QString pace = m_pupilMedian > 0
-                             ? QStringLiteral("slower; the middle is the pupil's median, %1 s")
-                                   .arg(Text(SecondsText(m_pupilMedian)))
-                             : QStringLiteral("slower");
-    painter.drawText(QRect(x + 64 + scaleWidth, top, 400, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     pace);
-    const int line2 = top + 20;
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintCross(painter, QPointF(x + 2, line2 + 4), 7);
-    painter.drawText(QRect(x + 14, line2, 190, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("n: answered wrongly n times"));
-    PaintTrend(painter, QPointF(x + 206, line2 + 4), 8, -1);
-    painter.drawText(QRect(x + 218, line2, 150, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("getting faster"));
-    PaintTrend(painter, QPointF(x + 318, line2 + 4), 8, 1);
-    painter.drawText(QRect(x + 330, line2, 230, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("getting slower (last three answers)"));
-    const int line3 = top + 38;
-    painter.fillRect(QRect(x + 2, line3 + 3, 10, 10), kNotAsked);
-    painter.drawText(
-        QRect(x + 16, line3, 520, 16), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("not asked yet; each cell: median seconds of the right answers"));
+    const std::vector<LegendItem> items = LegendItems();
+    const std::vector<QPoint> places = LegendPlaces(width() - kHeader);
+    const QFontMetrics fm(font());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const LegendItem& item = items[i];
+        const int x = kHeader + places[i].x(), y = top + places[i].y() * kLegendLine;
+        int textLeft = x;
+        switch (item.kind) {
+        case kScale:
+            // The colour scale, with words at both ends so the colours are never the only key.
+            for (int c = 0; c < kScaleWidth; ++c) {
+                const double ratio =
+                    std::exp((c / double(kScaleWidth - 1) - 0.5) * 2 * std::log(1.5));
+                painter.fillRect(QRect(x + 60 + c, y + 2, 1, 12), PaceColour(ratio));
+            }
+            painter.drawText(QRect(x, y, 56, 16), Qt::AlignRight | Qt::AlignVCenter,
+                             QStringLiteral("faster"));
+            textLeft = x + 64 + kScaleWidth;
+            break;
+        case kCross:
+            PaintCross(painter, QPointF(x + 2, y + 4), 7);
+            textLeft = x + 16;
+            break;
+        case kFaster:
+        case kSlower:
+            PaintTrend(painter, QPointF(x, y + 4), 8, item.kind == kFaster ? -1 : 1);
+            textLeft = x + 12;
+            break;
+        case kSquare:
+            painter.fillRect(QRect(x + 2, y + 3, 10, 10), kNotAsked);
+            textLeft = x + 16;
+            break;
+        default:
+            break;
+        }
+        painter.drawText(QRect(textLeft, y, fm.horizontalAdvance(item.text) + 2, 16),
+                         Qt::AlignLeft | Qt::AlignVCenter, item.text);
+    }
 }
 
 bool CFactMap::event(QEvent* e) {
@@ -273,11 +399,18 @@ void CFactMap::mousePressEvent(QMouseEvent* e) {
 
 CDrillChart::CDrillChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("drillChart"));
-    setMinimumSize(sizeHint());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 QSize CDrillChart::sizeHint() const {
-    return {kHeader + 10 * kCellWidth + 1, 190};
+    return {kHeader + 10 * kCellWidth + 1, kChartHeight};
+}
+
+QSize CDrillChart::minimumSizeHint() const {
+    // The key above the plot sets the narrowest; the plot needs a few lines of height.
+    const QFontMetrics fm(font());
+    const int key = 44 + 288 + fm.horizontalAdvance(QStringLiteral("wrong answers (right)")) + 4;
+    return {key, kChartMinimumHeight};
 }
 
 void CDrillChart::SetDrills(std::vector<DrillSummary> drills) {
@@ -408,13 +541,16 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     auto* pictureLayout = new QVBoxLayout(m_picture);
     pictureLayout->setContentsMargins(8, 8, 8, 8);
     pictureLayout->addWidget(m_stcTitle);
-    pictureLayout->addWidget(m_map);
-    pictureLayout->addWidget(m_chart);
+    pictureLayout->addWidget(m_map, 3);
+    pictureLayout->addWidget(m_chart, 1);
 
     m_stcDetails = new QLabel(this);
     m_stcDetails->setObjectName(QStringLiteral("details"));
     m_stcDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_stcDetails->setMinimumWidth(210);
+    // The widest line a fact's history has, so that a narrow window cuts none of it.
+    m_stcDetails->setMinimumWidth(m_stcDetails->fontMetrics().horizontalAdvance(QStringLiteral(
+                                      "last three 10.5 s against 10.5 s before: slower")) +
+                                  8);
     m_stcDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_stcFailures = new QLabel(this);
     m_stcFailures->setObjectName(QStringLiteral("failures"));
@@ -456,8 +592,8 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     choices->addWidget(m_comboOperation);
     choices->addStretch();
     auto* middle = new QHBoxLayout;
-    middle->addWidget(m_picture);
-    middle->addWidget(m_stcDetails, 1);
+    middle->addWidget(m_picture, 1);
+    middle->addWidget(m_stcDetails);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_stcFailures, 1);
     buttons->addStretch();
@@ -467,7 +603,7 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     layout->addLayout(choices);
     layout->addLayout(middle);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setSizeGripEnabled(true);
     setTabOrder(m_comboPupil, m_comboOperation);
     setTabOrder(m_comboOperation, m_map);
     setTabOrder(m_map, m_buttonSave);
@@ -487,6 +623,19 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::accept);
     OnChoice();
     m_comboPupil->setFocus();
+    // A dialog opens over its parent, so on the parent's screen.
+    const QScreen* on = parent ? parent->window()->screen() : screen();
+    if (on)
+        resize(FittingSize(on->availableGeometry()));
+}
+
+QSize CProgressDlg::FittingSize(const QRect& available) const {
+    // The frame is known only once the window manager has framed the window; until then, room
+    // for a title bar and thin borders.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        frame = QSize(16, 40);
+    return sizeHint().boundedTo(available.size() - frame).expandedTo(minimumSizeHint());
 }
 
 int CProgressDlg::DoModal() {

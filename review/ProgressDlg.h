@@ -37,11 +37,17 @@ public:
 
     // Where the fact of table a and other number b (1..10) is painted.
     QRect CellRect(int a, int b) const;
+    // The smallest cell that still holds a median such as "10.5" under its marks.
+    QSize MinimumCell() const;
+    QSize CellSize() const;
     // The cell that arrow keys move and the text under the map describes (problem index).
     int Current() const { return m_current; }
     void SetCurrent(int p);
     const Cell& CellAt(int p) const { return m_cells[static_cast<size_t>(p)]; }
+    QFont MedianFont() const;
+    QFont MarkFont() const;
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void currentChanged(int p);
@@ -55,6 +61,17 @@ protected:
 private:
     std::optional<int> ProblemAt(QPoint pos) const;
     QColor Colour(const Cell& cell) const;
+    struct LegendItem {
+        int kind; // what is drawn before the text
+        QString text;
+        int group; // a new group starts a new line
+    };
+    std::vector<LegendItem> LegendItems() const;
+    // Each item's place with its left edge relative to the legend's and its line; the legend
+    // wraps to the width it is given.
+    std::vector<QPoint> LegendPlaces(int width, int* lines = nullptr) const;
+    int LegendHeight(int width) const;
+    int LegendItemWidth(const LegendItem& item) const;
     void PaintLegend(QPainter& painter, int top);
 
     std::array<Cell, kProblemCount> m_cells{};
@@ -69,6 +86,7 @@ public:
     explicit CDrillChart(QWidget* parent = nullptr);
     void SetDrills(std::vector<DrillSummary> drills);
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,6 +100,9 @@ class CProgressDlg final : public QDialog {
 public:
     CProgressDlg(const AppState& app, QWidget* parent = nullptr);
     int DoModal();
+    // The size the window opens at on a screen whose available area is the given one: as
+    // large as it likes, but never beyond the screen with its frame.
+    QSize FittingSize(const QRect& available) const;
 
     QComboBox* PupilBox() const { return m_comboPupil; }
     QComboBox* OperationBox() const { return m_comboOperation; }

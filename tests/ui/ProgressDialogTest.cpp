@@ -20,7 +20,6 @@ using namespace pelmora;
 namespace {
 
 constexpr int k7x1 = 60, k7x3 = 62, k7x8 = 67;
-constexpr int kCellHeightForTest = 41; // a cell's rectangle, its border included
 
 // Anna drills table 7 four times: 7 x 1 in 0.75 s, 7 x 3 in 3 s, 7 x 8 in 5 s and wrong the
 // first time, the rest in 1.5 s, which is her median. "anna" is another pupil.
@@ -130,7 +129,7 @@ private slots:
             const QPoint inWindow = dlg.Map()->mapTo(&dlg, r.topLeft() + offset);
             return shown.pixelColor(inWindow * shown.devicePixelRatio());
         };
-        const QPoint fill(4, kCellHeightForTest - 5), cross(7, 7);
+        const QPoint fill(4, dlg.Map()->CellRect(1, 1).height() - 5), cross(7, 7);
         // The server may show the first frame a moment after the window is exposed.
         QTRY_VERIFY_WITH_TIMEOUT((shown = dlg.screen()->grabWindow(dlg.winId()).toImage(),
                                   at(k7x3, fill).red() > at(k7x3, fill).green() + 40),
@@ -140,6 +139,93 @@ private slots:
         QCOMPARE(at(0, fill), QColor(0xd8, 0xd8, 0xd8));
         QVERIFY(Dark(at(k7x8, cross)));
         QVERIFY(!Dark(at(k7x3, cross)));
+    }
+
+    // A small laptop's screen, bare and with a panel: the window opens inside it and, as it
+    // opens and at its smallest, shows every control whole and each cell's text within the cell.
+    void fitsASmallScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::newRow("1280 x 720") << QRect(0, 0, 1280, 720);
+        QTest::newRow("1280 x 720 with a panel") << QRect(0, 0, 1280, 720 - 32);
+        QTest::newRow("1366 x 768 with a panel") << QRect(0, 0, 1366, 768 - 32);
+    }
+    void fitsASmallScreen() {
+        QFETCH(QRect, available);
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        const QSize opening = dlg.FittingSize(available);
+        // With room for a title bar and borders.
+        QVERIFY2(opening.width() <= available.width() - 8 &&
+                     opening.height() <= available.height() - 24,
+                 qPrintable(QStringLiteral("%1 x %2").arg(opening.width()).arg(opening.height())));
+        QVERIFY(dlg.isSizeGripEnabled());
+        dlg.resize(opening);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        // Once open, a fact with longer history lines than 1 x 1's shows beside the map.
+        dlg.Map()->SetCurrent(k7x8);
+        QVERIFY(dlg.Details()->text().contains(QStringLiteral("5.0 s  wrong")));
+        for (const QSize size : {opening, dlg.minimumSize().expandedTo(dlg.minimumSizeHint())}) {
+            dlg.resize(size);
+            QTRY_COMPARE(dlg.size(), size);
+            QCoreApplication::processEvents();
+            const QString at = QStringLiteral("at %1 x %2").arg(size.width()).arg(size.height());
+            for (QWidget* child : dlg.findChildren<QWidget*>()) {
+                if (!child->isVisible() || child->isWindow())
+                    continue;
+                const QRect in(child->mapTo(&dlg, QPoint(0, 0)), child->size());
+                const QString what = child->metaObject()->className() + QStringLiteral(" ") +
+                                     child->objectName() + QStringLiteral(" ") + at;
+                QVERIFY2(dlg.rect().contains(in), qPrintable(what));
+                // Laid out no smaller than it needs: nothing of it is cut.
+                if (qobject_cast<QPushButton*>(child) || qobject_cast<QComboBox*>(child) ||
+                    child == dlg.Map() || child == dlg.Chart())
+                    QVERIFY2(child->width() >= child->minimumSizeHint().width() &&
+                                 child->height() >= child->minimumSizeHint().height(),
+                             qPrintable(what));
+                // A label that does not wrap shows all of its lines only at its full width.
+                if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap())
+                    QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(what));
+            }
+            // The map's last cell and its legend lie within the map.
+            CFactMap* map = dlg.Map();
+            QVERIFY2(map->rect().contains(map->CellRect(10, 10)), qPrintable(at));
+            QVERIFY2(map->CellRect(10, 10).bottom() < map->height() - 3 * 18, qPrintable(at));
+            // A cell holds a wide median under its marks, and a two-digit wrong count beside
+            // a trend mark.
+            const QRect cell = map->CellRect(7, 8);
+            const QFontMetrics big(map->MedianFont()), bold(map->MarkFont());
+            QVERIFY2(big.horizontalAdvance(QStringLiteral("5.6")) + 8 <= cell.width() &&
+                         big.height() + 6 <= cell.height() - 6,
+                     qPrintable(at));
+            QVERIFY2(14 + bold.horizontalAdvance(QStringLiteral("10")) + 2 <= cell.width() - 12,
+                     qPrintable(at));
+        }
+    }
+
+    // A larger window gives the map larger cells, the chart more height, and the picture saved
+    // is what is shown.
+    void mapAndChartGrowWithTheWindow() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        CProgressDlg dlg(app);
+        dlg.resize(dlg.minimumSizeHint());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCoreApplication::processEvents();
+        const QSize smallCell = dlg.Map()->CellRect(1, 1).size();
+        const int smallChart = dlg.Chart()->height();
+        dlg.resize(dlg.minimumSizeHint() + QSize(500, 400));
+        QTRY_VERIFY(dlg.Map()->CellRect(1, 1).width() > smallCell.width());
+        QVERIFY(dlg.Map()->CellRect(1, 1).height() > smallCell.height());
+        QVERIFY(dlg.Chart()->height() > smallChart);
+        QCOMPARE(dlg.Picture().size(), dlg.findChild<QWidget*>(QStringLiteral("picture"))->size() *
+                                           dlg.devicePixelRatio());
+        // The colours stay where the cells are.
+        const QColor slow = CellColour(dlg, k7x3), fast = CellColour(dlg, k7x1);
+        QVERIFY2(slow.red() > slow.green() + 40, qPrintable(slow.name()));
+        QVERIFY2(fast.green() > fast.red() + 40, qPrintable(fast.name()));
     }
 
     void choicesAndFailures() {
