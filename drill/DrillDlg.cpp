@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 #include <ctime>
 
@@ -97,6 +98,11 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
     m_buttonNext->setDefault(true); // Enter presses Next
     connect(m_buttonNext, &QPushButton::clicked, this, &CDrillDlg::OnOK);
     connect(m_buttonRestart, &QPushButton::clicked, this, &CDrillDlg::OnCancel);
+    for (QWidget* area :
+         {static_cast<QWidget*>(m_staticProblem), static_cast<QWidget*>(m_staticOperator),
+          static_cast<QWidget*>(m_staticStatus), static_cast<QWidget*>(m_editAnswer)})
+        if (area)
+            area->installEventFilter(this);
 }
 
 CDrillDlg::~CDrillDlg() = default;
@@ -150,7 +156,7 @@ void CDrillDlg::BuildWideLayout() {
     du.Place(m_buttonNext, 352, 72, 50, 14);
     m_buttonRestart = new QPushButton(QStringLiteral("Restart"), m_client);
     du.Place(m_buttonRestart, 352, 88, 50, 14);
-    BlackLine(0, 0, 404, 1);
+    m_topLine = BlackLine(0, 0, 404, 1);
     m_client->resize(du.Size(408, 114));
 }
 
@@ -172,7 +178,7 @@ void CDrillDlg::BuildCardLayout() {
     m_staticStatus = StaticText(m_client, Qt::AlignLeft, "status");
     du.Place(m_staticStatus, 8, 204, 176, 24);
     FitThreeLines(m_staticStatus);
-    BlackLine(0, 0, 192, 1);
+    m_topLine = BlackLine(0, 0, 192, 1);
     m_client->resize(du.Size(196, 237));
 }
 
@@ -311,6 +317,25 @@ void CDrillDlg::ShowNow() {
         changed += m_staticOperator->geometry();
     changed += m_staticStatus->geometry();
     m_client->repaint(changed);
+}
+
+bool CDrillDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !m_settlePending) {
+        m_settlePending = true;
+        QTimer::singleShot(0, this, &CDrillDlg::SettleDisplay);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CDrillDlg::SettleDisplay() {
+    // On an X server with shared memory, a paint over pixels whose last copy the server may not
+    // have read yet first waits a round trip for the server. Paints of the areas a new problem
+    // changes are followed, once the event loop is idle, by a repaint of one pixel of the top
+    // line: that one waits instead, outside the time between Enter and the next problem, and
+    // leaves only its own pixel outstanding.
+    m_settlePending = false;
+    if (isVisible())
+        m_topLine->repaint(0, 0, 1, 1);
 }
 
 void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answers) {

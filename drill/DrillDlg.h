@@ -49,6 +49,7 @@ public:
 protected:
     void reject() override; // Esc: Restart, never a close
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnOK();
@@ -73,6 +74,7 @@ private:
     void BuildWideLayout();
     void BuildCardLayout();
     QFrame* BlackLine(int x, int y, int width, int height);
+    void SettleDisplay();
 
     AppState& m_app;
     std::unique_ptr<IClock> m_ownClock;
@@ -93,6 +95,8 @@ private:
     ProblemLabel* m_staticProblem = nullptr;
     QPushButton* m_buttonNext = nullptr;
     QPushButton* m_buttonRestart = nullptr;
+    QFrame* m_topLine = nullptr; // the black line along the top, in both layouts
+    bool m_settlePending = false;
 };
 
 } // namespace pelmora
