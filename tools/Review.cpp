@@ -504,14 +504,14 @@ ReviewArgs ParseReviewArgs(const std::vector<std::string>& args) {
         }
         const size_t equals = a.find('=');
         const std::string_view name = std::string_view(a).substr(0, equals);
-        const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                       [&](const OptionSpec& s) { return s.name == name; });
-        if (spec == std::end(kOptions)) {
+        const auto option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                         [&](const OptionSpec& s) { return s.name == name; });
+        if (option == std::end(kOptions)) {
             parsed.error = "unknown option " + EscapeControls(a);
             return parsed;
         }
         std::string value;
-        if (spec->takesValue) {
+        if (option->takesValue) {
             if (equals != std::string::npos) {
                 value = a.substr(equals + 1);
             } else if (i + 1 < args.size()) {
@@ -524,7 +524,7 @@ ReviewArgs ParseReviewArgs(const std::vector<std::string>& args) {
             parsed.error = "option " + std::string(name) + " takes no value";
             return parsed;
         }
-        if (std::string why = spec->apply(parsed.options, value); !why.empty()) {
+        if (std::string why = option->apply(parsed.options, value); !why.empty()) {
             parsed.error = std::move(why);
             return parsed;
         }
