@@ -39,6 +39,10 @@ class DrillScreenTest : public QObject {
         }
         QLineEdit* Answer() { return dlg.findChild<QLineEdit*>(QStringLiteral("answer")); }
         QLabel* Status() { return dlg.findChild<QLabel*>(QStringLiteral("status")); }
+        // What is wrong with the answer box's ink for text, or nothing.
+        QString AnswerInk(const QString& text) {
+            return ink::CheckText(ink::Grab(Answer()), text, Answer()->font());
+        }
 
         test::TempDir tmp;
         FakeClock clock{1000};
@@ -94,10 +98,8 @@ private slots:
             QTest::keyClicks(w.Answer(), answer);
             QCOMPARE(w.Answer()->text(), answer);
             QString typed;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                (typed = ink::CheckText(ink::Grab(w.Answer()), answer, w.Answer()->font()))
-                    .isEmpty(),
-                qPrintable(typed), 1000);
+            QTRY_VERIFY2_WITH_TIMEOUT((typed = w.AnswerInk(answer)).isEmpty(), qPrintable(typed),
+                                      1000);
             w.clock.Advance(900);
             QTest::keyClick(w.Answer(), Qt::Key_Return);
         }
@@ -134,10 +136,8 @@ private slots:
             QTest::keyClicks(w.Answer(), answer);
             QCOMPARE(w.Answer()->text(), answer);
             QString typed;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                (typed = ink::CheckText(ink::Grab(w.Answer()), answer, w.Answer()->font()))
-                    .isEmpty(),
-                qPrintable(typed), 1000);
+            QTRY_VERIFY2_WITH_TIMEOUT((typed = w.AnswerInk(answer)).isEmpty(), qPrintable(typed),
+                                      1000);
         }
     }
 
@@ -152,11 +152,8 @@ private slots:
         QCOMPARE(QFontMetrics(w.Answer()->font()).height(), 48);
         QTest::keyClicks(w.Answer(), QStringLiteral("Anna"));
         QString typed;
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            (typed =
-                 ink::CheckText(ink::Grab(w.Answer()), QStringLiteral("Anna"), w.Answer()->font()))
-                .isEmpty(),
-            qPrintable(typed), 1000);
+        QTRY_VERIFY2_WITH_TIMEOUT((typed = w.AnswerInk(QStringLiteral("Anna"))).isEmpty(),
+                                  qPrintable(typed), 1000);
         // The prompt itself is in the window's font, on the status line.
         QVERIFY(ink::FindInk(ink::Grab(w.Status())).pixels > 0);
     }
