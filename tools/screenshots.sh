@@ -156,13 +156,18 @@ learn_answers() { # LAYOUT LETTER NAME
     key Escape # a new drill, at the name entry
 }
 
-answer_rightly() { # LAYOUT COUNT: answers the next COUNT problems from what was learned
-    local k print answer
+type_answer() { # LAYOUT: types the right answer to the problem on screen, from what was learned
+    local print answer
+    print=$(problem_print "$1")
+    answer=$(grep "^$print " "$work/answers-$1" | cut -d' ' -f2)
+    [ -n "$answer" ] || { echo "$0: an unknown problem on screen" >&2; exit 1; }
+    say "$answer"
+}
+
+answer_rightly() { # LAYOUT COUNT: answers the next COUNT problems rightly
+    local k
     for k in $(seq "$2"); do
-        print=$(problem_print "$1")
-        answer=$(grep "^$print " "$work/answers-$1" | cut -d' ' -f2)
-        [ -n "$answer" ] || { echo "$0: an unknown problem on screen" >&2; exit 1; }
-        say "$answer"
+        type_answer "$1"
         settle 0.6 # a pupil's pace
         key Return
     done
@@ -177,8 +182,7 @@ shot wide-name "$main_window"
 key Return
 shot wide-problem "$main_window"
 answer_rightly wide 1
-print=$(problem_print wide)
-say "$(grep "^$print " "$work/answers-wide" | cut -d' ' -f2)"
+type_answer wide
 shot wide-answer "$main_window"
 key Return
 answer_rightly wide 3
@@ -186,8 +190,7 @@ say 1 # one wrong answer, for the browser's first list
 key Return
 settle 3 # one slow answer, for its second
 answer_rightly wide 3
-print=$(problem_print wide)
-say "$(grep "^$print " "$work/answers-wide" | cut -d' ' -f2)"
+type_answer wide
 key Return
 fame=$(wait_window "Top Ten Best times")
 shot wide-hall-of-fame "$main_window" "$fame"
@@ -207,8 +210,7 @@ shot card-name "$main_window"
 key Return
 shot card-problem "$main_window"
 answer_rightly card 9
-print=$(problem_print card)
-say "$(grep "^$print " "$work/answers-card" | cut -d' ' -f2)"
+type_answer card
 key Return
 fame=$(wait_window "Top Ten Best times")
 shot card-hall-of-fame "$main_window" "$fame"
