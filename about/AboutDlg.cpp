@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "app/DialogUnits.h"
-#include "app/Modal.h"
 #include "platform/MessageFormat.h"
+#include "ui/DialogUnits.h"
+#include "ui/Modal.h"
 
 namespace pelmora {
 

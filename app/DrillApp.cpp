@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-#include "app/QuitSignals.h"
 #include "drill/DrillDlg.h"
 #include "results/Location.h"
+#include "ui/QuitSignals.h"
 
 namespace pelmora {
 
@@ -47,7 +47,7 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
 }
 
 int CDrillApp::ExitInstance() {
-    m_state.m_wSelected &= 0x3FF;
+    m_state.m_wSelected &= kAllTables;
     QSettings store = Store();
     store.setValue(Key(m_state.m_strSelectedEntry), int{m_state.m_wSelected});
     store.sync(); // a failed write is not reported

@@ -4,8 +4,8 @@
 // and stores the selection again at exit.
 #include <string>
 
-#include "app/AppState.h"
 #include "app/CommandLine.h"
+#include "drill/AppState.h"
 
 class QSettings;
 

@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "app/DrillApp.h"
-#include "app/MessageBox.h"
-#include "app/Modal.h"
 #include "drill/DrillDlg.h"
 #include "drill/ProblemLabel.h"
-#include "tests/x11/ScreenInk.h"
+#include "tests/support/ScreenInk.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
 
 using namespace pelmora;
 using Clock = std::chrono::steady_clock;

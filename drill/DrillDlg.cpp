@@ -13,10 +13,6 @@
 #include <ctime>
 
 #include "about/AboutDlg.h"
-#include "app/DialogUnits.h"
-#include "app/Fonts.h"
-#include "app/MessageBox.h"
-#include "app/Modal.h"
 #include "drill/AnswerEdit.h"
 #include "drill/ProblemLabel.h"
 #include "halloffame/HallOfFameDlg.h"
@@ -24,6 +20,10 @@
 #include "results/ResultsLog.h"
 #include "review/ProgressDlg.h"
 #include "review/ResultsFileDlg.h"
+#include "ui/DialogUnits.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
 
 namespace pelmora {
 

@@ -9,9 +9,9 @@
 #include <QDialog>
 #include <memory>
 
-#include "app/AppState.h"
-#include "app/CommandLine.h"
+#include "drill/AppState.h"
 #include "drill/DrillLogic.h"
+#include "drill/Layout.h"
 
 class QFrame;
 class QLabel;

@@ -7,11 +7,11 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-#include "app/DialogUnits.h"
-#include "app/MessageBox.h"
-#include "app/Modal.h"
-#include "drill/Problems.h"
 #include "halloffame/TopTen.h"
+#include "results/Operations.h"
+#include "ui/DialogUnits.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
 
 namespace pelmora {
 

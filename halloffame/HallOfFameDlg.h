@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <string>
 
-#include "app/AppState.h"
+#include "drill/AppState.h"
 
 class QFontMetrics;
 class QListWidget;

@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "drill/Problems.h"
 #include "platform/File.h"
+#include "results/Operations.h"
 
 namespace pelmora {
 

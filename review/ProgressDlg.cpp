@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/MessageBox.h"
-#include "app/Modal.h"
 #include "drill/Problems.h"
 #include "results/ResultsLog.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
 
 namespace pelmora {
 
@@ -36,8 +36,9 @@ constexpr int kScaleWidth = 120;
 constexpr int kChartHeight = 190;
 constexpr int kChartMinimumHeight = 110;
 
-constexpr const char* kOperationNames[] = {"Addition", "Multiplication", "Subtraction", "Division"};
-constexpr const char* kSigns[] = {"+", "x", "-", "\u00f7"};
+QString OperationTitle(int op) {
+    return QString::fromUtf8(Operation(op).title);
+}
 
 const QColor kNotAsked(0xd8, 0xd8, 0xd8);
 const QColor kNoRightAnswer(0xff, 0xff, 0xff);
@@ -204,7 +205,8 @@ void CFactMap::paintEvent(QPaintEvent*) {
     const QFont bold = MarkFont(), big = MedianFont();
     painter.setPen(palette().windowText().color());
     painter.setFont(bold);
-    painter.drawText(QRect(0, 0, kHeader, kHeader), Qt::AlignCenter, kSigns[m_operation & 3]);
+    painter.drawText(QRect(0, 0, kHeader, kHeader), Qt::AlignCenter,
+                     QString::fromUtf8(Operation(m_operation).sign));
     for (int n = 1; n <= 10; ++n) {
         const QRect column = CellRect(1, n), row = CellRect(n, 1);
         painter.drawText(QRect(column.left(), 0, column.width(), kHeader), Qt::AlignCenter,
@@ -517,10 +519,10 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     m_comboOperation->setObjectName(QStringLiteral("operation"));
     // The operation being drilled first, then the others in their usual order.
     const int current = std::clamp(app.m_nOperation, 0, 3);
-    m_comboOperation->addItem(kOperationNames[current], current);
+    m_comboOperation->addItem(OperationTitle(current), current);
     for (int op = 0; op < 4; ++op)
         if (op != current)
-            m_comboOperation->addItem(kOperationNames[op], op);
+            m_comboOperation->addItem(OperationTitle(op), op);
     auto* pupilLabel = new QLabel(QStringLiteral("&Pupil:"), this);
     pupilLabel->setBuddy(m_comboPupil);
     auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), this);
@@ -646,7 +648,7 @@ void CProgressDlg::OnChoice() {
     const int32_t op = m_comboOperation->currentData().toInt();
     const int index = m_comboPupil->currentIndex();
     if (index < 0) {
-        m_stcTitle->setText(QStringLiteral("%1: no drills yet").arg(kOperationNames[op]));
+        m_stcTitle->setText(QStringLiteral("%1: no drills yet").arg(OperationTitle(op)));
         m_map->SetFacts(nullptr, nullptr, op, 0);
         m_chart->SetDrills({});
         return;
@@ -656,7 +658,7 @@ void CProgressDlg::OnChoice() {
     for (const DrillSummary& d : m_progress.drills)
         if (d.pupil == pupil && d.operation == op)
             drills.push_back(d);
-    QString title = QStringLiteral("%1, %2").arg(m_comboPupil->currentText(), kOperationNames[op]);
+    QString title = QStringLiteral("%1, %2").arg(m_comboPupil->currentText(), OperationTitle(op));
     if (!drills.empty())
         title +=
             QStringLiteral(": %1, %2 to %3")

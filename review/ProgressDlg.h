@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-#include "app/AppState.h"
+#include "drill/AppState.h"
 #include "review/Progress.h"
 
 class QComboBox;

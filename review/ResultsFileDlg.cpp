@@ -6,11 +6,11 @@
 #include <QListWidget>
 #include <QSettings>
 
-#include "app/DialogUnits.h"
-#include "app/MessageBox.h"
-#include "app/Modal.h"
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
+#include "ui/DialogUnits.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
 
 namespace pelmora {
 

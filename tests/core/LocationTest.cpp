@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "TempDir.h"
 #include "results/Location.h"
+#include "tests/support/TempDir.h"
 
 namespace pelmora {
 namespace {

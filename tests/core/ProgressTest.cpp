@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "TempDir.h"
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
+#include "tests/support/TempDir.h"
 
 namespace pelmora {
 namespace {

@@ -5,10 +5,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "Bytes.h"
-#include "TempDir.h"
-#include "Unprivileged.h"
 #include "results/ResultsLog.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 namespace pelmora {
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 #include <sstream>
 
-#include "TempDir.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
+#include "tests/support/TempDir.h"
 #include "tools/Escape.h"
 #include "tools/Review.h"
 

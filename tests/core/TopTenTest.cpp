@@ -5,11 +5,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "Bytes.h"
-#include "TempDir.h"
-#include "Unprivileged.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 namespace pelmora {
 namespace {

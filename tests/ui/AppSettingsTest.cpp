@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "UiSupport.h"
 #include "app/DrillApp.h"
 #include "app/ProgramInfo.h"
 #include "results/Location.h"
+#include "tests/support/UiSupport.h"
 
 using namespace pelmora;
 

@@ -7,11 +7,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "../core/TempDir.h"
-#include "UiSupport.h"
+#include "app/CommandLine.h"
 #include "drill/DrillDlg.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
 
 using namespace pelmora;
 

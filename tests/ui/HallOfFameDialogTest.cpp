@@ -8,11 +8,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "../core/TempDir.h"
-#include "UiSupport.h"
-#include "app/DialogUnits.h"
 #include "halloffame/HallOfFameDlg.h"
 #include "halloffame/TopTen.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
+#include "ui/DialogUnits.h"
 
 using namespace pelmora;
 

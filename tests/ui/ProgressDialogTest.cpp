@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <utility>
 
-#include "../core/TempDir.h"
-#include "UiSupport.h"
 #include "drill/DrillDlg.h"
 #include "results/ResultsLog.h"
 #include "review/ProgressDlg.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
 
 using namespace pelmora;
 

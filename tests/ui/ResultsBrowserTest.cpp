@@ -9,11 +9,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "../core/Bytes.h"
-#include "../core/TempDir.h"
-#include "UiSupport.h"
 #include "results/ResultsLog.h"
 #include "review/ResultsFileDlg.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
 
 using namespace pelmora;
 

@@ -6,11 +6,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "../core/TempDir.h"
-#include "../ui/UiSupport.h"
-#include "ScreenInk.h"
+#include "app/CommandLine.h"
 #include "drill/DrillDlg.h"
 #include "drill/ProblemLabel.h"
+#include "tests/support/ScreenInk.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
 
 using namespace pelmora;
 

@@ -1,9 +1,9 @@
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QMessageBox>
 
-#include "app/QuitSignals.h"
 #include "res/Strings.h"
+#include "ui/QuitSignals.h"
 
 namespace pelmora {
 

@@ -1,4 +1,4 @@
-#include "app/QuitSignals.h"
+#include "ui/QuitSignals.h"
 
 #include <QApplication>
 #include <QDialog>
