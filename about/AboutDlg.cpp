@@ -9,6 +9,7 @@
 #include "platform/MessageFormat.h"
 #include "ui/DialogUnits.h"
 #include "ui/Modal.h"
+#include "ui/WindowFlags.h"
 
 namespace pelmora {
 
@@ -47,8 +48,7 @@ void CAboutDlg::SetUrlOpener(UrlOpener opener) {
 CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
     : QDialog(parent), m_pVersion(version) {
     setWindowTitle(QStringLiteral("About Pelmora"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFlags);
     setFont(TemplateFont(8));
     const DialogUnits du(font());
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

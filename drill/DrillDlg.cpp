@@ -24,6 +24,7 @@
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
+#include "ui/WindowFlags.h"
 
 namespace pelmora {
 
@@ -74,8 +75,7 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
 
     setWindowTitle(QStringLiteral("Pelmora"));
     // Its own taskbar button, a system menu and a close box; no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kMainWindowFlags);
     QIcon icon;
     icon.addFile(QStringLiteral(":/res/icon128-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/res/icon128-32.png"), QSize(32, 32));

@@ -12,6 +12,7 @@
 #include "ui/DialogUnits.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
+#include "ui/WindowFlags.h"
 
 namespace pelmora {
 
@@ -52,8 +53,7 @@ CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t sc
                                QWidget* parent)
     : QDialog(parent), m_app(app), m_nScore(score), m_strName(std::move(name)) {
     setWindowTitle(QStringLiteral("Top Ten Best times"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFlags);
     setFont(TemplateFont(14)); // larger than the other dialogs' font
     const DialogUnits du(font());
     // The template's 64 units fitted the original's small caption font; here the window

@@ -20,6 +20,7 @@
 #include "results/ResultsLog.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
+#include "ui/WindowFlags.h"
 
 namespace pelmora {
 
@@ -502,8 +503,7 @@ void CDrillChart::paintEvent(QPaintEvent*) {
 
 CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Progress"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFlags);
     const std::string folder = app.ResultsFolder();
     m_folder = Text(folder);
     // No folder yet (no drill has finished) is no failure: there is just nothing to show.
