@@ -28,7 +28,7 @@ void CDrillApp::LoadState(const std::string& commandLine, const std::string& pro
     m_layout = parsed.layout;
     m_state.m_strSelectedEntry = SelectedEntryName(parsed.operation);
     m_state.m_strDirectory = programFolder;
-    m_state.m_strResults = LocateResultsFolder(programFolder).folder;
+    m_state.m_resultsFolder = LocateResultsFolder(programFolder).folder;
     bool ok = false;
     const QVariant stored = Store().value(Key(m_state.m_strSelectedEntry));
     const int value = stored.toInt(&ok);

@@ -36,7 +36,7 @@ public:
     void OnInitDialog();
     int DoModal();
 
-    DrillLogic& Logic() { return *m_pLogic; }
+    DrillLogic& Logic() { return *m_logic; }
     QMenu* SelectMenu() const { return m_menuSelect; }
     QMenu* DisplayMenu() const { return m_menuDisplay; }
 
@@ -79,9 +79,9 @@ private:
     AppState& m_app;
     std::unique_ptr<IClock> m_ownClock;
     std::unique_ptr<IRandom> m_ownRandom;
-    IClock* m_pClock;
-    IRandom* m_pRandom;
-    std::unique_ptr<DrillLogic> m_pLogic;
+    IClock* m_clock;
+    IRandom* m_random;
+    std::unique_ptr<DrillLogic> m_logic;
 
     QFont m_fontProblem;
     QFont m_fontName;
@@ -95,7 +95,7 @@ private:
     ProblemLabel* m_staticProblem = nullptr;
     QPushButton* m_buttonNext = nullptr;
     QPushButton* m_buttonRestart = nullptr;
-    QFrame* m_topLine = nullptr; // the black line along the top, in both layouts
+    QFrame* m_lineTop = nullptr; // the black line along the top, in both layouts
     bool m_settlePending = false;
 };
 

@@ -70,7 +70,7 @@ bool IsAcceptableName(const std::string& name) {
 DrillLogic::DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& random,
                        bool hasOperatorArea)
     : m_strStatusFormat(LoadString(IDS_STATUS_FORMAT)), m_app(app), m_view(view), m_clock(clock),
-      m_random(random), m_bHasOperatorArea(hasOperatorArea) {}
+      m_random(random), m_hasOperatorArea(hasOperatorArea) {}
 
 DrillLogic::State DrillLogic::CurrentState() const {
     if (m_nRemaining < 0)
@@ -93,7 +93,7 @@ void DrillLogic::OnCancel() {
     m_nWrongCount = 0;
     m_view.SetStatusText(LoadString(IDS_NAME_PROMPT));
     m_view.SetProblemText({});
-    if (m_bHasOperatorArea)
+    if (m_hasOperatorArea)
         m_view.SetOperatorText({});
     m_view.SetAnswerText({});
     m_view.SetAnswerFont(AnswerFont::Name);
@@ -174,7 +174,7 @@ void DrillLogic::DrawNextProblem() {
     m_anPending[idx] = m_anPending[static_cast<size_t>(m_nRemaining)];
     const ProblemDescription d = DescribeProblem(p, m_app.m_nOperation);
     m_nExpected = d.expected;
-    if (m_bHasOperatorArea) {
+    if (m_hasOperatorArea) {
         m_view.SetProblemText(NumberText(d.first));
         m_view.SetOperatorText(d.operatorText);
     } else {

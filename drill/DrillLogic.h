@@ -87,7 +87,7 @@ private:
     IDrillView& m_view;
     IClock& m_clock;
     IRandom& m_random;
-    bool m_bHasOperatorArea;
+    bool m_hasOperatorArea;
 };
 
 // True when the name may stand in a file name: not empty, none of "/\<>|*?.: and the quote,

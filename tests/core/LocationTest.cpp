@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QString>
 #include <filesystem>
 #include <unistd.h>
 
@@ -92,76 +94,26 @@ TEST(ResultsFolder, LinkedResultsFolderServesAsTheFolder) {
     EXPECT_EQ(c.Choose(), (ResultsLocation{c.beside, ResultsSource::ProgramFolder}));
 }
 
-TEST(ResultsFolder, DataAndConfigHomesAsQtTakesThem) {
-    struct Case {
-        const char* xdg;
-        const char* home;
-        std::string data, config;
-    };
-    const Case cases[] = {
-        {nullptr, "/home/anna", "/home/anna/.local/share", "/home/anna/.config"},
-        {"", "/home/anna/", "/home/anna/.local/share", "/home/anna/.config"},
-        {"/var/xdg/", "/home/anna", "/var/xdg", "/var/xdg"},
-        {nullptr, nullptr, "/.local/share", "/.config"},
-        {nullptr, "", "/.local/share", "/.config"},
-    };
-    for (const Case& k : cases) {
-        EXPECT_EQ(DataHome(k.xdg, k.home), k.data) << (k.home ? k.home : "no HOME");
-        EXPECT_EQ(ConfigHome(k.xdg, k.home), k.config) << (k.home ? k.home : "no HOME");
-    }
-    EXPECT_EQ(PerUserResultsFolder("/home/anna/.local/share"),
-              "/home/anna/.local/share/Korvane Software/Pelmora/results");
-}
-
-TEST(ResultsFolder, IniValuesAsTheSettingsStoreReadsThem) {
-    struct Case {
-        const char* what;
-        std::string file;
-        std::optional<std::string> value;
-    };
-    const Case cases[] = {
-        {"plain", "[Settings]\nResultsFolder=/srv/class\n", "/srv/class"},
-        {"blanks kept inside, dropped around", "[Settings]\n  ResultsFolder =  /srv/class 4b  \n",
-         "/srv/class 4b"},
-        {"quoted with escapes", "[Settings]\nResultsFolder=\"/srv/a;b,c=\\\"d\\\" \\\\e \"\n",
-         "/srv/a;b,c=\"d\" \\e "},
-        {"hex escape", "[Settings]\nResultsFolder=/srv/\\x142ukasz\n", "/srv/\xC5\x82ukasz"},
-        {"UTF-8 as it stands", "[Settings]\nResultsFolder=/srv/\xC5\x81ukasz\n",
-         "/srv/\xC5\x81ukasz"},
-        {"Windows line ends", "[Settings]\r\nResultsFolder=/srv/class\r\n", "/srv/class"},
-        {"other group", "[General]\nResultsFolder=/srv/class\n[Settings]\nMSelected=3\n",
-         std::nullopt},
-        {"comment", "[Settings]\n;ResultsFolder=/srv/class\n#ResultsFolder=/x\n", std::nullopt},
-        {"a list is no text", "[Settings]\nResultsFolder=/srv/a, /srv/b\n", std::nullopt},
-        {"a typed value is no text", "[Settings]\nResultsFolder=@Variant(\\0\\0\\0\\x2)\n",
-         std::nullopt},
-        {"semicolon starts a comment", "[Settings]\nResultsFolder=/srv/a ;b\n", "/srv/a"},
-        {"doubled at sign", "[Settings]\nResultsFolder=@@home\n", "@home"},
-        {"the last of two wins", "[Settings]\nResultsFolder=/a\nResultsFolder=/b\n", "/b"},
-        {"empty", "[Settings]\nResultsFolder=\n", ""},
-    };
-    TempDir tmp;
-    for (const Case& k : cases) {
-        WriteText(tmp.Path("Pelmora.conf"), k.file);
-        EXPECT_EQ(ReadIniValue(tmp.Path("Pelmora.conf"), "Settings", "ResultsFolder"), k.value)
-            << k.what;
-    }
-    EXPECT_EQ(ReadIniValue(tmp.Path("none.conf"), "Settings", "ResultsFolder"), std::nullopt);
-}
-
 TEST(ResultsFolder, SettingFromTheUserFirstThenTheAdministrator) {
     TempDir tmp;
     const std::string user = tmp.Path("config"), system = tmp.Path("xdg");
-    EXPECT_EQ(ResultsFolderSetting(user, system), "");
-    WriteText(system + "/Korvane Software.conf", "[Settings]\nResultsFolder=/srv/org\n");
-    EXPECT_EQ(ResultsFolderSetting(user, system), "/srv/org");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(user));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       QString::fromStdString(system));
+    EXPECT_EQ(ResultsFolderSetting(), "");
+    // Each value has a length of its own: the settings store tells a changed file by its size
+    // and time, and these files change within one second.
+    WriteText(system + "/Korvane Software.conf", "[Settings]\nResultsFolder=/srv/o\n");
+    EXPECT_EQ(ResultsFolderSetting(), "/srv/o");
     WriteText(system + "/Korvane Software/Pelmora.conf", "[Settings]\nResultsFolder=/srv/all\n");
-    EXPECT_EQ(ResultsFolderSetting(user, system), "/srv/all");
+    EXPECT_EQ(ResultsFolderSetting(), "/srv/all");
     WriteText(user + "/Korvane Software.conf", "[Settings]\nResultsFolder=/home/org\n");
-    EXPECT_EQ(ResultsFolderSetting(user, system), "/home/org");
+    EXPECT_EQ(ResultsFolderSetting(), "/home/org");
     WriteText(user + "/Korvane Software/Pelmora.conf",
               "[Settings]\nMSelected=1023\nResultsFolder=/home/mine\n");
-    EXPECT_EQ(ResultsFolderSetting(user, system), "/home/mine");
+    EXPECT_EQ(ResultsFolderSetting(), "/home/mine");
+    WriteText(user + "/Korvane Software/Pelmora.conf", "[Settings]\nResultsFolder=/a, /b\n");
+    EXPECT_EQ(ResultsFolderSetting(), "") << "a list names no folder";
 }
 
 TEST(ResultsFolder, PerUserFolderIsMadeUpToResults) {

@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(Store().value(QStringLiteral("Settings/SSelected")).toInt(), 3);
     }
 
-    // pelmora-review reads the settings file without Qt: it must see what Qt sees.
+    // pelmora-review reads the settings file as the program's store holds it.
     void settingReadsAsTheStoreHoldsIt_data() {
         QTest::addColumn<QString>("value");
         QTest::newRow("plain") << QStringLiteral("/srv/class");
@@ -97,8 +97,7 @@ private slots:
         QFETCH(QString, value);
         Store().setValue(QStringLiteral("Settings/ResultsFolder"), value);
         Store().sync();
-        const std::string file = Store().fileName().toStdString();
-        QCOMPARE(ReadIniValue(file, "Settings", "ResultsFolder"), value.toStdString());
+        QCOMPARE(ResultsFolderSetting(), value.toStdString());
         Store().remove(QStringLiteral("Settings/ResultsFolder"));
     }
 
@@ -109,8 +108,7 @@ private slots:
         QSettings(QSettings::NativeFormat, QSettings::SystemScope,
                   QStringLiteral("Korvane Software"), QStringLiteral("Pelmora"))
             .setValue(QStringLiteral("Settings/ResultsFolder"), QStringLiteral("/srv/all"));
-        const std::string user = g_config->path().toStdString();
-        const auto ours = [&] { return ResultsFolderSetting(user, system.path().toStdString()); };
+        const auto ours = [] { return ResultsFolderSetting(); };
         QCOMPARE(Store().value(QStringLiteral("Settings/ResultsFolder")).toString(),
                  QStringLiteral("/srv/all"));
         QCOMPARE(ours(), std::string("/srv/all"));
@@ -140,17 +138,18 @@ private slots:
     void handWrittenSettingReadsAlike() {
         QFETCH(QByteArray, line);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("Pelmora.conf"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Korvane Software")));
+        const QString path = dir.filePath(QStringLiteral("Korvane Software/Pelmora.conf"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Settings]\nMSelected=3\n" + line + "\n");
         file.close();
         const QVariant qt = QSettings(path, QSettings::IniFormat).value("Settings/ResultsFolder");
-        const auto ours = ReadIniValue(path.toStdString(), "Settings", "ResultsFolder");
+        const std::string ours = ResultsFolderSetting();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, g_config->path());
         const bool qtText = qt.typeId() == QMetaType::QString;
-        QCOMPARE(ours.has_value(), qtText);
-        if (qtText)
-            QCOMPARE(QString::fromStdString(*ours), qt.toString());
+        QCOMPARE(QString::fromStdString(ours), qtText ? qt.toString() : QString());
     }
 
     // The per-user folder is Qt's AppDataLocation for the program's names, plus results/.
@@ -175,8 +174,7 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
         const QString qt = QDir::cleanPath(
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/results");
-        const std::string ours = PerUserResultsFolder(
-            DataHome(xdgDataHome.isNull() ? nullptr : xdgDataHome.constData(), home.constData()));
+        const std::string ours = PerUserResultsFolder();
         qputenv("HOME", oldHome);
         qputenv("XDG_DATA_HOME", oldData);
         QCOMPARE(QString::fromStdString(ours), qt);

@@ -166,7 +166,7 @@ private slots:
         Window w(1 << 1, 1, Layout::Wide);
         test::WriteAll(w.tmp.Path("file"), {});
         const std::string folder = w.tmp.Path(writable ? "class 4b" : "file/results");
-        w.state.m_strResults = folder;
+        w.state.m_resultsFolder = folder;
         w.Type(QStringLiteral("Ro"));
         for (int k = 0; k < 10; ++k)
             w.AnswerRightly(1000);
