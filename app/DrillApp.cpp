@@ -32,7 +32,8 @@ void CDrillApp::LoadState(const std::string& commandLine, const std::string& pro
     bool ok = false;
     const QVariant stored = Store().value(Key(m_state.m_strSelectedEntry));
     const int value = stored.toInt(&ok);
-    m_state.m_wSelected = static_cast<uint16_t>(ok ? value : kAllTables);
+    // Bits 10 to 15 select nothing, so they must not name a list of their own either.
+    m_state.m_wSelected = static_cast<uint16_t>(ok ? value : kAllTables) & kAllTables;
 }
 
 void CDrillApp::InitInstance(const std::string& commandLine) {

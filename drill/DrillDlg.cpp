@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "about/AboutDlg.h"
 #include "drill/AnswerEdit.h"
@@ -334,13 +335,14 @@ void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answer
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    if (const auto error =
-            WriteResultsLog(m_app.ResultsFolder(), m_app.m_nOperation, name, answers, local))
-        ShowMessage(this, error->Text(), MessageButtons::Ok);
+    m_saveError = WriteResultsLog(m_app.ResultsFolder(), m_app.m_nOperation, name, answers, local);
+    if (m_saveError)
+        ShowMessage(this, m_saveError->Text(), MessageButtons::Ok);
 }
 
 void CDrillDlg::RunHallOfFame(const std::string& name, int32_t score) {
     CHallOfFameDlg dlg(m_app, name, score, this);
+    dlg.SetAlreadyTold(std::exchange(m_saveError, std::nullopt));
     dlg.DoModal();
 }
 

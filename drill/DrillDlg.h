@@ -8,10 +8,12 @@
 // ends the program, after "Do you really want to quit?".
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 #include "drill/AppState.h"
 #include "drill/DrillLogic.h"
 #include "drill/Layout.h"
+#include "results/Errors.h"
 
 class QFrame;
 class QLabel;
@@ -97,6 +99,7 @@ private:
     QPushButton* m_buttonRestart = nullptr;
     QFrame* m_lineTop = nullptr; // the black line along the top, in both layouts
     bool m_settlePending = false;
+    std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults
 };
 
 } // namespace pelmora

@@ -1,5 +1,8 @@
 #include "drill/DrillLogic.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "drill/AnswerParse.h"
 #include "drill/Problems.h"
 #include "platform/MessageFormat.h"
@@ -194,8 +197,10 @@ void DrillLogic::Finish() {
         if (record.m_nWrong != CAnswerInfo::kNoWrongAnswer)
             ++wrong;
     m_view.SaveResults(m_strName, m_aAnswers);
-    const auto score = static_cast<int32_t>(elapsed + static_cast<uint32_t>(wrong) *
-                                                          static_cast<uint32_t>(kWrongPenaltyMs));
+    // In 64 bits, then clamped: a drill left open for weeks must not wrap round to a score that
+    // ranks first.
+    const int64_t total = int64_t{elapsed} + int64_t{wrong} * kWrongPenaltyMs;
+    const auto score = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
     m_view.RunHallOfFame(m_strName, score);
     m_view.SetStatusText(StatusText(0, elapsed) + LoadString(IDS_PLAY_AGAIN));
     m_nRemaining = -1;

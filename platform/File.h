@@ -33,6 +33,10 @@ constexpr std::string_view kTemporaryPrefix = ".pelmora-";
 // The file-error cause (0..14) for an errno value, or for kErrLockHeld.
 int FileErrorCause(int err);
 
+// Whether a file that the folder will not let be replaced may be rewritten in place instead: only
+// one that reads as ours. A file with more than one link never is.
+enum class InPlace { Allowed, Refused };
+
 class File {
 public:
     File() = default;
@@ -56,13 +60,16 @@ public:
     // the file is as it was and no temporary file is left (rewritten in place, see above, only
     // a failed write over the old bytes leaves it torn). The new file keeps the permissions
     // of the old one, and its group where this user may give it. The lock is kept until Close.
-    int ReplaceWith(std::span<const uint8_t> bytes);
+    int ReplaceWith(std::span<const uint8_t> bytes, InPlace inPlace = InPlace::Allowed);
     void Close();
 
 private:
     // In a folder that refuses the new file or the rename, a file that may itself be written
     // is rewritten in place under its lock; else the folder's refusal is returned.
-    int RewriteInPlace(std::span<const uint8_t> bytes, int refusal);
+    int RewriteInPlace(std::span<const uint8_t> bytes, InPlace inPlace, int refusal);
+    // Where no file of the name exists and a temporary one could not be renamed away (an
+    // append-only folder): the new file is written under its name directly.
+    int WriteNew(std::span<const uint8_t> bytes);
 
     int m_fd = -1;
     bool m_bOpen = false;

@@ -338,5 +338,33 @@ TEST(DrillLogic, ClockWrappingMidDrillStillTimesRight) {
     EXPECT_NE(d.view.status.find("taken 10 seconds"), std::string::npos);
 }
 
+// A drill left open for weeks, or many wrong answers after a long pause: the score is reckoned in
+// 64 bits and held at the largest the list can store, never wrapping round to a score that ranks
+// first.
+TEST(DrillLogic, AScoreBeyondTheListsRangeIsHeldAtItsTop) {
+    struct Case {
+        const char* what;
+        uint32_t pause; // before the last answer
+        bool wrong;     // the last answer
+        int32_t score;
+    };
+    const Case cases[] = {
+        {"just in range", 0x7FFFFFFFu - 9000, false, 0x7FFFFFFF},
+        {"24.9 days", 0x80000000u, false, 0x7FFFFFFF},
+        {"a penalty past the top", 0x7FFFFFFFu - 9000 - 14999, true, 0x7FFFFFFF},
+        {"a penalty just below the top", 0x7FFFFFFFu - 9000 - 15001, true, 0x7FFFFFFE},
+        {"49 days", 0xFFFFFFF0u - 9000, true, 0x7FFFFFFF},
+    };
+    for (const Case& c : cases) {
+        Drill d(1);
+        d.Type("pupil");
+        for (int k = 0; k < 9; ++k)
+            d.Answer(1000);
+        d.Answer(c.pause, c.wrong ? std::optional<int32_t>(0) : std::nullopt);
+        EXPECT_EQ(d.view.score, c.score) << c.what;
+        EXPECT_GT(d.view.score, 0) << c.what;
+    }
+}
+
 } // namespace
 } // namespace pelmora

@@ -71,14 +71,15 @@ private slots:
         QCOMPARE(zero.m_state.m_wSelected, uint16_t(0)); // a stored 0 is accepted
     }
 
-    void storedHighBitsStayUntilExit() {
+    // Bits 10 to 15 select nothing: cut where the mask is loaded, they name no list of their own.
+    void storedHighBitsAreCutWhereLoaded() {
         {
             QSettings store = Store();
             store.setValue(QStringLiteral("Settings/SSelected"), 0x1403);
         }
         CDrillApp s;
         s.LoadState("S", "");
-        QCOMPARE(s.m_state.m_wSelected, uint16_t(0x1403));
+        QCOMPARE(s.m_state.m_wSelected, uint16_t(0x003));
         s.ExitInstance();
         QCOMPARE(Store().value(QStringLiteral("Settings/SSelected")).toInt(), 3);
     }
