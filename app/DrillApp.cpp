@@ -5,6 +5,7 @@
 
 #include "drill/DrillDlg.h"
 #include "results/Location.h"
+#include "ui/MessageBox.h"
 #include "ui/QuitSignals.h"
 
 namespace pelmora {
@@ -28,7 +29,9 @@ void CDrillApp::LoadState(const std::string& commandLine, const std::string& pro
     m_layout = parsed.layout;
     m_state.m_strSelectedEntry = SelectedEntryName(parsed.operation);
     m_state.m_strDirectory = programFolder;
-    m_state.m_resultsFolder = LocateResultsFolder(programFolder).folder;
+    const ResultsLocation location = LocateResultsFolder(programFolder);
+    m_state.m_resultsFolder = location.folder;
+    m_refusedSettings = location.refusedSettings;
     bool ok = false;
     const QVariant stored = Store().value(Key(m_state.m_strSelectedEntry));
     const int value = stored.toInt(&ok);
@@ -43,6 +46,8 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
     PrepareResultsFolder(LocateResultsFolder(folder));
     LoadState(commandLine, folder);
     const QuitOnSignals politeEnd;
+    if (!m_refusedSettings.empty())
+        ShowMessage(nullptr, RefusedSettingsText(m_refusedSettings), MessageButtons::Ok);
     CDrillDlg dlg(m_state, m_layout);
     dlg.DoModal();
 }
@@ -50,6 +55,8 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
 int CDrillApp::ExitInstance() {
     m_state.m_wSelected &= kAllTables;
     QSettings store = Store();
+    if (!m_refusedSettings.empty() && store.fileName().toStdString() == m_refusedSettings)
+        return 0;
     store.setValue(Key(m_state.m_strSelectedEntry), int{m_state.m_wSelected});
     store.sync(); // a failed write is not reported
     return 0;

@@ -116,6 +116,29 @@ TEST(ResultsFolder, SettingFromTheUserFirstThenTheAdministrator) {
     EXPECT_EQ(ResultsFolderSetting(), "") << "a list names no folder";
 }
 
+// Qt would read bytes that are not UTF-8 as U+FFFD and write them back so, and the results would
+// then go to another folder: such a file is refused, named, and its value not used.
+TEST(ResultsFolder, ASettingsFileThatIsNotUtf8IsRefused) {
+    TempDir tmp;
+    const std::string user = tmp.Path("config"), system = tmp.Path("xdg");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(user));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       QString::fromStdString(system));
+    WriteText(system + "/Korvane Software/Pelmora.conf", "[Settings]\nResultsFolder=/srv/all\n");
+    const std::string mine = user + "/Korvane Software/Pelmora.conf";
+    WriteText(mine, "[Settings]\nResultsFolder=/srv/\xc5ukasz\n");
+    const ResultsSetting read = ReadResultsSetting();
+    EXPECT_EQ(read.value, "");
+    EXPECT_EQ(read.refusedFile, mine);
+    EXPECT_EQ(RefusedSettingsText(mine), mine + " has a bad format.");
+    const ResultsLocation location = LocateResultsFolder(tmp.Dir());
+    EXPECT_EQ(location.refusedSettings, mine);
+    EXPECT_EQ(location.source, ResultsSource::ProgramFolder) << "the setting is not used";
+    WriteText(mine, "[Settings]\nResultsFolder=/srv/\xc5\x81ukasz\n");
+    EXPECT_EQ(ReadResultsSetting().value, "/srv/\xc5\x81ukasz");
+    EXPECT_EQ(ReadResultsSetting().refusedFile, "");
+}
+
 TEST(ResultsFolder, PerUserFolderIsMadeUpToResults) {
     TempDir tmp;
     const std::string folder = tmp.Path("share/Korvane Software/Pelmora/results");
