@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <set>
 
 #include "drill/DrillLogic.h"
@@ -33,7 +34,11 @@ public:
         return yes;
     }
     void Tell(const std::string& t) override { messages.push_back(t); }
-    void ShowNow() override { ++shown; }
+    void ShowNow() override {
+        ++shown;
+        if (onShow)
+            onShow();
+    }
     void SaveResults(const std::string& n, const AnswerRecords& a) override {
         savedName = n;
         saved = a;
@@ -52,6 +57,7 @@ public:
     std::deque<bool> yesNo;
     std::vector<std::string> questions, messages;
     int shown = 0;
+    std::function<void()> onShow; // what putting the problem on screen costs, say
     int saves = 0;
     std::string savedName, fameName;
     AnswerRecords saved{};
@@ -366,5 +372,16 @@ TEST(DrillLogic, AScoreBeyondTheListsRangeIsHeldAtItsTop) {
     }
 }
 
+// A problem's time starts once it is on the screen: however long the painting takes, the pupil
+// could not answer before it was done.
+TEST(DrillLogic, AProblemsTimeStartsAfterItIsPainted) {
+    Drill d(1);
+    d.view.onShow = [&] { d.clock.Advance(40); };
+    d.Type("pupil");
+    for (int k = 0; k < 10; ++k)
+        d.Answer(1000);
+    for (int p = 0; p < 10; ++p)
+        EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 1001u) << p;
+}
 } // namespace
 } // namespace pelmora
