@@ -1,6 +1,8 @@
 // What the pupil sees, read back from the display: every problem of every operation in both
 // layouts, the typed answers and the typed name, as pixels. Run on an X server (the xcb
-// platform under Xvfb) and on the offscreen platform.
+// platform under Xvfb) and on the offscreen platform, with the system's fonts and again with
+// each font that may stand in for Arial: PELMORA_TEST_ARIAL then names the font the run is for
+// ("Liberation Sans 2", a prefix of ink::FontName), and a run that got another font fails.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +88,16 @@ class DrillScreenTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        const QString arial = ink::FontName(ArialWithCellHeight(96));
+        qInfo("Arial is %s here", qPrintable(arial));
+        const QString expected = qEnvironmentVariable("PELMORA_TEST_ARIAL");
+        QVERIFY2(expected.isEmpty() || arial.startsWith(expected),
+                 qPrintable(QStringLiteral("this run is for %1, but Arial is %2: is the font "
+                                           "installed and FONTCONFIG_FILE right?")
+                                .arg(expected, arial)));
+    }
+
     void everyProblemAndAnswerIsPaintedWhole_data() { AddLayoutRows(); }
     void everyProblemAndAnswerIsPaintedWhole() {
         QFETCH(int, operation);
