@@ -27,7 +27,7 @@ namespace pelmora {
 namespace {
 
 // The cells at the size the window likes best; smaller screens get smaller cells, down to
-// CFactMap::MinimumCell(), and larger windows larger ones.
+// FactMapView::MinimumCell(), and larger windows larger ones.
 constexpr int kCellWidth = 56;
 constexpr int kCellHeight = 40;
 constexpr int kHeader = 28; // the row and column labels
@@ -37,8 +37,8 @@ constexpr int kScaleWidth = 120;
 constexpr int kChartHeight = 190;
 constexpr int kChartMinimumHeight = 110;
 
-QString OperationTitle(int op) {
-    return QString::fromUtf8(Operation(op).title);
+QString OperationTitle(int operation) {
+    return QString::fromUtf8(Operation(operation).title);
 }
 
 const QColor kNotAsked(0xd8, 0xd8, 0xd8);
@@ -90,7 +90,7 @@ QString DrillsText(size_t n) {
 
 } // namespace
 
-CFactMap::CFactMap(QWidget* parent) : QWidget(parent) {
+FactMapView::FactMapView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("factMap"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -98,19 +98,19 @@ CFactMap::CFactMap(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Facts"));
 }
 
-QFont CFactMap::MedianFont() const {
+QFont FactMapView::MedianFont() const {
     QFont big = font();
     big.setPointSizeF(font().pointSizeF() * 1.25);
     return big;
 }
 
-QFont CFactMap::MarkFont() const {
+QFont FactMapView::MarkFont() const {
     QFont bold = font();
     bold.setBold(true);
     return bold;
 }
 
-QSize CFactMap::MinimumCell() const {
+QSize FactMapView::MinimumCell() const {
     const QFontMetrics big(MedianFont()), bold(MarkFont());
     // Across: the cross with a two-digit count, a gap, then the trend mark; or the median.
     const int across = std::max(14 + bold.horizontalAdvance(QStringLiteral("10")) + 4 + 12,
@@ -120,7 +120,7 @@ QSize CFactMap::MinimumCell() const {
     return {across, down};
 }
 
-QSize CFactMap::CellSize() const {
+QSize FactMapView::CellSize() const {
     const QSize least = MinimumCell();
     int w = std::max(least.width(), (width() - kHeader - 1) / 10);
     int h = std::max(least.height(), (height() - kHeader - 1 - LegendHeight(width())) / 10);
@@ -130,12 +130,12 @@ QSize CFactMap::CellSize() const {
     return {w, h};
 }
 
-QSize CFactMap::sizeHint() const {
+QSize FactMapView::sizeHint() const {
     const int w = kHeader + 10 * kCellWidth + 1;
     return {w, kHeader + 10 * kCellHeight + 1 + LegendHeight(w)};
 }
 
-QSize CFactMap::minimumSizeHint() const {
+QSize FactMapView::minimumSizeHint() const {
     const QSize least = MinimumCell();
     int widest = 0;
     for (const LegendItem& item : LegendItems())
@@ -144,8 +144,8 @@ QSize CFactMap::minimumSizeHint() const {
     return {w, kHeader + 10 * least.height() + 1 + LegendHeight(w)};
 }
 
-void CFactMap::SetFacts(const Progress* progress, const FactMap* facts, int32_t operation,
-                        double pupilMedian) {
+void FactMapView::SetFacts(const Progress* progress, const FactMap* facts, int32_t operation,
+                           double pupilMedian) {
     m_operation = operation;
     m_pupilMedian = pupilMedian;
     for (int p = 0; p < kProblemCount; ++p) {
@@ -167,22 +167,22 @@ void CFactMap::SetFacts(const Progress* progress, const FactMap* facts, int32_t 
     emit currentChanged(m_current);
 }
 
-QRect CFactMap::CellRect(int a, int b) const {
+QRect FactMapView::CellRect(int a, int b) const {
     const QSize cell = CellSize();
     return {kHeader + (b - 1) * cell.width(), kHeader + (a - 1) * cell.height(), cell.width() + 1,
             cell.height() + 1};
 }
 
-void CFactMap::SetCurrent(int p) {
-    p = std::clamp(p, 0, kProblemCount - 1);
-    if (p == m_current)
+void FactMapView::SetCurrent(int problem) {
+    problem = std::clamp(problem, 0, kProblemCount - 1);
+    if (problem == m_current)
         return;
-    m_current = p;
+    m_current = problem;
     update();
-    emit currentChanged(p);
+    emit currentChanged(problem);
 }
 
-std::optional<int> CFactMap::ProblemAt(QPoint pos) const {
+std::optional<int> FactMapView::ProblemAt(QPoint pos) const {
     const QSize cell = CellSize();
     const int b = (pos.x() - kHeader) / cell.width() + 1,
               a = (pos.y() - kHeader) / cell.height() + 1;
@@ -191,7 +191,7 @@ std::optional<int> CFactMap::ProblemAt(QPoint pos) const {
     return (a - 1) * 10 + (b - 1);
 }
 
-QColor CFactMap::Colour(const Cell& cell) const {
+QColor FactMapView::Colour(const Cell& cell) const {
     if (!cell.asked)
         return kNotAsked;
     if (std::isnan(cell.median) || !(m_pupilMedian > 0))
@@ -199,7 +199,7 @@ QColor CFactMap::Colour(const Cell& cell) const {
     return PaceColour(cell.median / m_pupilMedian);
 }
 
-void CFactMap::paintEvent(QPaintEvent*) {
+void FactMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -251,7 +251,7 @@ namespace {
 enum LegendKind { kScale, kPlain, kCross, kFaster, kSlower, kSquare };
 } // namespace
 
-std::vector<CFactMap::LegendItem> CFactMap::LegendItems() const {
+std::vector<FactMapView::LegendItem> FactMapView::LegendItems() const {
     std::vector<LegendItem> items;
     if (m_pupilMedian > 0) {
         items.push_back({kScale, QStringLiteral("slower;"), 0});
@@ -271,7 +271,7 @@ std::vector<CFactMap::LegendItem> CFactMap::LegendItems() const {
     return items;
 }
 
-int CFactMap::LegendItemWidth(const LegendItem& item) const {
+int FactMapView::LegendItemWidth(const LegendItem& item) const {
     const QFontMetrics fm(font());
     const int text = fm.horizontalAdvance(item.text);
     switch (item.kind) {
@@ -287,7 +287,7 @@ int CFactMap::LegendItemWidth(const LegendItem& item) const {
     }
 }
 
-std::vector<QPoint> CFactMap::LegendPlaces(int width, int* lines) const {
+std::vector<QPoint> FactMapView::LegendPlaces(int width, int* lines) const {
     const std::vector<LegendItem> items = LegendItems();
     const int space = QFontMetrics(font()).horizontalAdvance(QLatin1Char(' '));
     std::vector<QPoint> places;
@@ -310,13 +310,13 @@ std::vector<QPoint> CFactMap::LegendPlaces(int width, int* lines) const {
     return places;
 }
 
-int CFactMap::LegendHeight(int width) const {
+int FactMapView::LegendHeight(int width) const {
     int lines = 0;
     LegendPlaces(width - kHeader, &lines);
     return kLegendTop + lines * kLegendLine + 2;
 }
 
-void CFactMap::PaintLegend(QPainter& painter, int top) {
+void FactMapView::PaintLegend(QPainter& painter, int top) {
     painter.setFont(font());
     painter.setPen(palette().windowText().color());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -360,7 +360,7 @@ void CFactMap::PaintLegend(QPainter& painter, int top) {
     }
 }
 
-bool CFactMap::event(QEvent* e) {
+bool FactMapView::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(e);
         if (const std::optional<int> p = ProblemAt(help->pos()))
@@ -373,7 +373,7 @@ bool CFactMap::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void CFactMap::keyPressEvent(QKeyEvent* e) {
+void FactMapView::keyPressEvent(QKeyEvent* e) {
     const int a = m_current / 10, b = m_current % 10;
     switch (e->key()) {
     case Qt::Key_Left:
@@ -393,35 +393,35 @@ void CFactMap::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void CFactMap::mousePressEvent(QMouseEvent* e) {
+void FactMapView::mousePressEvent(QMouseEvent* e) {
     setFocus(Qt::MouseFocusReason);
     if (const std::optional<int> p = ProblemAt(e->pos()))
         SetCurrent(*p);
     update();
 }
 
-CDrillChart::CDrillChart(QWidget* parent) : QWidget(parent) {
+DrillChart::DrillChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("drillChart"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-QSize CDrillChart::sizeHint() const {
+QSize DrillChart::sizeHint() const {
     return {kHeader + 10 * kCellWidth + 1, kChartHeight};
 }
 
-QSize CDrillChart::minimumSizeHint() const {
+QSize DrillChart::minimumSizeHint() const {
     // The key above the plot sets the narrowest; the plot needs a few lines of height.
     const QFontMetrics fm(font());
     const int key = 44 + 288 + fm.horizontalAdvance(QStringLiteral("wrong answers (right)")) + 4;
     return {key, kChartMinimumHeight};
 }
 
-void CDrillChart::SetDrills(std::vector<DrillSummary> drills) {
+void DrillChart::SetDrills(std::vector<DrillSummary> drills) {
     m_drills = std::move(drills);
     update();
 }
 
-void CDrillChart::paintEvent(QPaintEvent*) {
+void DrillChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     painter.setPen(palette().windowText().color());
@@ -501,7 +501,7 @@ void CDrillChart::paintEvent(QPaintEvent*) {
                      QStringLiteral("wrong answers (right)"));
 }
 
-CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent) {
+ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Progress"));
     setWindowFlags(kDialogFlags);
     const std::string folder = app.ResultsFolder();
@@ -518,10 +518,10 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     m_comboOperation = new QComboBox(this);
     m_comboOperation->setObjectName(QStringLiteral("operation"));
     // The operation being drilled first, then the others in their usual order.
-    const int current = std::clamp(app.m_nOperation, 0, 3);
-    m_comboOperation->addItem(OperationTitle(current), current);
+    const int operation = std::clamp(app.m_nOperation, 0, 3);
+    m_comboOperation->addItem(OperationTitle(operation), operation);
     for (int op = 0; op < 4; ++op)
-        if (op != current)
+        if (op != operation)
             m_comboOperation->addItem(OperationTitle(op), op);
     auto* pupilLabel = new QLabel(QStringLiteral("&Pupil:"), this);
     pupilLabel->setBuddy(m_comboPupil);
@@ -532,35 +532,35 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setAutoFillBackground(true);
     // Names and paths come from file names: shown as typed, never read as markup.
-    m_stcTitle = new QLabel(m_picture);
-    m_stcTitle->setObjectName(QStringLiteral("title"));
-    m_stcTitle->setTextFormat(Qt::PlainText);
-    QFont titleFont = m_stcTitle->font();
+    m_labelTitle = new QLabel(m_picture);
+    m_labelTitle->setObjectName(QStringLiteral("title"));
+    m_labelTitle->setTextFormat(Qt::PlainText);
+    QFont titleFont = m_labelTitle->font();
     titleFont.setBold(true);
-    m_stcTitle->setFont(titleFont);
-    m_map = new CFactMap(m_picture);
-    m_chart = new CDrillChart(m_picture);
+    m_labelTitle->setFont(titleFont);
+    m_map = new FactMapView(m_picture);
+    m_chart = new DrillChart(m_picture);
     auto* pictureLayout = new QVBoxLayout(m_picture);
     pictureLayout->setContentsMargins(8, 8, 8, 8);
-    pictureLayout->addWidget(m_stcTitle);
+    pictureLayout->addWidget(m_labelTitle);
     pictureLayout->addWidget(m_map, 3);
     pictureLayout->addWidget(m_chart, 1);
 
-    m_stcDetails = new QLabel(this);
-    m_stcDetails->setObjectName(QStringLiteral("details"));
-    m_stcDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_labelDetails = new QLabel(this);
+    m_labelDetails->setObjectName(QStringLiteral("details"));
+    m_labelDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The widest line a fact's history has, so that a narrow window cuts none of it.
-    m_stcDetails->setMinimumWidth(m_stcDetails->fontMetrics().horizontalAdvance(QStringLiteral(
-                                      "last three 10.5 s against 10.5 s before: slower")) +
-                                  8);
-    m_stcDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_stcFailures = new QLabel(this);
-    m_stcFailures->setObjectName(QStringLiteral("failures"));
-    m_stcFailures->setTextFormat(Qt::PlainText);
-    m_stcFailures->setWordWrap(true);
+    m_labelDetails->setMinimumWidth(m_labelDetails->fontMetrics().horizontalAdvance(QStringLiteral(
+                                        "last three 10.5 s against 10.5 s before: slower")) +
+                                    8);
+    m_labelDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_labelFailures = new QLabel(this);
+    m_labelFailures->setObjectName(QStringLiteral("failures"));
+    m_labelFailures->setTextFormat(Qt::PlainText);
+    m_labelFailures->setWordWrap(true);
     if (!m_progress.failures.empty()) {
         const auto& first = m_progress.failures.front();
-        m_stcFailures->setText(
+        m_labelFailures->setText(
             QStringLiteral("%1 of the files could not be read, among them %2: %3")
                 .arg(m_progress.failures.size())
                 .arg(Text(first.path.substr(first.path.rfind('/') + 1)), Text(first.why)));
@@ -572,12 +572,12 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
             all += QStringLiteral("and %1 more").arg(m_progress.failures.size() - kListed);
         // A tooltip has no plain-text setting: the text goes escaped, one unwrapped line per
         // file as plain text would show it.
-        m_stcFailures->setToolTip(
+        m_labelFailures->setToolTip(
             QStringLiteral("<p style='white-space:pre'>%1</p>").arg(all.trimmed().toHtmlEscaped()));
     } else if (m_progress.drills.empty()) {
-        m_stcFailures->setText(QStringLiteral("No results logs in %1 yet.").arg(m_folder));
+        m_labelFailures->setText(QStringLiteral("No results logs in %1 yet.").arg(m_folder));
     }
-    m_stcFailures->setVisible(!m_stcFailures->text().isEmpty());
+    m_labelFailures->setVisible(!m_labelFailures->text().isEmpty());
 
     m_buttonSave = new QPushButton(QStringLiteral("&Save Picture..."), this);
     m_buttonSave->setObjectName(QStringLiteral("save"));
@@ -595,9 +595,9 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     choices->addStretch();
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_picture, 1);
-    middle->addWidget(m_stcDetails);
+    middle->addWidget(m_labelDetails);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_stcFailures, 1);
+    buttons->addWidget(m_labelFailures, 1);
     buttons->addStretch();
     buttons->addWidget(m_buttonSave);
     buttons->addWidget(m_buttonClose);
@@ -614,14 +614,14 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
     // Whoever drilled last under this operation is most likely the one asking.
     const DrillSummary* latest = nullptr;
     for (const DrillSummary& d : m_progress.drills)
-        if (!latest || d.operation == current || latest->operation != current)
+        if (!latest || d.operation == operation || latest->operation != operation)
             latest = &d;
     if (latest)
         m_comboPupil->setCurrentIndex(static_cast<int>(latest->pupil));
-    connect(m_comboPupil, &QComboBox::currentIndexChanged, this, &CProgressDlg::OnChoice);
-    connect(m_comboOperation, &QComboBox::currentIndexChanged, this, &CProgressDlg::OnChoice);
-    connect(m_map, &CFactMap::currentChanged, this, &CProgressDlg::OnCurrentFact);
-    connect(m_buttonSave, &QPushButton::clicked, this, &CProgressDlg::OnSavePicture);
+    connect(m_comboPupil, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnChoice);
+    connect(m_comboOperation, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnChoice);
+    connect(m_map, &FactMapView::currentChanged, this, &ProgressDlg::OnCurrentFact);
+    connect(m_buttonSave, &QPushButton::clicked, this, &ProgressDlg::OnSavePicture);
     connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::accept);
     OnChoice();
     m_comboPupil->setFocus();
@@ -631,7 +631,7 @@ CProgressDlg::CProgressDlg(const AppState& app, QWidget* parent) : QDialog(paren
         resize(FittingSize(on->availableGeometry()));
 }
 
-QSize CProgressDlg::FittingSize(const QRect& available) const {
+QSize ProgressDlg::FittingSize(const QRect& available) const {
     // The frame is known only once the window manager has framed the window; until then, room
     // for a title bar and thin borders.
     QSize frame = frameGeometry().size() - geometry().size();
@@ -640,25 +640,26 @@ QSize CProgressDlg::FittingSize(const QRect& available) const {
     return sizeHint().boundedTo(available.size() - frame).expandedTo(minimumSizeHint());
 }
 
-int CProgressDlg::DoModal() {
+int ProgressDlg::DoModal() {
     return RunModal(*this);
 }
 
-void CProgressDlg::OnChoice() {
-    const int32_t op = m_comboOperation->currentData().toInt();
+void ProgressDlg::OnChoice() {
+    const int32_t operation = m_comboOperation->currentData().toInt();
     const int index = m_comboPupil->currentIndex();
     if (index < 0) {
-        m_stcTitle->setText(QStringLiteral("%1: no drills yet").arg(OperationTitle(op)));
-        m_map->SetFacts(nullptr, nullptr, op, 0);
+        m_labelTitle->setText(QStringLiteral("%1: no drills yet").arg(OperationTitle(operation)));
+        m_map->SetFacts(nullptr, nullptr, operation, 0);
         m_chart->SetDrills({});
         return;
     }
     const auto pupil = static_cast<uint32_t>(index);
     std::vector<DrillSummary> drills;
     for (const DrillSummary& d : m_progress.drills)
-        if (d.pupil == pupil && d.operation == op)
+        if (d.pupil == pupil && d.operation == operation)
             drills.push_back(d);
-    QString title = QStringLiteral("%1, %2").arg(m_comboPupil->currentText(), OperationTitle(op));
+    QString title =
+        QStringLiteral("%1, %2").arg(m_comboPupil->currentText(), OperationTitle(operation));
     if (!drills.empty())
         title +=
             QStringLiteral(": %1, %2 to %3")
@@ -666,25 +667,25 @@ void CProgressDlg::OnChoice() {
                      Text(StampText(drills.back().stamp).substr(0, 10)));
     else
         title += QStringLiteral(": no drills");
-    m_stcTitle->setText(title);
-    m_map->SetFacts(&m_progress, m_progress.Facts(pupil, op), op,
-                    m_progress.PupilMedian(pupil, op));
+    m_labelTitle->setText(title);
+    m_map->SetFacts(&m_progress, m_progress.Facts(pupil, operation), operation,
+                    m_progress.PupilMedian(pupil, operation));
     m_chart->SetDrills(std::move(drills));
 }
 
-void CProgressDlg::OnCurrentFact(int p) {
-    m_stcDetails->setText(m_map->CellAt(p).history);
+void ProgressDlg::OnCurrentFact(int problem) {
+    m_labelDetails->setText(m_map->CellAt(problem).history);
 }
 
-QImage CProgressDlg::Picture() const {
+QImage ProgressDlg::Picture() const {
     return m_picture->grab().toImage();
 }
 
-bool CProgressDlg::SavePicture(const QString& path) const {
+bool ProgressDlg::SavePicture(const QString& path) const {
     return Picture().save(path, "PNG");
 }
 
-void CProgressDlg::OnSavePicture() {
+void ProgressDlg::OnSavePicture() {
     QFileDialog dialog(this, QStringLiteral("Save Picture"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -2,9 +2,9 @@
 // The progress window (Display > Progress...): every results log in the results folder, read
 // once when it opens, shown for one pupil and one operation at a time.
 //
-// CProgressDlg holds the aggregate (review/Progress.h) and the two choices; CFactMap paints the
+// ProgressDlg holds the aggregate (review/Progress.h) and the two choices; FactMapView paints the
 // 10 x 10 facts coloured from fast to slow against the pupil's own median, with wrong answers
-// and trends marked by shapes as well; CDrillChart draws the pupil's drills over time. The map
+// and trends marked by shapes as well; DrillChart draws the pupil's drills over time. The map
 // and the chart together are the picture that Save Picture... writes as PNG.
 #include <QDialog>
 #include <array>
@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace pelmora {
 
-class CFactMap final : public QWidget {
+class FactMapView final : public QWidget {
     Q_OBJECT
 public:
     struct Cell {
@@ -30,7 +30,7 @@ public:
         QString history;
     };
 
-    explicit CFactMap(QWidget* parent = nullptr);
+    explicit FactMapView(QWidget* parent = nullptr);
     // The pupil's facts under an operation; nullptr for none.
     void SetFacts(const Progress* progress, const FactMap* facts, int32_t operation,
                   double pupilMedian);
@@ -40,17 +40,17 @@ public:
     // The smallest cell that still holds a median such as "10.5" under its marks.
     QSize MinimumCell() const;
     QSize CellSize() const;
-    // The cell that arrow keys move and the text under the map describes (problem index).
+    // The cell that arrow keys move and the text beside the map describes (problem index).
     int Current() const { return m_current; }
-    void SetCurrent(int p);
-    const Cell& CellAt(int p) const { return m_cells[static_cast<size_t>(p)]; }
+    void SetCurrent(int problem);
+    const Cell& CellAt(int problem) const { return m_cells[static_cast<size_t>(problem)]; }
     QFont MedianFont() const;
     QFont MarkFont() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 signals:
-    void currentChanged(int p);
+    void currentChanged(int problem);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,10 +80,10 @@ private:
     int m_current = 0;
 };
 
-class CDrillChart final : public QWidget {
+class DrillChart final : public QWidget {
     Q_OBJECT
 public:
-    explicit CDrillChart(QWidget* parent = nullptr);
+    explicit DrillChart(QWidget* parent = nullptr);
     void SetDrills(std::vector<DrillSummary> drills);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -95,10 +95,10 @@ private:
     std::vector<DrillSummary> m_drills;
 };
 
-class CProgressDlg final : public QDialog {
+class ProgressDlg final : public QDialog {
     Q_OBJECT
 public:
-    CProgressDlg(const AppState& app, QWidget* parent = nullptr);
+    ProgressDlg(const AppState& app, QWidget* parent = nullptr);
     int DoModal();
     // The size the window opens at on a screen whose available area is the given one: as
     // large as it likes, but never beyond the screen with its frame.
@@ -106,9 +106,9 @@ public:
 
     QComboBox* PupilBox() const { return m_comboPupil; }
     QComboBox* OperationBox() const { return m_comboOperation; }
-    CFactMap* Map() const { return m_map; }
-    CDrillChart* Chart() const { return m_chart; }
-    QLabel* Details() const { return m_stcDetails; }
+    FactMapView* Map() const { return m_map; }
+    DrillChart* Chart() const { return m_chart; }
+    QLabel* Details() const { return m_labelDetails; }
     const Progress& Data() const { return m_progress; }
 
     // The map and the chart as one image, as Save Picture... writes it.
@@ -117,19 +117,19 @@ public:
 
 private:
     void OnChoice();
-    void OnCurrentFact(int p);
+    void OnCurrentFact(int problem);
     void OnSavePicture();
 
     Progress m_progress;
     QString m_folder;
     QComboBox* m_comboPupil = nullptr;
     QComboBox* m_comboOperation = nullptr;
-    QLabel* m_stcTitle = nullptr;
-    QLabel* m_stcDetails = nullptr;
-    QLabel* m_stcFailures = nullptr;
+    QLabel* m_labelTitle = nullptr;
+    QLabel* m_labelDetails = nullptr;
+    QLabel* m_labelFailures = nullptr;
     QWidget* m_picture = nullptr;
-    CFactMap* m_map = nullptr;
-    CDrillChart* m_chart = nullptr;
+    FactMapView* m_map = nullptr;
+    DrillChart* m_chart = nullptr;
     QPushButton* m_buttonSave = nullptr;
     QPushButton* m_buttonClose = nullptr;
 };
