@@ -29,12 +29,46 @@ QString OperationTitle(int operation) {
 ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Progress"));
     setWindowFlags(kDialogFlags);
-    const std::string folder = app.ResultsFolder();
+    ReadFolder(app.ResultsFolder());
+    // The operation being drilled is the one shown first.
+    const int operation = std::clamp(app.m_nOperation, 0, 3);
+    QLayout* choices = BuildChoices(operation);
+    QLayout* picture = BuildPicture();
+    QLayout* buttons = BuildButtons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addLayout(picture);
+    layout->addLayout(buttons);
+    setSizeGripEnabled(true);
+    setTabOrder(m_comboPupil, m_comboOperation);
+    setTabOrder(m_comboOperation, m_map);
+    setTabOrder(m_map, m_buttonSave);
+    setTabOrder(m_buttonSave, m_buttonClose);
+    RestoreLastChoice(operation);
+
+    // Connected once the choice is restored, so that the picture is drawn once, below.
+    connect(m_comboPupil, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnChoice);
+    connect(m_comboOperation, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnChoice);
+    connect(m_map, &FactMapView::currentChanged, this, &ProgressDlg::OnCurrentFact);
+    connect(m_buttonSave, &QPushButton::clicked, this, &ProgressDlg::OnSavePicture);
+    connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::accept);
+    OnChoice();
+    m_comboPupil->setFocus();
+    // A dialog opens over its parent, so on the parent's screen.
+    const QScreen* on = parent ? parent->window()->screen() : screen();
+    if (on)
+        resize(FittingSize(on->availableGeometry()));
+}
+
+void ProgressDlg::ReadFolder(const std::string& folder) {
     m_folder = Text(folder);
     // No folder yet (no drill has finished) is no failure: there is just nothing to show.
     if (QFileInfo(m_folder).isDir())
         m_progress = ReadProgress({folder});
+}
 
+// The pupil and the operation, the given operation first, then the others in their usual order.
+QLayout* ProgressDlg::BuildChoices(int operation) {
     m_comboPupil = new QComboBox(this);
     m_comboPupil->setObjectName(QStringLiteral("pupil"));
     m_comboPupil->setMinimumContentsLength(16);
@@ -42,8 +76,6 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
         m_comboPupil->addItem(Text(name));
     m_comboOperation = new QComboBox(this);
     m_comboOperation->setObjectName(QStringLiteral("operation"));
-    // The operation being drilled first, then the others in their usual order.
-    const int operation = std::clamp(app.m_nOperation, 0, 3);
     m_comboOperation->addItem(OperationTitle(operation), operation);
     for (int op = 0; op < 4; ++op)
         if (op != operation)
@@ -53,6 +85,18 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
     auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), this);
     operationLabel->setBuddy(m_comboOperation);
 
+    auto* row = new QHBoxLayout;
+    row->addWidget(pupilLabel);
+    row->addWidget(m_comboPupil);
+    row->addSpacing(16);
+    row->addWidget(operationLabel);
+    row->addWidget(m_comboOperation);
+    row->addStretch();
+    return row;
+}
+
+// The picture (the title, the map and the chart) and beside it the chosen fact's history.
+QLayout* ProgressDlg::BuildPicture() {
     m_picture = new QWidget(this);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setAutoFillBackground(true);
@@ -79,10 +123,37 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
                                         "last three 10.5 s against 10.5 s before: slower")) +
                                     8);
     m_labelDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_picture, 1);
+    row->addWidget(m_labelDetails);
+    return row;
+}
+
+// The files that could not be read, or the lack of any, beside Save Picture... and Close.
+QLayout* ProgressDlg::BuildButtons() {
     m_labelFailures = new QLabel(this);
     m_labelFailures->setObjectName(QStringLiteral("failures"));
     m_labelFailures->setTextFormat(Qt::PlainText);
     m_labelFailures->setWordWrap(true);
+    ShowFailures();
+
+    m_buttonSave = new QPushButton(QStringLiteral("&Save Picture..."), this);
+    m_buttonSave->setObjectName(QStringLiteral("save"));
+    m_buttonSave->setAutoDefault(false);
+    m_buttonClose = new QPushButton(QStringLiteral("Close"), this);
+    m_buttonClose->setObjectName(QStringLiteral("close"));
+    m_buttonClose->setDefault(true);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_labelFailures, 1);
+    row->addStretch();
+    row->addWidget(m_buttonSave);
+    row->addWidget(m_buttonClose);
+    return row;
+}
+
+void ProgressDlg::ShowFailures() {
     if (!m_progress.failures.empty()) {
         const auto& first = m_progress.failures.front();
         m_labelFailures->setText(
@@ -103,57 +174,17 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
         m_labelFailures->setText(QStringLiteral("No results logs in %1 yet.").arg(m_folder));
     }
     m_labelFailures->setVisible(!m_labelFailures->text().isEmpty());
+}
 
-    m_buttonSave = new QPushButton(QStringLiteral("&Save Picture..."), this);
-    m_buttonSave->setObjectName(QStringLiteral("save"));
-    m_buttonSave->setAutoDefault(false);
-    m_buttonClose = new QPushButton(QStringLiteral("Close"), this);
-    m_buttonClose->setObjectName(QStringLiteral("close"));
-    m_buttonClose->setDefault(true);
-
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(pupilLabel);
-    choices->addWidget(m_comboPupil);
-    choices->addSpacing(16);
-    choices->addWidget(operationLabel);
-    choices->addWidget(m_comboOperation);
-    choices->addStretch();
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(m_picture, 1);
-    middle->addWidget(m_labelDetails);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_labelFailures, 1);
-    buttons->addStretch();
-    buttons->addWidget(m_buttonSave);
-    buttons->addWidget(m_buttonClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
-    layout->addLayout(middle);
-    layout->addLayout(buttons);
-    setSizeGripEnabled(true);
-    setTabOrder(m_comboPupil, m_comboOperation);
-    setTabOrder(m_comboOperation, m_map);
-    setTabOrder(m_map, m_buttonSave);
-    setTabOrder(m_buttonSave, m_buttonClose);
-
-    // Whoever drilled last under this operation is most likely the one asking.
+// Whoever drilled last under the operation is most likely the one asking; without a drill of
+// it, whoever drilled last.
+void ProgressDlg::RestoreLastChoice(int operation) {
     const DrillSummary* latest = nullptr;
     for (const DrillSummary& d : m_progress.drills)
         if (!latest || d.operation == operation || latest->operation != operation)
             latest = &d;
     if (latest)
         m_comboPupil->setCurrentIndex(static_cast<int>(latest->pupil));
-    connect(m_comboPupil, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnChoice);
-    connect(m_comboOperation, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnChoice);
-    connect(m_map, &FactMapView::currentChanged, this, &ProgressDlg::OnCurrentFact);
-    connect(m_buttonSave, &QPushButton::clicked, this, &ProgressDlg::OnSavePicture);
-    connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::accept);
-    OnChoice();
-    m_comboPupil->setFocus();
-    // A dialog opens over its parent, so on the parent's screen.
-    const QScreen* on = parent ? parent->window()->screen() : screen();
-    if (on)
-        resize(FittingSize(on->availableGeometry()));
 }
 
 QSize ProgressDlg::FittingSize(const QRect& available) const {

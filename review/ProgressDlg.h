@@ -6,6 +6,7 @@
 // the pupil's facts and DrillChart their drills over time. The map and the chart together are
 // the picture that Save Picture... writes as PNG.
 #include <QDialog>
+#include <string>
 
 #include "drill/AppState.h"
 #include "review/DrillChart.h"
@@ -14,6 +15,7 @@
 
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace pelmora {
@@ -39,6 +41,15 @@ public:
     bool SavePicture(const QString& path) const;
 
 private:
+    // The steps of construction, in order; each Build returns its row of the window.
+    void ReadFolder(const std::string& folder);
+    QLayout* BuildChoices(int operation);
+    QLayout* BuildPicture();
+    QLayout* BuildButtons();
+    void RestoreLastChoice(int operation);
+    // Beside the buttons: which files could not be read, or that there are none to read.
+    void ShowFailures();
+
     void OnChoice();
     void OnCurrentFact(int problem);
     void OnSavePicture();
