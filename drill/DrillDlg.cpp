@@ -255,7 +255,7 @@ void CDrillDlg::OnSavedResults() {
 }
 
 void CDrillDlg::OnProgress() {
-    CProgressDlg dlg(m_app, this);
+    ProgressDlg dlg(m_app, this);
     dlg.DoModal();
 }
 
