@@ -28,6 +28,9 @@ bool ParentFolderExists(const std::string& path) {
     return ::stat(ParentFolder(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Atomic: a test may shorten the wait while another thread opens a file.
+std::atomic<std::chrono::milliseconds::rep> g_lockWait{kLockWait.count()};
+
 ReplaceFaultHook& FaultHook() {
     static ReplaceFaultHook hook;
     return hook;
@@ -114,6 +117,14 @@ bool FolderRefuses(int err) {
 
 } // namespace
 
+std::chrono::milliseconds LockWait() {
+    return std::chrono::milliseconds(g_lockWait.load(std::memory_order_relaxed));
+}
+
+void SetLockWait(std::chrono::milliseconds wait) {
+    g_lockWait.store(wait.count(), std::memory_order_relaxed);
+}
+
 void SetReplaceFaultHook(ReplaceFaultHook hook) {
     FaultHook() = std::move(hook);
 }
@@ -180,7 +191,7 @@ int File::Open(const std::string& path, FileMode mode) {
     int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
     flags |= mode == FileMode::Update ? O_RDWR : O_RDONLY;
     const int lock = mode == FileMode::Read ? LOCK_SH : LOCK_EX;
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const auto deadline = std::chrono::steady_clock::now() + LockWait();
     for (;;) {
         int fd = ::open(path.c_str(), flags, 0666);
         // An existing file is opened without O_CREAT: in a sticky shared folder the kernel

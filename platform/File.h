@@ -1,6 +1,6 @@
 #pragma once
 // A data file in the results folder, held with an advisory lock while it is used: shared by
-// readers, exclusive for writers, waited for up to kLockWait before a held lock is a sharing
+// readers, exclusive for writers, waited for up to LockWait() before a held lock is a sharing
 // violation. Everything about the file is looked at once the lock is held. A link at the last
 // component, or anything but a regular file, is refused. Writers do not change a file in place:
 // ReplaceWith writes a hidden temporary file beside it, syncs it and renames it over the name,
@@ -27,6 +27,26 @@ enum class FileMode {
 // Sentinel "errno" for a held lock, kept apart from EWOULDBLOCK of ordinary reads.
 constexpr int kErrLockHeld = -11;
 constexpr std::chrono::milliseconds kLockWait{2000};
+
+// How long Open waits for a held lock: kLockWait, which the program never changes. A test of
+// what a held lock leads to sets a short wait, so as not to sit through the real one.
+std::chrono::milliseconds LockWait();
+void SetLockWait(std::chrono::milliseconds wait);
+
+// Sets the wait for as long as it lives, then gives back the one before it.
+class ScopedLockWait {
+public:
+    explicit ScopedLockWait(std::chrono::milliseconds wait) : m_previous(LockWait()) {
+        SetLockWait(wait);
+    }
+    ~ScopedLockWait() { SetLockWait(m_previous); }
+    ScopedLockWait(const ScopedLockWait&) = delete;
+    ScopedLockWait& operator=(const ScopedLockWait&) = delete;
+
+private:
+    std::chrono::milliseconds m_previous;
+};
+
 // Temporary files start with this; the dot keeps them out of folder listings.
 constexpr std::string_view kTemporaryPrefix = ".pelmora-";
 

@@ -75,10 +75,10 @@ public:
 };
 
 struct Drill {
-    explicit Drill(uint16_t mask, int32_t op = 1, bool card = false, uint32_t start = 5000)
+    explicit Drill(uint16_t mask, int32_t operation = 1, bool card = false, uint32_t start = 5000)
         : clock(start), logic(app, view, clock, random, card) {
         app.m_wSelected = mask;
-        app.m_nOperation = op;
+        app.m_nOperation = operation;
         logic.OnCancel();
     }
     void Type(const std::string& text) {
@@ -143,7 +143,7 @@ TEST(DrillLogic, EveryProblemOnceWithOrdersCountingDown) {
 }
 
 TEST(DrillLogic, ScorePenalisesWrongAnswersAndFinalStatus) {
-    Drill d(1, /*op=*/1, /*card=*/true);
+    Drill d(1, /*operation=*/1, /*card=*/true);
     d.Type("pupil");
     // 95.4 s from the accepted name to the last answer, two of them wrong.
     for (int k = 0; k < 10; ++k)
@@ -177,7 +177,7 @@ TEST(DrillLogic, ScorePenalisesWrongAnswersAndFinalStatus) {
 }
 
 TEST(DrillLogic, CardLayoutSplitsNumberAndOperator) {
-    Drill d(1 << 3, /*op=*/3, /*card=*/true);
+    Drill d(1 << 3, /*operation=*/3, /*card=*/true);
     d.random.next = 7; // problem 37
     d.Type("x");
     EXPECT_EQ(d.logic.m_nCurrent, 37);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "halloffame/TopTen.h"
+#include "platform/File.h"
 #include "results/ResultsLog.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
@@ -231,6 +232,7 @@ TEST(TopTen, FailuresOfTheFile) {
     EXPECT_EQ(StoredScores(h.path), (std::vector<int32_t>{10, 20}));
 
     // Held by another copy beyond the wait: sharing violation, empty list, the file unchanged.
+    const ScopedLockWait shortWait(std::chrono::milliseconds(50)); // the wait is not under test
     const int fd = ::open(h.path.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     result = h.Update(15);
