@@ -1,6 +1,7 @@
 #include "drill/DrillDlg.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
@@ -23,6 +24,7 @@
 #include "review/ResultsFileDlg.h"
 #include "ui/DialogUnits.h"
 #include "ui/Fonts.h"
+#include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 #include "ui/WindowFlags.h"
@@ -32,7 +34,9 @@ namespace pelmora {
 namespace {
 
 QString SelectItemText(int table) {
-    return table == 1 ? QStringLiteral("1s table") : QStringLiteral("%1's table").arg(table);
+    return table == 1 ? QCoreApplication::translate("pelmora::CDrillDlg", "1s table")
+                      : QCoreApplication::translate("pelmora::CDrillDlg", "%1's table")
+                            .arg(NumberLocale().toString(table));
 }
 
 // The final status has three lines; the template's 24 units hold three lines of its font only
@@ -70,7 +74,7 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
     m_clock = clock ? clock : m_ownClock.get();
     m_random = random;
 
-    setWindowTitle(QStringLiteral("Pelmora"));
+    setWindowTitle(tr("Pelmora"));
     // Its own taskbar button, a system menu and a close box; no minimise or maximise box.
     setWindowFlags(kMainWindowFlags);
     QIcon icon;
@@ -89,6 +93,12 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
     m_editAnswer->setObjectName(QStringLiteral("answer"));
     m_buttonNext->setObjectName(QStringLiteral("next"));
     m_buttonRestart->setObjectName(QStringLiteral("restart"));
+    // The problem and the typed answer read left to right in every language.
+    for (QWidget* area :
+         {static_cast<QWidget*>(m_staticProblem), static_cast<QWidget*>(m_staticOperator),
+          static_cast<QWidget*>(m_editAnswer)})
+        if (area)
+            area->setLayoutDirection(Qt::LeftToRight);
     // Template order is tab order; in both layouts the answer box is the first tab stop.
     setTabOrder(m_editAnswer, m_buttonNext);
     setTabOrder(m_buttonNext, m_buttonRestart);
@@ -106,7 +116,7 @@ CDrillDlg::~CDrillDlg() = default;
 
 void CDrillDlg::BuildMenu() {
     m_menuBar = new QMenuBar(this);
-    m_menuSelect = m_menuBar->addMenu(QStringLiteral("Select"));
+    m_menuSelect = m_menuBar->addMenu(tr("Select"));
     for (int table = 1; table <= 10; ++table) {
         QAction* action = m_menuSelect->addAction(SelectItemText(table));
         action->setCheckable(true);
@@ -114,14 +124,14 @@ void CDrillDlg::BuildMenu() {
     }
     // The check marks show the mask each time the menu opens.
     connect(m_menuSelect, &QMenu::aboutToShow, this, &CDrillDlg::OnUpdateSelectTable);
-    m_menuDisplay = m_menuBar->addMenu(QStringLiteral("Display"));
-    QAction* info = m_menuDisplay->addAction(QStringLiteral("Program Information..."));
+    m_menuDisplay = m_menuBar->addMenu(tr("Display"));
+    QAction* info = m_menuDisplay->addAction(tr("Program Information..."));
     connect(info, &QAction::triggered, this, &CDrillDlg::OnProgramInformation);
-    QAction* fame = m_menuDisplay->addAction(QStringLiteral("Hall of Fame..."));
+    QAction* fame = m_menuDisplay->addAction(tr("Hall of Fame..."));
     connect(fame, &QAction::triggered, this, &CDrillDlg::OnHallOfFame);
-    QAction* saved = m_menuDisplay->addAction(QStringLiteral("Saved Results..."));
+    QAction* saved = m_menuDisplay->addAction(tr("Saved Results..."));
     connect(saved, &QAction::triggered, this, &CDrillDlg::OnSavedResults);
-    QAction* progress = m_menuDisplay->addAction(QStringLiteral("Progress..."));
+    QAction* progress = m_menuDisplay->addAction(tr("Progress..."));
     connect(progress, &QAction::triggered, this, &CDrillDlg::OnProgress);
 }
 
@@ -145,9 +155,9 @@ void CDrillDlg::BuildWideLayout() {
     m_staticStatus = StaticText(m_client, Qt::AlignLeft, "status");
     du.Place(m_staticStatus, 4, 76, 344, 24);
     FitThreeLines(m_staticStatus);
-    m_buttonNext = new QPushButton(QStringLiteral("Next"), m_client);
+    m_buttonNext = new QPushButton(tr("Next"), m_client);
     du.Place(m_buttonNext, 352, 72, 50, 14);
-    m_buttonRestart = new QPushButton(QStringLiteral("Restart"), m_client);
+    m_buttonRestart = new QPushButton(tr("Restart"), m_client);
     du.Place(m_buttonRestart, 352, 88, 50, 14);
     m_lineTop = BlackLine(0, 0, 404, 1);
     m_client->resize(du.Size(408, 114));
@@ -158,9 +168,9 @@ void CDrillDlg::BuildCardLayout() {
     m_editAnswer = new AnswerEdit(m_client);
     m_editAnswer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     du.Place(m_editAnswer, 8, 132, 176, 64);
-    m_buttonNext = new QPushButton(QStringLiteral("Next"), m_client);
+    m_buttonNext = new QPushButton(tr("Next"), m_client);
     du.Place(m_buttonNext, 8, 4, 50, 14);
-    m_buttonRestart = new QPushButton(QStringLiteral("Restart"), m_client);
+    m_buttonRestart = new QPushButton(tr("Restart"), m_client);
     du.Place(m_buttonRestart, 8, 20, 50, 14);
     m_staticOperator = ProblemText(m_client, "operator");
     du.Place(m_staticOperator, 28, 68, 156, 56);

@@ -11,6 +11,7 @@
 #include "review/PaceScale.h"
 #include "review/ProgressText.h"
 #include "review/Shapes.h"
+#include "ui/Languages.h"
 
 namespace pelmora {
 
@@ -25,7 +26,7 @@ FactMapView::FactMapView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Facts"));
+    setAccessibleName(tr("Facts"));
 }
 
 QFont FactMapView::MedianFont() const {
@@ -86,7 +87,7 @@ void FactMapView::SetFacts(const Progress* progress, const FactMap* facts, int32
         Cell& cell = m_cells[static_cast<size_t>(p)];
         cell = {};
         if (!facts) {
-            cell.history = Text(FactText(p, operation) + "\nnot asked yet");
+            cell.history = Text(FactText(p, operation)) + QLatin1Char('\n') + tr("not asked yet");
             continue;
         }
         const FactStats& f = (*facts)[static_cast<size_t>(p)];
@@ -172,7 +173,7 @@ void FactMapView::PaintCell(QPainter& painter, const Cell& cell, const QRect& r,
     painter.setFont(big);
     const QString median = !cell.asked               ? QString()
                            : std::isnan(cell.median) ? QStringLiteral("-")
-                                                     : Text(SecondsText(cell.median));
+                                                     : LocalNumberText(SecondsText(cell.median));
     painter.drawText(r.adjusted(0, 6, 0, 0), Qt::AlignCenter, median);
     if (cell.wrong) {
         PaintCross(painter, QPointF(r.left() + 4, r.top() + 4), 7);
