@@ -5,457 +5,461 @@
     <name>Operations</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمع</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرب</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>الطرح</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>القسمة</translation>
     </message>
     <message>
         <source>addition</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمع</translation>
     </message>
     <message>
         <source>multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>الضرب</translation>
     </message>
     <message>
         <source>subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>الطرح</translation>
     </message>
     <message>
         <source>division</source>
-        <translation type="unfinished"></translation>
+        <translation>القسمة</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>Type your name, and then press ENTER to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب اسمك، ثم اضغط ENTER للبدء.</translation>
     </message>
     <message>
         <source>There are %1!d! problems left.  You made %2!d! mistakes.<byte value="xd"/>
 You have taken %3!d! seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>المسائل المتبقية: %1!d!.  الأخطاء: %2!d!.<byte value="xd"/>
+الوقت المستغرق بالثواني: %3!d!.</translation>
     </message>
     <message>
         <source>Do you really want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد الخروج حقًا؟</translation>
     </message>
     <message>
         <source>Do you really want to restart?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد البدء من جديد حقًا؟</translation>
     </message>
     <message>
         <source>Please enter another user name.  Empty names, and those containing any of the characters &quot;/\&lt;&gt;|*?.: are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال اسم مستخدم آخر.  لا يُسمح بالأسماء الفارغة ولا بالأسماء التي تحتوي على أي من هذه المحارف: ⁦&quot;/\&lt;&gt;|*?.:⁩</translation>
     </message>
     <message>
         <source>%1 %2 = %3!d!     not %4!d!</source>
-        <translation type="unfinished"></translation>
+        <translation>⁦%1 %2 = %3!d!⁩     وليس ⁦%4!d!⁩</translation>
     </message>
     <message>
         <source>%1 %2 = %3!d!    %4 sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>⁦%1 %2 = %3!d!⁩    ⁦%4⁩ سيغما</translation>
     </message>
     <message>
         <source>
 Press ESC to play again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+اضغط ESC للعب مرة أخرى.</translation>
     </message>
     <message>
         <source>You must select some tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تختار جدولًا واحدًا على الأقل.</translation>
     </message>
     <message>
         <source>Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال عدد صحيح.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال عدد صحيح بين ⁦%1⁩ و⁦%2⁩.</translation>
     </message>
     <message>
         <source>No error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يحدث أي خطأ.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ غير معروف أثناء الوصول إلى ⁨%1⁩.</translation>
     </message>
     <message>
         <source>An attempt was made to write to the reading %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرت محاولة للكتابة في ⁨%1⁩ المفتوح للقراءة.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرت محاولة للوصول إلى ما بعد نهاية ⁨%1⁩.</translation>
     </message>
     <message>
         <source>An attempt was made to read from the writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرت محاولة للقراءة من ⁨%1⁩ المفتوح للكتابة.</translation>
     </message>
     <message>
         <source>%1 has a bad format.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق ⁨%1⁩ غير صالح.</translation>
     </message>
     <message>
         <source>%1 contained an unexpected object.</source>
-        <translation type="unfinished"></translation>
+        <translation>احتوى ⁨%1⁩ على كائن غير متوقع.</translation>
     </message>
     <message>
         <source>%1 contains an incorrect schema.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ⁨%1⁩ على مخطط غير صحيح.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ⁨%1⁩.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي ⁨%1⁩ على مسار غير صالح.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ⁨%1⁩ لأن عدد الملفات المفتوحة كبير جدًا.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>رُفض الوصول إلى ⁨%1⁩.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتبط بـ⁨%1⁩ مقبض ملف غير صالح.</translation>
     </message>
     <message>
         <source>%1 could not be removed because it is the current directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف ⁨%1⁩ لأنه المجلد الحالي.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء ⁨%1⁩ لأن المجلد ممتلئ.</translation>
     </message>
     <message>
         <source>Seek failed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تغيير الموضع في ⁨%1⁩</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُبلغ عن خطأ إدخال/إخراج في العتاد أثناء الوصول إلى ⁨%1⁩.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث انتهاك للمشاركة أثناء الوصول إلى ⁨%1⁩.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث انتهاك للقفل أثناء الوصول إلى ⁨%1⁩.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ أثناء الوصول إلى ⁨%1⁩.</translation>
     </message>
     <message>
         <source>an unnamed file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف بلا اسم</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CAboutDlg</name>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Pelmora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>See if you can get into the tables hall of fame, by solving the problems presented as accurately as possible.  Incorrect answers are penalized fifteen seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول أن تدخل لوحة الشرف بحل المسائل المعروضة بأكبر قدر من الدقة.  يُعاقب كل جواب خاطئ بخمس عشرة ثانية.</translation>
     </message>
     <message>
         <source>You can also look back, and analyze how you did, by opening the log files created by the program in its results directory.  </source>
-        <translation type="unfinished"></translation>
+        <translation>ويمكنك أيضًا أن تراجع أداءك وتحلله بفتح ملفات السجل التي ينشئها البرنامج في مجلد النتائج.  </translation>
     </message>
     <message>
         <source>Separate top ten lists are kept for each type of table (multiplication, division, etc) and for the sections of the table selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ قائمة منفصلة لأفضل عشرة لكل نوع من الجداول (الضرب، القسمة، إلخ) ولكل مجموعة مختارة من الجداول.</translation>
     </message>
     <message>
         <source>The program records all of the response times, and for correct answers performs statistical analysis to point out where you are slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسجل البرنامج جميع أزمنة الإجابة، ويجري على الإجابات الصحيحة تحليلًا إحصائيًا يبيّن لك مواضع بطئك.</translation>
     </message>
     <message>
         <source>%1 Version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 الإصدار %2</translation>
     </message>
     <message>
         <source>%1
 %2
 All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+جميع الحقوق محفوظة</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول 1</translation>
     </message>
     <message>
         <source>%1&apos;s table</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول %1</translation>
     </message>
     <message>
         <source>Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Program Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات البرنامج...</translation>
     </message>
     <message>
         <source>Hall of Fame...</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة الشرف...</translation>
     </message>
     <message>
         <source>Saved Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج المحفوظة...</translation>
     </message>
     <message>
         <source>Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدّم...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة البدء</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
     <message>
         <source>Top Ten Best times</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل عشرة أزمنة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>  (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (لم يُحفظ)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CResultsFileDlg</name>
     <message>
         <source>Click on files to display results</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر على ملف لعرض النتائج</translation>
     </message>
     <message>
         <source>These were &amp;wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>خاطئة (&amp;W)...</translation>
     </message>
     <message>
         <source>These were &amp;slow...</source>
-        <translation type="unfinished"></translation>
+        <translation>بطيئة (&amp;S)...</translation>
     </message>
     <message>
         <source>Average Speed (seconds) per Problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط الزمن (بالثواني) لكل مسألة:</translation>
     </message>
     <message>
         <source>Standard Deviation (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف المعياري (بالثواني)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
     <message>
         <source>wrong answers (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابات الخاطئة (اليمين)</translation>
     </message>
     <message>
         <source>No drills to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تمارين لعرضها.</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
     <message>
         <source>mean seconds per problem (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط الثواني لكل مسألة (اليسار)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::FactLegend</name>
     <message>
         <source>slower;</source>
-        <translation type="unfinished"></translation>
+        <translation>أبطأ؛</translation>
     </message>
     <message>
         <source>the middle is the pupil&apos;s median, %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>المنتصف هو وسيط التلميذ، %1 ث</translation>
     </message>
     <message>
         <source>slower</source>
-        <translation type="unfinished"></translation>
+        <translation>أبطأ</translation>
     </message>
     <message>
         <source>n: answered wrongly n times</source>
-        <translation type="unfinished"></translation>
+        <translation>n: أُجيب خطأً n مرة</translation>
     </message>
     <message>
         <source>getting faster</source>
-        <translation type="unfinished"></translation>
+        <translation>يزداد سرعة</translation>
     </message>
     <message>
         <source>getting slower (last three answers)</source>
-        <translation type="unfinished"></translation>
+        <translation>يزداد بطئًا (آخر ثلاث إجابات)</translation>
     </message>
     <message>
         <source>not asked yet; each cell: median seconds of the right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُسأل بعد؛ كل خانة: وسيط ثواني الإجابات الصحيحة</translation>
     </message>
     <message>
         <source>faster</source>
-        <translation type="unfinished"></translation>
+        <translation>أسرع</translation>
     </message>
 </context>
 <context>
     <name>pelmora::FactMapView</name>
     <message>
         <source>Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>العمليات</translation>
     </message>
     <message>
         <source>not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُسأل بعد</translation>
     </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدّم</translation>
     </message>
     <message>
         <source>&amp;Pupil:</source>
-        <translation type="unfinished"></translation>
+        <translation>التلميذ (&amp;P):</translation>
     </message>
     <message>
         <source>&amp;Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية (&amp;O):</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الصورة (&amp;S)...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّرت قراءة %n من الملفات، منها ⁨%1⁩: ⁨%2⁩</numerusform>
+            <numerusform>تعذّرت قراءة ملف واحد: ⁨%1⁩: ⁨%2⁩</numerusform>
+            <numerusform>تعذّرت قراءة ملفين، منهما ⁨%1⁩: ⁨%2⁩</numerusform>
+            <numerusform>تعذّرت قراءة %n ملفات، منها ⁨%1⁩: ⁨%2⁩</numerusform>
+            <numerusform>تعذّرت قراءة %n ملفًا، منها ⁨%1⁩: ⁨%2⁩</numerusform>
+            <numerusform>تعذّرت قراءة %n ملف، منها ⁨%1⁩: ⁨%2⁩</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ولا شيء غيرها</numerusform>
+            <numerusform>وملف آخر</numerusform>
+            <numerusform>وملفان آخران</numerusform>
+            <numerusform>و%n ملفات أخرى</numerusform>
+            <numerusform>و%n ملفًا آخر</numerusform>
+            <numerusform>و%n ملف آخر</numerusform>
         </translation>
     </message>
     <message>
         <source>No results logs in %1 yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد سجلات نتائج في ⁨%1⁩ بعد.</translation>
     </message>
     <message>
         <source>%1: no drills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا توجد تمارين بعد</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>: %1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1، من ⁦%2⁩ إلى ⁦%3⁩</translation>
     </message>
     <message>
         <source>: no drills</source>
-        <translation type="unfinished"></translation>
+        <translation>: لا توجد تمارين</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الصورة</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>صور PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الصورة باسم ⁨%1⁩.</translation>
     </message>
     <message>
         <source>1 drill</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرين واحد</translation>
     </message>
     <message numerus="yes">
         <source>%n drills</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n تمرين</numerusform>
+            <numerusform>تمرين واحد</numerusform>
+            <numerusform>تمرينان</numerusform>
+            <numerusform>%n تمارين</numerusform>
+            <numerusform>%n تمرينًا</numerusform>
+            <numerusform>%n تمرين</numerusform>
         </translation>
     </message>
 </context>

@@ -5,445 +5,449 @@
     <name>Operations</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División</translation>
     </message>
     <message>
         <source>addition</source>
-        <translation type="unfinished"></translation>
+        <translation>suma</translation>
     </message>
     <message>
         <source>multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>multiplicación</translation>
     </message>
     <message>
         <source>subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>resta</translation>
     </message>
     <message>
         <source>division</source>
-        <translation type="unfinished"></translation>
+        <translation>división</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>Type your name, and then press ENTER to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre y pulsa INTRO para empezar.</translation>
     </message>
     <message>
         <source>There are %1!d! problems left.  You made %2!d! mistakes.<byte value="xd"/>
 You have taken %3!d! seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas restantes: %1!d!.  Errores: %2!d!.<byte value="xd"/>
+Tiempo empleado: %3!d! s.</translation>
     </message>
     <message>
         <source>Do you really want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres salir?</translation>
     </message>
     <message>
         <source>Do you really want to restart?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres empezar de nuevo?</translation>
     </message>
     <message>
         <source>Please enter another user name.  Empty names, and those containing any of the characters &quot;/\&lt;&gt;|*?.: are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe otro nombre de usuario.  No se admiten los nombres vacíos ni los que contienen alguno de estos caracteres: &quot;/\&lt;&gt;|*?.:</translation>
     </message>
     <message>
         <source>%1 %2 = %3!d!     not %4!d!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = %3!d!     no %4!d!</translation>
     </message>
     <message>
         <source>%1 %2 = %3!d!    %4 sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = %3!d!    %4 sigma</translation>
     </message>
     <message>
         <source>
 Press ESC to play again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Pulsa ESC para jugar otra vez.</translation>
     </message>
     <message>
         <source>You must select some tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debes elegir al menos una tabla.</translation>
     </message>
     <message>
         <source>Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un número entero.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un número entero entre %1 y %2.</translation>
     </message>
     <message>
         <source>No error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha producido ningún error.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error desconocido al acceder a %1.</translation>
     </message>
     <message>
         <source>An attempt was made to write to the reading %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se intentó escribir en %1, abierto para lectura.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se intentó acceder más allá del final de %1.</translation>
     </message>
     <message>
         <source>An attempt was made to read from the writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se intentó leer de %1, abierto para escritura.</translation>
     </message>
     <message>
         <source>%1 has a bad format.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene un formato incorrecto.</translation>
     </message>
     <message>
         <source>%1 contained an unexpected object.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contenía un objeto inesperado.</translation>
     </message>
     <message>
         <source>%1 contains an incorrect schema.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un esquema incorrecto.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró %1.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene una ruta no válida.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1 porque hay demasiados archivos abiertos.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se denegó el acceso a %1.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Había un identificador de archivo no válido asociado a %1.</translation>
     </message>
     <message>
         <source>%1 could not be removed because it is the current directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar %1 porque es la carpeta actual.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear %1 porque la carpeta está llena.</translation>
     </message>
     <message>
         <source>Seek failed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al posicionarse en %1</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se notificó un error de E/S del hardware al acceder a %1.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo una infracción de uso compartido al acceder a %1.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo una infracción de bloqueo al acceder a %1.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno al acceder a %1.</translation>
     </message>
     <message>
         <source>an unnamed file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo sin nombre</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CAboutDlg</name>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Pelmora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>See if you can get into the tables hall of fame, by solving the problems presented as accurately as possible.  Incorrect answers are penalized fifteen seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenta entrar en el cuadro de honor de las tablas resolviendo los problemas con la mayor precisión posible.  Cada respuesta incorrecta se penaliza con quince segundos.</translation>
     </message>
     <message>
         <source>You can also look back, and analyze how you did, by opening the log files created by the program in its results directory.  </source>
-        <translation type="unfinished"></translation>
+        <translation>También puedes repasar y analizar cómo te fue abriendo los registros que el programa crea en su carpeta de resultados.  </translation>
     </message>
     <message>
         <source>Separate top ten lists are kept for each type of table (multiplication, division, etc) and for the sections of the table selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lleva una lista de los diez mejores para cada tipo de tabla (multiplicación, división, etc.) y para cada selección de tablas.</translation>
     </message>
     <message>
         <source>The program records all of the response times, and for correct answers performs statistical analysis to point out where you are slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa registra todos los tiempos de respuesta y, para las respuestas correctas, hace un análisis estadístico que señala dónde eres lento.</translation>
     </message>
     <message>
         <source>%1 Version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 versión %2</translation>
     </message>
     <message>
         <source>%1
 %2
 All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+Todos los derechos reservados</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla del 1</translation>
     </message>
     <message>
         <source>%1&apos;s table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla del %1</translation>
     </message>
     <message>
         <source>Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Program Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del programa...</translation>
     </message>
     <message>
         <source>Hall of Fame...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de honor...</translation>
     </message>
     <message>
         <source>Saved Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados guardados...</translation>
     </message>
     <message>
         <source>Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
     <message>
         <source>Top Ten Best times</source>
-        <translation type="unfinished"></translation>
+        <translation>Los diez mejores tiempos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>  (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (no guardado)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CResultsFileDlg</name>
     <message>
         <source>Click on files to display results</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en un archivo para ver los resultados</translation>
     </message>
     <message>
         <source>These were &amp;wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incorrectas...</translation>
     </message>
     <message>
         <source>These were &amp;slow...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lentas...</translation>
     </message>
     <message>
         <source>Average Speed (seconds) per Problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo medio (segundos) por problema:</translation>
     </message>
     <message>
         <source>Standard Deviation (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación típica (segundos)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
     <message>
         <source>wrong answers (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>respuestas incorrectas (derecha)</translation>
     </message>
     <message>
         <source>No drills to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ejercicios que mostrar.</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>mean seconds per problem (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos medios por problema (izquierda)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::FactLegend</name>
     <message>
         <source>slower;</source>
-        <translation type="unfinished"></translation>
+        <translation>más lento;</translation>
     </message>
     <message>
         <source>the middle is the pupil&apos;s median, %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>el centro es la mediana del alumno, %1 s</translation>
     </message>
     <message>
         <source>slower</source>
-        <translation type="unfinished"></translation>
+        <translation>más lento</translation>
     </message>
     <message>
         <source>n: answered wrongly n times</source>
-        <translation type="unfinished"></translation>
+        <translation>n: respondida mal n veces</translation>
     </message>
     <message>
         <source>getting faster</source>
-        <translation type="unfinished"></translation>
+        <translation>cada vez más rápido</translation>
     </message>
     <message>
         <source>getting slower (last three answers)</source>
-        <translation type="unfinished"></translation>
+        <translation>cada vez más lento (últimas tres respuestas)</translation>
     </message>
     <message>
         <source>not asked yet; each cell: median seconds of the right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no preguntado; cada casilla: mediana en segundos de las respuestas correctas</translation>
     </message>
     <message>
         <source>faster</source>
-        <translation type="unfinished"></translation>
+        <translation>más rápido</translation>
     </message>
 </context>
 <context>
     <name>pelmora::FactMapView</name>
     <message>
         <source>Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <source>not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no preguntado</translation>
     </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>&amp;Pupil:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alumno:</translation>
     </message>
     <message>
         <source>&amp;Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Operación:</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar imagen...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo no se pudo leer: %1: %2</numerusform>
+            <numerusform>%n archivos no se pudieron leer, entre ellos %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>No results logs in %1 yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay registros de resultados en %1.</translation>
     </message>
     <message>
         <source>%1: no drills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: aún no hay ejercicios</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>: %1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1, del %2 al %3</translation>
     </message>
     <message>
         <source>: no drills</source>
-        <translation type="unfinished"></translation>
+        <translation>: ningún ejercicio</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen como %1.</translation>
     </message>
     <message>
         <source>1 drill</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ejercicio</translation>
     </message>
     <message numerus="yes">
         <source>%n drills</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ejercicio</numerusform>
+            <numerusform>%n ejercicios</numerusform>
         </translation>
     </message>
 </context>

@@ -5,445 +5,449 @@
     <name>Operations</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addizione</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicazione</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottrazione</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione</translation>
     </message>
     <message>
         <source>addition</source>
-        <translation type="unfinished"></translation>
+        <translation>addizione</translation>
     </message>
     <message>
         <source>multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>moltiplicazione</translation>
     </message>
     <message>
         <source>subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>sottrazione</translation>
     </message>
     <message>
         <source>division</source>
-        <translation type="unfinished"></translation>
+        <translation>divisione</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>Type your name, and then press ENTER to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il tuo nome e poi premi INVIO per iniziare.</translation>
     </message>
     <message>
         <source>There are %1!d! problems left.  You made %2!d! mistakes.<byte value="xd"/>
 You have taken %3!d! seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi rimasti: %1!d!.  Errori: %2!d!.<byte value="xd"/>
+Tempo trascorso: %3!d! s.</translation>
     </message>
     <message>
         <source>Do you really want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero uscire?</translation>
     </message>
     <message>
         <source>Do you really want to restart?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero ricominciare?</translation>
     </message>
     <message>
         <source>Please enter another user name.  Empty names, and those containing any of the characters &quot;/\&lt;&gt;|*?.: are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un altro nome utente.  Non sono ammessi nomi vuoti né nomi che contengono uno di questi caratteri: &quot;/\&lt;&gt;|*?.:</translation>
     </message>
     <message>
         <source>%1 %2 = %3!d!     not %4!d!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = %3!d!     non %4!d!</translation>
     </message>
     <message>
         <source>%1 %2 = %3!d!    %4 sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = %3!d!    %4 sigma</translation>
     </message>
     <message>
         <source>
 Press ESC to play again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Premi ESC per giocare ancora.</translation>
     </message>
     <message>
         <source>You must select some tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi scegliere almeno una tabellina.</translation>
     </message>
     <message>
         <source>Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un numero intero.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un numero intero tra %1 e %2.</translation>
     </message>
     <message>
         <source>No error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si è verificato alcun errore.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore sconosciuto durante l’accesso a %1.</translation>
     </message>
     <message>
         <source>An attempt was made to write to the reading %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo di scrivere in %1, aperto in lettura.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo di accedere oltre la fine di %1.</translation>
     </message>
     <message>
         <source>An attempt was made to read from the writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo di leggere da %1, aperto in scrittura.</translation>
     </message>
     <message>
         <source>%1 has a bad format.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha un formato non valido.</translation>
     </message>
     <message>
         <source>%1 contained an unexpected object.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conteneva un oggetto imprevisto.</translation>
     </message>
     <message>
         <source>%1 contains an incorrect schema.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene uno schema errato.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato trovato.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un percorso non valido.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: ci sono troppi file aperti.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso a %1 è stato negato.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 era associato un handle di file non valido.</translation>
     </message>
     <message>
         <source>%1 could not be removed because it is the current directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere %1: è la cartella corrente.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare %1: la cartella è piena.</translation>
     </message>
     <message>
         <source>Seek failed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizionamento in %1 non riuscito</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato segnalato un errore hardware di I/O durante l’accesso a %1.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificata una violazione di condivisione durante l’accesso a %1.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificata una violazione di blocco durante l’accesso a %1.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco pieno durante l’accesso a %1.</translation>
     </message>
     <message>
         <source>an unnamed file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file senza nome</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CAboutDlg</name>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Pelmora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>See if you can get into the tables hall of fame, by solving the problems presented as accurately as possible.  Incorrect answers are penalized fifteen seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova a entrare nell’albo d’oro delle tabelline risolvendo i problemi nel modo più preciso possibile.  Ogni risposta sbagliata costa quindici secondi di penalità.</translation>
     </message>
     <message>
         <source>You can also look back, and analyze how you did, by opening the log files created by the program in its results directory.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi anche riguardare e analizzare come è andata aprendo i registri che il programma crea nella sua cartella dei risultati.  </translation>
     </message>
     <message>
         <source>Separate top ten lists are kept for each type of table (multiplication, division, etc) and for the sections of the table selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ogni tipo di tabellina (moltiplicazione, divisione, ecc.) e per ogni scelta di tabelline c’è una classifica dei dieci migliori.</translation>
     </message>
     <message>
         <source>The program records all of the response times, and for correct answers performs statistical analysis to point out where you are slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma registra tutti i tempi di risposta e, per le risposte giuste, esegue un’analisi statistica che indica dove sei lento.</translation>
     </message>
     <message>
         <source>%1 Version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 versione %2</translation>
     </message>
     <message>
         <source>%1
 %2
 All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+Tutti i diritti riservati</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellina dell’1</translation>
     </message>
     <message>
         <source>%1&apos;s table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellina %1</translation>
     </message>
     <message>
         <source>Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Program Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul programma...</translation>
     </message>
     <message>
         <source>Hall of Fame...</source>
-        <translation type="unfinished"></translation>
+        <translation>Albo d’oro...</translation>
     </message>
     <message>
         <source>Saved Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati salvati...</translation>
     </message>
     <message>
         <source>Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressi...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
     <message>
         <source>Top Ten Best times</source>
-        <translation type="unfinished"></translation>
+        <translation>I dieci tempi migliori</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>  (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (non salvato)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CResultsFileDlg</name>
     <message>
         <source>Click on files to display results</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su un file per vedere i risultati</translation>
     </message>
     <message>
         <source>These were &amp;wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sbagliate...</translation>
     </message>
     <message>
         <source>These were &amp;slow...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lente...</translation>
     </message>
     <message>
         <source>Average Speed (seconds) per Problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo medio (secondi) per problema:</translation>
     </message>
     <message>
         <source>Standard Deviation (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviazione standard (secondi)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
     <message>
         <source>wrong answers (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>risposte sbagliate (a destra)</translation>
     </message>
     <message>
         <source>No drills to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun esercizio da mostrare.</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>mean seconds per problem (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>secondi medi per problema (a sinistra)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::FactLegend</name>
     <message>
         <source>slower;</source>
-        <translation type="unfinished"></translation>
+        <translation>più lento;</translation>
     </message>
     <message>
         <source>the middle is the pupil&apos;s median, %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>il centro è la mediana dell’alunno, %1 s</translation>
     </message>
     <message>
         <source>slower</source>
-        <translation type="unfinished"></translation>
+        <translation>più lento</translation>
     </message>
     <message>
         <source>n: answered wrongly n times</source>
-        <translation type="unfinished"></translation>
+        <translation>n: risposta sbagliata n volte</translation>
     </message>
     <message>
         <source>getting faster</source>
-        <translation type="unfinished"></translation>
+        <translation>sempre più veloce</translation>
     </message>
     <message>
         <source>getting slower (last three answers)</source>
-        <translation type="unfinished"></translation>
+        <translation>sempre più lento (ultime tre risposte)</translation>
     </message>
     <message>
         <source>not asked yet; each cell: median seconds of the right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>non ancora chiesto; ogni casella: mediana in secondi delle risposte giuste</translation>
     </message>
     <message>
         <source>faster</source>
-        <translation type="unfinished"></translation>
+        <translation>più veloce</translation>
     </message>
 </context>
 <context>
     <name>pelmora::FactMapView</name>
     <message>
         <source>Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni</translation>
     </message>
     <message>
         <source>not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>non ancora chiesto</translation>
     </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressi</translation>
     </message>
     <message>
         <source>&amp;Pupil:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alunno:</translation>
     </message>
     <message>
         <source>&amp;Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Operazione:</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva immagine...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non è stato possibile leggere %n file: %1: %2</numerusform>
+            <numerusform>Non è stato possibile leggere %n file, tra cui %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e altri %n</numerusform>
+            <numerusform>e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>No results logs in %1 yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono ancora registri dei risultati in %1.</translation>
     </message>
     <message>
         <source>%1: no drills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ancora nessun esercizio</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>: %1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1, dal %2 al %3</translation>
     </message>
     <message>
         <source>: no drills</source>
-        <translation type="unfinished"></translation>
+        <translation>: nessun esercizio</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l’immagine come %1.</translation>
     </message>
     <message>
         <source>1 drill</source>
-        <translation type="unfinished"></translation>
+        <translation>1 esercizio</translation>
     </message>
     <message numerus="yes">
         <source>%n drills</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n esercizio</numerusform>
+            <numerusform>%n esercizi</numerusform>
         </translation>
     </message>
 </context>

@@ -5,445 +5,449 @@
     <name>Operations</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adição</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicação</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtração</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão</translation>
     </message>
     <message>
         <source>addition</source>
-        <translation type="unfinished"></translation>
+        <translation>adição</translation>
     </message>
     <message>
         <source>multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>multiplicação</translation>
     </message>
     <message>
         <source>subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>subtração</translation>
     </message>
     <message>
         <source>division</source>
-        <translation type="unfinished"></translation>
+        <translation>divisão</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Strings</name>
     <message>
         <source>Type your name, and then press ENTER to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu nome e depois pressione ENTER para começar.</translation>
     </message>
     <message>
         <source>There are %1!d! problems left.  You made %2!d! mistakes.<byte value="xd"/>
 You have taken %3!d! seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas restantes: %1!d!.  Erros: %2!d!.<byte value="xd"/>
+Tempo decorrido: %3!d! s.</translation>
     </message>
     <message>
         <source>Do you really want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você quer mesmo sair?</translation>
     </message>
     <message>
         <source>Do you really want to restart?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você quer mesmo recomeçar?</translation>
     </message>
     <message>
         <source>Please enter another user name.  Empty names, and those containing any of the characters &quot;/\&lt;&gt;|*?.: are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite outro nome de usuário.  Não são permitidos nomes vazios nem nomes com algum destes caracteres: &quot;/\&lt;&gt;|*?.:</translation>
     </message>
     <message>
         <source>%1 %2 = %3!d!     not %4!d!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = %3!d!     não %4!d!</translation>
     </message>
     <message>
         <source>%1 %2 = %3!d!    %4 sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 = %3!d!    %4 sigma</translation>
     </message>
     <message>
         <source>
 Press ESC to play again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Pressione ESC para jogar de novo.</translation>
     </message>
     <message>
         <source>You must select some tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa escolher pelo menos uma tabuada.</translation>
     </message>
     <message>
         <source>Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número inteiro.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número inteiro entre %1 e %2.</translation>
     </message>
     <message>
         <source>No error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum erro ocorreu.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro desconhecido ao acessar %1.</translation>
     </message>
     <message>
         <source>An attempt was made to write to the reading %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houve uma tentativa de gravar em %1, aberto para leitura.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houve uma tentativa de acessar %1 além do seu fim.</translation>
     </message>
     <message>
         <source>An attempt was made to read from the writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houve uma tentativa de ler de %1, aberto para gravação.</translation>
     </message>
     <message>
         <source>%1 has a bad format.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem um formato inválido.</translation>
     </message>
     <message>
         <source>%1 contained an unexpected object.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 continha um objeto inesperado.</translation>
     </message>
     <message>
         <source>%1 contains an incorrect schema.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém um esquema incorreto.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi encontrado.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém um caminho inválido.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1 porque há arquivos abertos demais.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>O acesso a %1 foi negado.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um identificador de arquivo inválido estava associado a %1.</translation>
     </message>
     <message>
         <source>%1 could not be removed because it is the current directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover %1 porque é a pasta atual.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar %1 porque a pasta está cheia.</translation>
     </message>
     <message>
         <source>Seek failed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao posicionar em %1</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um erro de E/S de hardware foi relatado ao acessar %1.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu uma violação de compartilhamento ao acessar %1.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu uma violação de bloqueio ao acessar %1.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco cheio ao acessar %1.</translation>
     </message>
     <message>
         <source>an unnamed file</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo sem nome</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CAboutDlg</name>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Pelmora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>See if you can get into the tables hall of fame, by solving the problems presented as accurately as possible.  Incorrect answers are penalized fifteen seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja se você consegue entrar no quadro de honra das tabuadas resolvendo os problemas com o máximo de precisão.  Cada resposta errada custa quinze segundos.</translation>
     </message>
     <message>
         <source>You can also look back, and analyze how you did, by opening the log files created by the program in its results directory.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Você também pode rever e analisar como se saiu abrindo os registros que o programa cria na sua pasta de resultados.  </translation>
     </message>
     <message>
         <source>Separate top ten lists are kept for each type of table (multiplication, division, etc) and for the sections of the table selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma lista dos dez melhores para cada tipo de tabuada (multiplicação, divisão etc.) e para cada seleção de tabuadas.</translation>
     </message>
     <message>
         <source>The program records all of the response times, and for correct answers performs statistical analysis to point out where you are slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa registra todos os tempos de resposta e, para as respostas certas, faz uma análise estatística que mostra onde você é lento.</translation>
     </message>
     <message>
         <source>%1 Version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 versão %2</translation>
     </message>
     <message>
         <source>%1
 %2
 All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2
+Todos os direitos reservados</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuada do 1</translation>
     </message>
     <message>
         <source>%1&apos;s table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuada do %1</translation>
     </message>
     <message>
         <source>Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Program Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do programa...</translation>
     </message>
     <message>
         <source>Hall of Fame...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro de honra...</translation>
     </message>
     <message>
         <source>Saved Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados salvos...</translation>
     </message>
     <message>
         <source>Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso...</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
     <message>
         <source>Top Ten Best times</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dez melhores tempos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>  (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (não salvo)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::CResultsFileDlg</name>
     <message>
         <source>Click on files to display results</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em um arquivo para ver os resultados</translation>
     </message>
     <message>
         <source>These were &amp;wrong...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erradas...</translation>
     </message>
     <message>
         <source>These were &amp;slow...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lentas...</translation>
     </message>
     <message>
         <source>Average Speed (seconds) per Problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo médio (segundos) por problema:</translation>
     </message>
     <message>
         <source>Standard Deviation (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão (segundos)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
     <message>
         <source>wrong answers (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>respostas erradas (direita)</translation>
     </message>
     <message>
         <source>No drills to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum exercício para mostrar.</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>mean seconds per problem (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>média de segundos por problema (esquerda)</translation>
     </message>
 </context>
 <context>
     <name>pelmora::FactLegend</name>
     <message>
         <source>slower;</source>
-        <translation type="unfinished"></translation>
+        <translation>mais lento;</translation>
     </message>
     <message>
         <source>the middle is the pupil&apos;s median, %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>o meio é a mediana do aluno, %1 s</translation>
     </message>
     <message>
         <source>slower</source>
-        <translation type="unfinished"></translation>
+        <translation>mais lento</translation>
     </message>
     <message>
         <source>n: answered wrongly n times</source>
-        <translation type="unfinished"></translation>
+        <translation>n: respondida errado n vezes</translation>
     </message>
     <message>
         <source>getting faster</source>
-        <translation type="unfinished"></translation>
+        <translation>cada vez mais rápido</translation>
     </message>
     <message>
         <source>getting slower (last three answers)</source>
-        <translation type="unfinished"></translation>
+        <translation>cada vez mais lento (últimas três respostas)</translation>
     </message>
     <message>
         <source>not asked yet; each cell: median seconds of the right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda não perguntado; cada célula: mediana em segundos das respostas certas</translation>
     </message>
     <message>
         <source>faster</source>
-        <translation type="unfinished"></translation>
+        <translation>mais rápido</translation>
     </message>
 </context>
 <context>
     <name>pelmora::FactMapView</name>
     <message>
         <source>Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatos</translation>
     </message>
     <message>
         <source>not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda não perguntado</translation>
     </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>&amp;Pupil:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aluno:</translation>
     </message>
     <message>
         <source>&amp;Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Operação:</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar imagem...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo não pôde ser lido: %1: %2</numerusform>
+            <numerusform>%n arquivos não puderam ser lidos, entre eles %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
         </translation>
     </message>
     <message>
         <source>No results logs in %1 yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há registros de resultados em %1.</translation>
     </message>
     <message>
         <source>%1: no drills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ainda não há exercícios</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>: %1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1, de %2 a %3</translation>
     </message>
     <message>
         <source>: no drills</source>
-        <translation type="unfinished"></translation>
+        <translation>: nenhum exercício</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens PNG (*.png)</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a imagem como %1.</translation>
     </message>
     <message>
         <source>1 drill</source>
-        <translation type="unfinished"></translation>
+        <translation>1 exercício</translation>
     </message>
     <message numerus="yes">
         <source>%n drills</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n exercício</numerusform>
+            <numerusform>%n exercícios</numerusform>
         </translation>
     </message>
 </context>
