@@ -35,6 +35,18 @@ QStringList Candidates(const QString& uiLanguage) {
     return names;
 }
 
+// The translators installed last, removed when another language is installed.
+QTranslator* g_own = nullptr;
+QTranslator* g_qt = nullptr;
+
+void Uninstall(QTranslator*& translator) {
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+
 QLocale g_numbers = [] {
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -83,16 +95,18 @@ QString InstallLanguage(const QString& setting) {
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     g_numbers = numbers;
 
+    Uninstall(g_own);
+    Uninstall(g_qt);
     if (!chosen.isEmpty()) {
-        auto* own = new QTranslator(QCoreApplication::instance());
-        if (own->load(QStringLiteral("pelmora_") + chosen, QLatin1String(kResourceFolder)))
-            QCoreApplication::installTranslator(own);
+        g_own = new QTranslator(QCoreApplication::instance());
+        if (g_own->load(QStringLiteral("pelmora_") + chosen, QLatin1String(kResourceFolder)))
+            QCoreApplication::installTranslator(g_own);
         // Qt's own texts (the file dialog's, the message boxes' buttons), where Qt's
         // translations are installed; without them those stay English.
-        auto* qt = new QTranslator(QCoreApplication::instance());
-        if (qt->load(QLocale(chosen), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt);
+        g_qt = new QTranslator(QCoreApplication::instance());
+        if (g_qt->load(QLocale(chosen), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(g_qt);
         TranslateStrings([](const std::string& english) {
             return QCoreApplication::translate("Strings", english.c_str()).toStdString();
         });
