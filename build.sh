@@ -10,14 +10,29 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
                 fonts-liberation)
+# lupdate and lrelease with their CMake functions: the translations are compiled in; Qt's own
+# translations for its dialogs' texts.
+BUILD_PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # xvfb and xauth: the window tests also run on an X server of their own (xvfb-run).
 TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format xvfb xauth)
 
 # The desktop's validators, groff for the manual pages and file for the staged-install test.
 TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
 TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
+TEST_PACKAGES+=(locales) # pelmora-review's output is checked under de_DE.UTF-8 too
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+# The German locale the locale-free output is checked under, made once if it is missing.
+ensure_test_locale() {
+    locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null && sudo=(sudo)
+    echo "Making the de_DE.UTF-8 locale"
+    { "${sudo[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen &&
+        "${sudo[@]}" locale-gen >/dev/null; } ||
+        echo "de_DE.UTF-8 could not be made: the locale test will be skipped" >&2
+}
 
 install_missing() {
     local missing=()
@@ -86,6 +101,7 @@ run)
     ;;
 test)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    ensure_test_locale
     echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
     configure_and_build build-asan -DPELMORA_BUILD_UI=OFF -DPELMORA_SANITIZE=address,undefined
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
