@@ -73,7 +73,8 @@ void ProgressDlg::ReadFolder(const std::string& folder) {
         m_progress = ReadProgress({folder});
     } catch (const std::exception& e) {
         m_progress = {};
-        m_progress.failures.push_back({folder, std::string("could not be read: ") + e.what()});
+        m_progress.failures.push_back(
+            {folder, tr("could not be read: %1").arg(QString::fromUtf8(e.what())).toStdString()});
     }
 }
 

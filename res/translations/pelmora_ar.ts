@@ -462,5 +462,9 @@ All rights reserved</source>
             <numerusform>%n تمرين</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>تعذّرت القراءة: %1</translation>
+    </message>
 </context>
 </TS>

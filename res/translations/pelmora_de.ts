@@ -450,5 +450,9 @@ Alle Rechte vorbehalten</translation>
             <numerusform>%n Übungen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>konnte nicht gelesen werden: %1</translation>
+    </message>
 </context>
 </TS>

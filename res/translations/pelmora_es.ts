@@ -450,5 +450,9 @@ Todos los derechos reservados</translation>
             <numerusform>%n ejercicios</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>no se pudo leer: %1</translation>
+    </message>
 </context>
 </TS>

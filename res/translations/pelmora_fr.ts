@@ -450,5 +450,9 @@ Tous droits réservés</translation>
             <numerusform>%n exercices</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>n’a pas pu être lu&#xa0;: %1</translation>
+    </message>
 </context>
 </TS>

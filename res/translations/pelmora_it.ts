@@ -450,5 +450,9 @@ Tutti i diritti riservati</translation>
             <numerusform>%n esercizi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>non è stato possibile leggerlo: %1</translation>
+    </message>
 </context>
 </TS>

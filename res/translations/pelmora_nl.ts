@@ -450,5 +450,9 @@ Alle rechten voorbehouden</translation>
             <numerusform>%n oefeningen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>kon niet worden gelezen: %1</translation>
+    </message>
 </context>
 </TS>

@@ -453,5 +453,9 @@ Wszelkie prawa zastrzeżone</translation>
             <numerusform>%n ćwiczeń</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>nie udało się odczytać: %1</translation>
+    </message>
 </context>
 </TS>

@@ -450,5 +450,9 @@ Todos os direitos reservados</translation>
             <numerusform>%n exercícios</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>não pôde ser lido: %1</translation>
+    </message>
 </context>
 </TS>

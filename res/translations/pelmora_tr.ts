@@ -447,5 +447,9 @@ Tüm hakları saklıdır</translation>
             <numerusform>%n alıştırma</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>okunamadı: %1</translation>
+    </message>
 </context>
 </TS>

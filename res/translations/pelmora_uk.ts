@@ -453,5 +453,9 @@ All rights reserved</source>
             <numerusform>%n вправ</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>не вдалося прочитати: %1</translation>
+    </message>
 </context>
 </TS>

@@ -447,5 +447,9 @@ All rights reserved</source>
             <numerusform>%n 次练习</numerusform>
         </translation>
     </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
 </context>
 </TS>
