@@ -109,7 +109,7 @@ void CHallOfFameDlg::OnInitDialog() {
         // As TopTenLine has it, in the language's numbers, the name isolated from the score.
         const TopTenEntry& entry = result.entries[i];
         QString line =
-            IsolatedName(OneLineText(entry.name)) + QLatin1String(" = ") + SecondsText(entry.score);
+            IsolatedName(OneLineText(entry.name)) + QLatin1String(" = ") + ScoreText(entry.score);
         if (result.unsaved && result.newIndex == i)
             line += tr(kUnsavedMark);
         m_list->addItem(line);

@@ -1,6 +1,7 @@
 #include "review/ProgressDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -130,9 +131,12 @@ QLayout* ProgressDlg::BuildPicture() {
     m_labelDetails->setObjectName(QStringLiteral("details"));
     m_labelDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The widest line a fact's history has, so that a narrow window cuts none of it.
-    m_labelDetails->setMinimumWidth(m_labelDetails->fontMetrics().horizontalAdvance(QStringLiteral(
-                                        "last three 10.5 s against 10.5 s before: slower")) +
-                                    8);
+    const QString seconds =
+        QCoreApplication::translate("pelmora::FactMapView", "%1 s").arg(LocalNumberText("10.5"));
+    const QString widest = QCoreApplication::translate("pelmora::FactMapView",
+                                                       "last three %1 against %2 before: slower")
+                               .arg(seconds, seconds);
+    m_labelDetails->setMinimumWidth(m_labelDetails->fontMetrics().horizontalAdvance(widest) + 8);
     m_labelDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* row = new QHBoxLayout;

@@ -37,8 +37,15 @@ unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 results=$work/pelmora/results
 
-# The server picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# The server picks a free display itself and tells its number, unless SCREENSHOT_DISPLAY names
+# one (a number) to use.
+if [ -n "${SCREENSHOT_DISPLAY:-}" ]; then
+    echo "$SCREENSHOT_DISPLAY" >"$work/display"
+    Xvfb ":$SCREENSHOT_DISPLAY" -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
+    sleep 1
+else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+fi
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$work/display")
@@ -68,6 +75,11 @@ quit() {
 }
 settle() { sleep "${1:-0.4}"; }
 say() { xdotool type --delay 40 "$1"; settle; }
+say_slowly() { # TEXT: one character at a time, which a text in another script needs
+    local i
+    for ((i = 0; i < ${#1}; i++)); do xdotool type --delay 150 "${1:i:1}"; sleep 0.15; done
+    settle
+}
 key() { xdotool key --delay 60 "$@"; settle; }
 
 wait_window() { # TITLE: the id of a visible window of the program with that title
@@ -248,4 +260,27 @@ start D
 say Anna
 key Return
 shot wide-division-10 "$main_window"
+quit
+
+# --- languages: a problem in German; the hall of fame in Arabic, with names in both scripts ---
+settings MSelected=64
+LANGUAGE=de LANG=de_DE.UTF-8 start M
+learn_answers wide M Ben # the German menu bar shows in the problem's fingerprint
+say Paula
+key Return
+shot de-problem "$main_window"
+answer_rightly wide 10
+fame=$(wait_window "Die zehn besten Zeiten")
+shot de-hall-of-fame "$main_window" "$fame"
+key Return
+quit
+LANGUAGE=ar LANG=ar_EG.UTF-8 start M
+learn_answers wide M Ben
+say_slowly "مريم"
+key Return
+shot ar-problem "$main_window"
+answer_rightly wide 10
+fame=$(wait_window "أفضل عشرة أزمنة")
+shot ar-hall-of-fame "$main_window" "$fame"
+key Return
 quit

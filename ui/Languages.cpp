@@ -162,7 +162,7 @@ QString LocalNumberText(const std::string& text) {
     return QString::fromStdString(text).replace(QLatin1Char('.'), g_numbers.decimalPoint());
 }
 
-QString SecondsText(qint64 milliseconds) {
+QString ScoreText(qint64 milliseconds) {
     const QLocale& numbers = g_numbers;
     const qint64 magnitude = milliseconds < 0 ? -milliseconds : milliseconds;
     return (milliseconds < 0 ? numbers.negativeSign() : QString()) +

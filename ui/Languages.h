@@ -39,7 +39,8 @@ QString OperationNounText(int operation);
 // A number as the core formats it ("1.800900", "nan"), with the language's decimal point.
 QString LocalNumberText(const std::string& text);
 
-// A number of milliseconds as seconds with three decimals ("95.042", German "95,042").
-QString SecondsText(qint64 milliseconds);
+// A score (milliseconds) as the hall of fame shows it, seconds with three decimals ("95.042",
+// German "95,042").
+QString ScoreText(qint64 milliseconds);
 
 } // namespace pelmora

@@ -367,8 +367,51 @@ All rights reserved</source>
         <translation>العمليات</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>آخر ثلاث %1 مقابل %2 قبلها: أبطأ</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>لم يُسأل بعد</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>سُئل مرة واحدة، خطأ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>سُئل %n مرة، خطأ: %1</numerusform>
+            <numerusform>سُئل مرة واحدة، خطأ: %1</numerusform>
+            <numerusform>سُئل مرتين، خطأ: %1</numerusform>
+            <numerusform>سُئل %n مرات، خطأ: %1</numerusform>
+            <numerusform>سُئل %n مرة، خطأ: %1</numerusform>
+            <numerusform>سُئل %n مرة، خطأ: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>الوسيط %1، الأفضل %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>آخر ثلاث %1 مقابل %2 قبلها: أسرع</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>آخر ثلاث %1 مقابل %2 قبلها</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  خطأ</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

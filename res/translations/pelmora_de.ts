@@ -367,8 +367,47 @@ Alle Rechte vorbehalten</translation>
         <translation>Aufgaben</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>letzte drei %1 gegenüber %2 davor: langsamer</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>1-mal gefragt, Fehler: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>%n-mal gefragt, Fehler: %1</numerusform>
+            <numerusform>%n-mal gefragt, Fehler: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>Median %1, beste %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>letzte drei %1 gegenüber %2 davor: schneller</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>letzte drei %1 gegenüber %2 davor</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  falsch</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

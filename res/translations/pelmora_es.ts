@@ -367,8 +367,47 @@ Todos los derechos reservados</translation>
         <translation>Operaciones</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>últimas tres %1 frente a %2 antes: más lento</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>aún no preguntado</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>preguntado 1 vez, errores: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>preguntado %n vez, errores: %1</numerusform>
+            <numerusform>preguntado %n veces, errores: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>mediana %1, mejor %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>últimas tres %1 frente a %2 antes: más rápido</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>últimas tres %1 frente a %2 antes</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  mal</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

@@ -367,8 +367,47 @@ Tous droits réservés</translation>
         <translation>Calculs</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>trois derniers %1 contre %2 avant&#xa0;: plus lent</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>pas encore posé</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>posé 1 fois, erreurs&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>posé %n fois, erreurs&#xa0;: %1</numerusform>
+            <numerusform>posé %n fois, erreurs&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>médiane %1, meilleur %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>trois derniers %1 contre %2 avant&#xa0;: plus rapide</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>trois derniers %1 contre %2 avant</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  faux</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

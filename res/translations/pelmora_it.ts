@@ -367,8 +367,47 @@ Tutti i diritti riservati</translation>
         <translation>Operazioni</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>ultime tre %1 contro %2 prima: più lento</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>non ancora chiesto</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>chiesto 1 volta, errori: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>chiesto %n volta, errori: %1</numerusform>
+            <numerusform>chiesto %n volte, errori: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>mediana %1, migliore %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>ultime tre %1 contro %2 prima: più veloce</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>ultime tre %1 contro %2 prima</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  sbagliato</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

@@ -367,8 +367,47 @@ Alle rechten voorbehouden</translation>
         <translation>Sommen</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>laatste drie %1 tegen %2 ervoor: trager</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>1 keer gevraagd, fouten: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>%n keer gevraagd, fouten: %1</numerusform>
+            <numerusform>%n keer gevraagd, fouten: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>mediaan %1, beste %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>laatste drie %1 tegen %2 ervoor: sneller</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>laatste drie %1 tegen %2 ervoor</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  fout</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

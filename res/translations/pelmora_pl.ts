@@ -367,8 +367,48 @@ Wszelkie prawa zastrzeżone</translation>
         <translation>Działania</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>ostatnie trzy %1 wobec %2 wcześniej: wolniej</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>jeszcze nie pytano</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>zadane 1 raz, błędnie: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>zadane %n raz, błędnie: %1</numerusform>
+            <numerusform>zadane %n razy, błędnie: %1</numerusform>
+            <numerusform>zadane %n razy, błędnie: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>mediana %1, najlepszy %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>ostatnie trzy %1 wobec %2 wcześniej: szybciej</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>ostatnie trzy %1 wobec %2 wcześniej</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  błędnie</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

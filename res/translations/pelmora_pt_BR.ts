@@ -367,8 +367,47 @@ Todos os direitos reservados</translation>
         <translation>Fatos</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>últimas três %1 contra %2 antes: mais lento</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>ainda não perguntado</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>perguntado 1 vez, erros: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>perguntado %n vez, erros: %1</numerusform>
+            <numerusform>perguntado %n vezes, erros: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>mediana %1, melhor %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>últimas três %1 contra %2 antes: mais rápido</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>últimas três %1 contra %2 antes</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  errado</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

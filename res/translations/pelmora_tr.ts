@@ -367,8 +367,46 @@ Tüm hakları saklıdır</translation>
         <translation>İşlemler</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>son üç %1, önceki %2: daha yavaş</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>henüz sorulmadı</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>1 kez soruldu, yanlış: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>%n kez soruldu, yanlış: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>ortanca %1, en iyi %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>son üç %1, önceki %2: daha hızlı</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>son üç %1, önceki %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  yanlış</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

@@ -367,8 +367,48 @@ All rights reserved</source>
         <translation>Приклади</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>останні три %1 проти %2 раніше: повільніше</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>ще не питали</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>питали 1 раз, неправильно: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>питали %n раз, неправильно: %1</numerusform>
+            <numerusform>питали %n рази, неправильно: %1</numerusform>
+            <numerusform>питали %n разів, неправильно: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>медіана %1, найкращий %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>останні три %1 проти %2 раніше: швидше</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>останні три %1 проти %2 раніше</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  неправильно</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

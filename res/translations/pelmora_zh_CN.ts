@@ -367,8 +367,46 @@ All rights reserved</source>
         <translation>算式</translation>
     </message>
     <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>最近三次 %1，之前 %2：变慢</translation>
+    </message>
+    <message>
         <source>not asked yet</source>
         <translation>尚未出题</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>出题 1 次，答错 %1 次</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>出题 %n 次，答错 %1 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>中位数 %1，最佳 %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>最近三次 %1，之前 %2：变快</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>最近三次 %1，之前 %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  答错</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
     </message>
 </context>
 <context>

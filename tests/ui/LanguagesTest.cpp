@@ -17,6 +17,10 @@
 #include "halloffame/HallOfFameDlg.h"
 #include "halloffame/TopTen.h"
 #include "res/Strings.h"
+#include "results/ResultsLog.h"
+#include "review/FactMapView.h"
+#include "review/ProgressDlg.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 #include "ui/Languages.h"
@@ -157,8 +161,8 @@ private slots:
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(QString::fromStdString(LoadString(IDS_QUIT)),
                  QStringLiteral("Willst du wirklich aufhören?"));
-        QCOMPARE(SecondsText(154826), QStringLiteral("154,826"));
-        QCOMPARE(SecondsText(-1500), QStringLiteral("-1,500"));
+        QCOMPARE(ScoreText(154826), QStringLiteral("154,826"));
+        QCOMPARE(ScoreText(-1500), QStringLiteral("-1,500"));
         QCOMPARE(LocalNumberText("1.800900"), QStringLiteral("1,800900"));
         QCOMPARE(OperationTitleText(3), QStringLiteral("Division"));
         QCOMPARE(OperationNounText(2), QStringLiteral("Subtraktion"));
@@ -234,7 +238,7 @@ private slots:
         QCOMPARE(InstallLanguage(QStringLiteral("ar")), QStringLiteral("ar"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         // The digits a pupil types, everywhere.
-        QCOMPARE(SecondsText(154826), QStringLiteral("154.826"));
+        QCOMPARE(ScoreText(154826), QStringLiteral("154.826"));
         QCOMPARE(NumberLocale().toString(12), QStringLiteral("12"));
         test::TempDir tmp;
         AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
@@ -249,6 +253,39 @@ private slots:
         }
     }
 
+    // The progress window's fact histories are made in the window, to be translated: in
+    // English they are the core's text, fact for fact, and in German they use German words
+    // and numbers.
+    void factHistoriesAreTheCoresTextInEnglish() {
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        for (int week = 0; week < 5; ++week) {
+            AnswerRecords r{};
+            for (int p = 0; p < kProblemCount; ++p) {
+                r[p].m_dwTime = static_cast<uint32_t>(1001 + (p * 37 + week * 500) % 4000);
+                if ((p + week) % 9 == 0)
+                    r[p].m_nWrong = 3;
+            }
+            r[5].m_dwTime = 0; // never asked
+            test::WriteAll(tmp.Path("results/2026100" + std::to_string(week + 1) + " 090000 M Ana"),
+                           EncodeResultsLog(r, 1));
+        }
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        const FactMap* facts = dlg.Data().Facts(0, 1);
+        QVERIFY(facts);
+        for (int p = 0; p < kProblemCount; ++p)
+            QCOMPARE(dlg.Map()->CellAt(p).history,
+                     QString::fromStdString(FactHistoryText(dlg.Data(), (*facts)[p], p, 1)));
+
+        InstallLanguage(QStringLiteral("de"));
+        ProgressDlg german(app);
+        const QString history = german.Map()->CellAt(12).history;
+        QVERIFY2(history.contains(QStringLiteral("-mal gefragt, Fehler: ")), qPrintable(history));
+        QVERIFY2(history.contains(QRegularExpression(QStringLiteral("Median \\d+,\\d s"))),
+                 qPrintable(history));
+    }
+
     void englishIsTheSourceTextAgain() {
         InstallLanguage(QStringLiteral("de"));
         QCOMPARE(InstallLanguage(QStringLiteral("en")), QString());
@@ -258,7 +295,7 @@ private slots:
                                                             "taken %3!d! seconds."));
         QCOMPARE(FileErrorFormat(11),
                  std::string("A sharing violation occurred while accessing %1."));
-        QCOMPARE(SecondsText(1234567), QStringLiteral("1234.567"));
+        QCOMPARE(ScoreText(1234567), QStringLiteral("1234.567"));
         QCOMPARE(QCoreApplication::translate("pelmora::CDrillDlg", "Next"), QStringLiteral("Next"));
     }
 };
