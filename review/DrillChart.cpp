@@ -22,6 +22,9 @@ const QColor kMeanColour(0x10, 0x30, 0x90);
 
 DrillChart::DrillChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("drillChart"));
+    // A diagram drawn to its own geometry (the tables down, the other numbers across, time to
+    // the right): its texts are placed as drawn in every language, not mirrored.
+    setLayoutDirection(Qt::LeftToRight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

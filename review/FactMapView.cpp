@@ -79,6 +79,9 @@ constexpr int kLegendTop = 8; // the gap between the cells and the legend
 
 FactMapView::FactMapView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("factMap"));
+    // A diagram drawn to its own geometry (the tables down, the other numbers across, time to
+    // the right): its texts are placed as drawn in every language, not mirrored.
+    setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -251,6 +251,13 @@ private slots:
                          Qt::LeftToRight);
             QCOMPARE(dlg.SelectMenu()->actions().at(0)->text(), QStringLiteral("جدول 1"));
         }
+        // The progress window's diagrams keep their geometry: the map's counts stay beside its
+        // crosses, the chart's first date under its first drill.
+        ProgressDlg progress(state);
+        QCOMPARE(progress.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(progress.Map()->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(progress.findChild<QWidget*>(QStringLiteral("drillChart"))->layoutDirection(),
+                 Qt::LeftToRight);
     }
 
     // The progress window's fact histories are made in the window, to be translated: in
