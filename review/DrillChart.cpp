@@ -46,6 +46,7 @@ void DrillChart::SetDrills(std::vector<DrillSummary> drills) {
 
 void DrillChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setLayoutDirection(layoutDirection()); // not the application's
     painter.fillRect(rect(), palette().window());
     painter.setPen(palette().windowText().color());
     const QRect plot(44, 24, width() - 44 - 34, height() - 24 - 34);

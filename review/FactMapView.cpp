@@ -188,6 +188,7 @@ std::optional<int> FactMapView::ProblemAt(QPoint pos) const {
 
 void FactMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setLayoutDirection(layoutDirection()); // not the application's
     painter.fillRect(rect(), palette().window());
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont bold = MarkFont(), big = MedianFont();

@@ -102,6 +102,32 @@ QStringList TsLanguages() {
 class LanguagesTest : public QObject {
     Q_OBJECT
 
+    // Five drills of Ana's, with wrong answers spread over the map and one fact never asked.
+    static void WriteTerm(test::TempDir& tmp) {
+        std::filesystem::create_directory(tmp.Path("results"));
+        for (int week = 0; week < 5; ++week) {
+            AnswerRecords r{};
+            for (int p = 0; p < kProblemCount; ++p) {
+                r[p].m_dwTime = static_cast<uint32_t>(1001 + (p * 37 + week * 500) % 4000);
+                if ((p + week) % 9 == 0)
+                    r[p].m_nWrong = 3;
+            }
+            r[5].m_dwTime = 0; // never asked
+            test::WriteAll(tmp.Path("results/2026100" + std::to_string(week + 1) + " 090000 M Ana"),
+                           EncodeResultsLog(r, 1));
+        }
+    }
+
+    // The fact map's grid (headers and cells) as drawn, at one size.
+    static QImage MapGrid(const AppState& app) {
+        const ProgressDlg dlg(app);
+        FactMapView map;
+        map.SetFacts(&dlg.Data(), dlg.Data().Facts(0, 1), 1, dlg.Data().PupilMedian(0, 1));
+        map.resize(640, 600);
+        const QImage image = map.grab().toImage();
+        return image.copy(QRect(QPoint(0, 0), map.CellRect(10, 10).bottomRight()));
+    }
+
 private slots:
     void cleanup() { InstallLanguage(QStringLiteral("en")); }
 
@@ -252,7 +278,14 @@ private slots:
             QCOMPARE(dlg.SelectMenu()->actions().at(0)->text(), QStringLiteral("جدول 1"));
         }
         // The progress window's diagrams keep their geometry: the map's counts stay beside its
-        // crosses, the chart's first date under its first drill.
+        // crosses, drawn as in English, and the chart's first date under its first drill.
+        test::TempDir term;
+        WriteTerm(term);
+        const AppState ana{term.Dir(), "MSelected", kAllTables, 1};
+        const QImage arabic = MapGrid(ana);
+        InstallLanguage(QStringLiteral("en"));
+        QCOMPARE(arabic, MapGrid(ana));
+        InstallLanguage(QStringLiteral("ar"));
         ProgressDlg progress(state);
         QCOMPARE(progress.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(progress.Map()->layoutDirection(), Qt::LeftToRight);
@@ -265,18 +298,7 @@ private slots:
     // and numbers.
     void factHistoriesAreTheCoresTextInEnglish() {
         test::TempDir tmp;
-        std::filesystem::create_directory(tmp.Path("results"));
-        for (int week = 0; week < 5; ++week) {
-            AnswerRecords r{};
-            for (int p = 0; p < kProblemCount; ++p) {
-                r[p].m_dwTime = static_cast<uint32_t>(1001 + (p * 37 + week * 500) % 4000);
-                if ((p + week) % 9 == 0)
-                    r[p].m_nWrong = 3;
-            }
-            r[5].m_dwTime = 0; // never asked
-            test::WriteAll(tmp.Path("results/2026100" + std::to_string(week + 1) + " 090000 M Ana"),
-                           EncodeResultsLog(r, 1));
-        }
+        WriteTerm(tmp);
         const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
         const FactMap* facts = dlg.Data().Facts(0, 1);
