@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "drill/Problems.h"
+#include "platform/Utf8.h"
 #include "review/Analysis.h"
 
 namespace pelmora {
@@ -479,8 +480,7 @@ std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest
         const FactStats::Trend t = f.GetTrend();
         std::string fact = FactText(p, operation);
         // Padded by characters, not bytes: the division sign takes two.
-        const auto width = static_cast<size_t>(
-            std::count_if(fact.begin(), fact.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        const size_t width = CodePointCount(fact);
         fact.append(width < 15 ? 15 - width : 1, ' ');
         out += "  " + fact + SecondsText(f.Median()) + " s, asked " + std::to_string(f.asked) +
                ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +

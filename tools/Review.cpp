@@ -13,6 +13,7 @@
 
 #include "drill/Problems.h"
 #include "halloffame/TopTen.h"
+#include "platform/Utf8.h"
 #include "results/Location.h"
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
@@ -233,8 +234,7 @@ void AppendCsv(const std::string& path, const ResultsLogRead& log, std::string& 
 
 // Characters, not bytes, so that names with accents line up.
 size_t Width(const std::string& utf8) {
-    return static_cast<size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return CodePointCount(utf8);
 }
 
 std::string Padded(std::string text, size_t width) {
