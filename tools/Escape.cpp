@@ -60,7 +60,9 @@ std::string EscapeControls(std::string_view s) {
 
 std::string CsvTextField(std::string_view utf8) {
     std::string field = EscapeControls(utf8);
-    if (!field.empty() && std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos)
+    // Tab and carriage return, which spreadsheets also take as a formula's start, are escaped
+    // by now.
+    if (!field.empty() && std::string_view("=+-@").find(field[0]) != std::string_view::npos)
         field.insert(0, 1, '\'');
     if (field.find_first_of(",\"") == std::string::npos)
         return field;
