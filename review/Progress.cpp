@@ -18,17 +18,6 @@ namespace pelmora {
 
 namespace {
 
-bool Digits(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int Number(std::string_view s) {
-    int n = 0;
-    for (const char c : s)
-        n = n * 10 + (c - '0');
-    return n;
-}
-
 double Median(std::vector<double>& values) {
     if (values.empty())
         return std::nan("");
@@ -42,38 +31,6 @@ double Median(std::vector<double>& values) {
 }
 
 } // namespace
-
-std::optional<LogName> ParseLogName(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    // "YYYYMMDD HHMMSS L " and at least one character of the pupil's name.
-    if (name.size() < 19 || name[8] != ' ' || name[15] != ' ' || name[17] != ' ')
-        return std::nullopt;
-    const std::string_view date = name.substr(0, 8), time = name.substr(9, 6);
-    if (!Digits(date) || !Digits(time))
-        return std::nullopt;
-    const int month = Number(date.substr(4, 2)), day = Number(date.substr(6, 2));
-    const int hour = Number(time.substr(0, 2)), minute = Number(time.substr(2, 2)),
-              second = Number(time.substr(4, 2));
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
-        return std::nullopt;
-    const char letter = name[16];
-    if (!OperationOfLetter(letter))
-        return std::nullopt;
-    LogName log;
-    log.stamp = static_cast<int64_t>(Number(date)) * 1000000 + Number(time);
-    log.letter = letter;
-    log.name = std::string(name.substr(18));
-    return log;
-}
-
-std::string StampText(int64_t stamp) {
-    const auto date = static_cast<int>(stamp / 1000000), time = static_cast<int>(stamp % 1000000);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date / 10000,
-                  date / 100 % 100, date % 100, time / 10000, time / 100 % 100, time % 100);
-    return text;
-}
 
 double MedianSeconds(std::vector<uint32_t>& ms) {
     if (ms.empty())

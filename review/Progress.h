@@ -1,7 +1,8 @@
 #pragma once
 // Progress across drills: what a set of results logs says about each pupil's drills and each
 // fact (pupil, operation, problem) over time. The date, time and name come from the log's file
-// name, so a log must keep the name the drill gave it; everything else from its contents.
+// name (results/LogName.h), so a log must keep the name the drill gave it; everything else from
+// its contents.
 //
 // Memory stays bounded over any number of logs: a drill keeps a fixed summary, and a fact keeps
 // counters plus only its latest kKeptAnswers answers, which its median and trend are taken over.
@@ -14,22 +15,11 @@
 #include <vector>
 
 #include "results/AnswerInfo.h"
+#include "results/LogName.h"
 #include "results/Operations.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
-
-// A log name "YYYYMMDD HHMMSS L name"; stamp is YYYYMMDDHHMMSS as a number, so it sorts by time.
-struct LogName {
-    int64_t stamp = 0;
-    char letter = 'M';
-    std::string name;
-};
-
-// The name part of a path (after the last '/') read as a log name; nullopt when it is none.
-std::optional<LogName> ParseLogName(std::string_view path);
-// "2026-12-18 10:15:00"
-std::string StampText(int64_t stamp);
 
 // Laid out small: 100,000 of them are kept.
 struct DrillSummary {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
@@ -72,6 +73,46 @@ TEST(LogName, ReadsDateTimeLetterAndName) {
                             "20261318 101500 M Anna", "2026121a 101500 M Anna",
                             "20261218 246000 M Anna", "20261218-101500 M Anna"})
         EXPECT_FALSE(ParseLogName(bad)) << bad;
+}
+
+// The drill's writer and every reader go by one layout: whatever the drill names a log is read
+// back as the same drill.
+TEST(LogName, WhatTheWriterNamesIsReadBack) {
+    const struct {
+        const char* what;
+        int year, month, day, hour, minute, second;
+        int64_t stamp;
+    } cases[] = {
+        {"the first second of a year", 2026, 1, 1, 0, 0, 0, 20260101000000},
+        {"the last second of a year", 2026, 12, 31, 23, 59, 59, 20261231235959},
+        {"a leap second, as the local time may give one", 2016, 12, 31, 23, 59, 60, 20161231235960},
+        {"a year of three digits", 999, 3, 5, 9, 7, 3, 9990305090703},
+    };
+    for (const auto& c : cases) {
+        std::tm local{};
+        local.tm_year = c.year - 1900;
+        local.tm_mon = c.month - 1;
+        local.tm_mday = c.day;
+        local.tm_hour = c.hour;
+        local.tm_min = c.minute;
+        local.tm_sec = c.second;
+        for (int32_t operation = 0; operation < kOperationCount; ++operation) {
+            const std::string path = ResultsLogPath("results", local, operation, "pupil two");
+            const auto log = ParseLogName(path);
+            ASSERT_TRUE(log) << c.what << ": " << path;
+            EXPECT_EQ(log->stamp, c.stamp) << c.what;
+            EXPECT_EQ(log->letter, Operation(operation).letter) << c.what;
+            EXPECT_EQ(log->name, "pupil two") << c.what;
+        }
+    }
+    std::tm march{};
+    march.tm_year = 2002 - 1900;
+    march.tm_mon = 2;
+    march.tm_mday = 5;
+    march.tm_hour = 9;
+    march.tm_min = 7;
+    march.tm_sec = 3;
+    EXPECT_EQ(LogFileName(march, 1, "pupil"), "20020305 090703 M pupil");
 }
 
 TEST(ProgressAggregate, DrillsOfAFolderInDateOrder) {
