@@ -2,8 +2,10 @@
 // parts split at "\n--\n". They go through the progress aggregate, its grid and its histories.
 #include <string_view>
 
+#include "results/LogName.h"
 #include "results/ResultsLog.h"
-#include "review/Progress.h"
+#include "review/ProgressBuilder.h"
+#include "tools/ProgressOutput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace pelmora;

@@ -17,8 +17,9 @@
 #include "results/Location.h"
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
-#include "review/Progress.h"
+#include "review/ProgressBuilder.h"
 #include "tools/Escape.h"
+#include "tools/ProgressOutput.h"
 
 namespace pelmora {
 

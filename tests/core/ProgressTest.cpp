@@ -7,7 +7,9 @@
 
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
+#include "review/ProgressBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tools/ProgressOutput.h"
 
 namespace pelmora {
 namespace {
