@@ -275,13 +275,6 @@ TEST(ProgressAggregate, UnreadableFilesAreNamedNotFatal) {
     EXPECT_EQ(p.drills.size(), 1u);
 }
 
-TEST(ProgressText, Tables) {
-    EXPECT_EQ(TablesText(1023), "1-10");
-    EXPECT_EQ(TablesText(1u << 6), "7");
-    EXPECT_EQ(TablesText(0b1110010110), "2,3,5,8-10");
-    EXPECT_EQ(TablesText(0), "");
-}
-
 TEST(ProgressText, GridOfMediansWithWrongMarks) {
     const Fixture f;
     const Progress p = ReadProgress({f.tmp.Path("")});

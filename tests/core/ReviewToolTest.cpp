@@ -9,6 +9,7 @@
 #include "results/ResultsLog.h"
 #include "tests/support/TempDir.h"
 #include "tools/Escape.h"
+#include "tools/ProgressOutput.h"
 #include "tools/Review.h"
 
 namespace pelmora {
@@ -396,6 +397,13 @@ TEST(ReviewToolProgress, OneLinePerDrillInDateOrder) {
                        "2026-10-01 09:00:00,Anna,M,3,10,1,1.501000,30000\n"
                        "2026-10-02 10:00:00,Ben,A,3,10,0,2.001000,20000\n"
                        "2026-10-08 09:00:00,Anna,M,3,10,0,1.001000,10000\n");
+}
+
+TEST(ReviewToolProgress, TablesOfALine) {
+    EXPECT_EQ(TablesText(1023), "1-10");
+    EXPECT_EQ(TablesText(1u << 6), "7");
+    EXPECT_EQ(TablesText(0b1110010110), "2,3,5,8-10");
+    EXPECT_EQ(TablesText(0), "");
 }
 
 TEST(ReviewToolProgress, FiltersByNameAndOperation) {
