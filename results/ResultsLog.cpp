@@ -101,4 +101,26 @@ ResultsLogRead ReadResultsLog(const std::string& path) {
     return result;
 }
 
+std::optional<std::string> WhyNoAnswers(const ResultsLogRead& log, const std::string& path) {
+    using Status = ResultsLogRead::Status;
+    switch (log.status) {
+    case Status::CannotOpen:
+    case Status::Damaged: {
+        if (!log.error)
+            return "cannot be read";
+        ErrorReport report = *log.error;
+        if (report.fileName.empty())
+            report.fileName = path; // an archive error knows no file
+        return report.Text();
+    }
+    case Status::NotALog:
+        return "no results log";
+    case Status::NoRecords:
+        return "holds no answers";
+    case Status::Log:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace pelmora

@@ -48,4 +48,8 @@ struct ResultsLogRead {
 ResultsLogRead ReadResultsLog(const std::string& path);
 ResultsLogRead ParseResultsLog(ByteSource& source);
 
+// What a reader says of a file read from path that shows no answers: the error (naming the
+// file), "no results log" or "holds no answers"; nullopt for a log with answers.
+std::optional<std::string> WhyNoAnswers(const ResultsLogRead& log, const std::string& path);
+
 } // namespace pelmora

@@ -62,9 +62,9 @@ struct Progress {
     size_t DrillCount(uint32_t pupil, int32_t operation) const;
 };
 
-// Reads every path given. A folder stands for the files in it named as the drill names its logs
-// (hall of fame files, dot-files and anything else named otherwise are not logs). The files are
-// read a batch at a time on a few threads and added in the order listed.
+// Reads every path given, in that order; a folder stands for its files as results/
+// FolderEntries.h says. A file named as a log that holds none, a log named otherwise and any
+// file that cannot be read become failures; a file of another kind in a folder is passed over.
 Progress ReadProgress(const std::vector<std::string>& paths);
 
 } // namespace pelmora

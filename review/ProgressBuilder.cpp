@@ -8,6 +8,22 @@
 
 namespace pelmora {
 
+namespace {
+
+template <typename T> bool Keeps(const std::vector<T>& kept, const T& value) {
+    return kept.empty() || std::find(kept.begin(), kept.end(), value) != kept.end();
+}
+
+} // namespace
+
+bool ProgressBuilder::KeepsPupil(const std::optional<LogName>& name) const {
+    return !name || Keeps(m_filter.names, name->name);
+}
+
+bool ProgressBuilder::Wants(std::string_view path) const {
+    return m_filter.names.empty() || KeepsPupil(ParseLogName(path));
+}
+
 uint32_t ProgressBuilder::PupilIndex(const std::string& name) {
     const auto [it, added] =
         m_pupilIndex.try_emplace(name, static_cast<uint32_t>(m_progress.pupils.size()));
@@ -20,36 +36,23 @@ void ProgressBuilder::Fail(const std::string& path, const std::string& why) {
     m_progress.failures.push_back({path, why});
 }
 
-void ProgressBuilder::Add(const std::string& path) {
-    if (!ParseLogName(path)) {
-        Fail(path, "not named as a results log (YYYYMMDD HHMMSS letter name)");
+void ProgressBuilder::Add(const std::string& path, const ResultsLogRead& log, bool inFolder) {
+    const std::optional<LogName> name = ParseLogName(path);
+    if (!KeepsPupil(name))
+        return;
+    if (const std::optional<std::string> why = WhyNoAnswers(log, path)) {
+        // In a folder, a file of another kind is passed over, unless it is named as a log: then
+        // it was meant as one.
+        if (!(inFolder && !name && log.status == ResultsLogRead::Status::NotALog))
+            Fail(path, *why);
         return;
     }
-    Add(path, ReadResultsLog(path));
-}
-
-void ProgressBuilder::Add(const std::string& path, const ResultsLogRead& log) {
-    const std::optional<LogName> name = ParseLogName(path);
     if (!name) {
         Fail(path, "not named as a results log (YYYYMMDD HHMMSS letter name)");
         return;
     }
-    using Status = ResultsLogRead::Status;
-    switch (log.status) {
-    case Status::Log:
+    if (Keeps(m_filter.operations, log.operation))
         Add(*name, log.operation, log.records);
-        return;
-    case Status::NoRecords:
-        Fail(path, "holds no answers");
-        return;
-    case Status::NotALog:
-        Fail(path, "no results log");
-        return;
-    case Status::CannotOpen:
-    case Status::Damaged:
-        Fail(path, log.error ? log.error->Text() : "cannot be read");
-        return;
-    }
 }
 
 void ProgressBuilder::Keep(FactStats& fact, FactAnswer answer, int64_t stamp) {

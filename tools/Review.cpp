@@ -1,13 +1,10 @@
 #include "tools/Review.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <dirent.h>
 #include <ostream>
-#include <sys/stat.h>
 #include <utility>
 
 #include "halloffame/TopTen.h"
+#include "results/FolderEntries.h"
 #include "results/Location.h"
 #include "results/ResultsLog.h"
 #include "review/ProgressBuilder.h"
@@ -31,15 +28,10 @@ std::string WithFileName(ErrorReport report, const std::string& path) {
     return report.Text();
 }
 
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 class Review {
 public:
     Review(const ReviewOptions& options, std::ostream& out, std::ostream& err)
-        : m_options(options), m_out(out), m_err(err) {
+        : m_options(options), m_out(out), m_err(err), m_progress(options.filter) {
         m_headers =
             options.paths.size() > 1 || (options.paths.size() == 1 && IsFolder(options.paths[0]));
     }
@@ -49,7 +41,7 @@ public:
             m_out << kCsvHeader;
         for (const std::string& path : m_options.paths)
             Argument(path);
-        if (m_options.mode == Mode::Progress || m_options.mode == Mode::Facts) {
+        if (ProgressMode()) {
             // Every log is needed before the first line: they are shown in date order.
             const Progress progress = std::move(m_progress).Finish();
             std::string text;
@@ -64,91 +56,50 @@ public:
     }
 
 private:
+    bool ProgressMode() const {
+        return m_options.mode == Mode::Progress || m_options.mode == Mode::Facts;
+    }
+
     void Argument(const std::string& path) {
         if (!IsFolder(path)) {
             OneFile(path, false);
             return;
         }
-        for (const std::string& file : FolderFiles(path))
-            OneFile(file, true);
-    }
-
-    // The regular, visible files of a folder, in name order.
-    std::vector<std::string> FolderFiles(const std::string& folder) {
-        std::vector<std::string> files;
-        DIR* dir = ::opendir(folder.c_str());
-        if (!dir) {
-            Complain(folder, CFileException(errno, folder).Report().Text());
-            return files;
-        }
-        const std::string prefix = folder.back() == '/' ? folder : folder + '/';
-        while (const dirent* entry = ::readdir(dir)) {
-            if (entry->d_name[0] == '.')
-                continue; // hidden, and the temporary files of a write in progress
-            std::string path = prefix + entry->d_name;
-            struct stat st {};
-            if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                files.push_back(std::move(path));
-        }
-        ::closedir(dir);
-        std::sort(files.begin(), files.end());
-        return files;
+        const FolderEntries entries = ReadFolder(
+            path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName);
+        for (size_t i = 0; i < entries.Count(); ++i)
+            OneFile(entries.Path(i), true);
+        if (entries.error)
+            Complain(path, entries.error->Text());
     }
 
     void OneFile(const std::string& path, bool inFolder) {
         if (m_options.mode == Mode::HallOfFame)
             HallOfFame(path, inFolder);
-        else if (m_options.mode == Mode::Progress || m_options.mode == Mode::Facts)
+        else if (ProgressMode())
             ProgressLog(path, inFolder);
         else
             Log(path, inFolder);
     }
 
-    // Whether the file is a log with answers; if not, says why where that is called for.
-    bool Readable(const std::string& path, const ResultsLogRead& log, bool inFolder) {
-        using Status = ResultsLogRead::Status;
-        switch (log.status) {
-        case Status::CannotOpen:
-        case Status::Damaged:
-            Complain(path, log.error ? WithFileName(*log.error, path) : "cannot be read");
-            return false;
-        case Status::NotALog:
-            if (!inFolder)
-                Complain(path, "no results log");
-            return false;
-        case Status::NoRecords:
-            Complain(path, "holds no answers");
-            return false;
-        case Status::Log:
-            break;
-        }
-        return true;
-    }
-
     void ProgressLog(const std::string& path, bool inFolder) {
-        const std::optional<LogName> name = ParseLogName(path);
-        const auto& names = m_options.names;
-        if (name && !names.empty() &&
-            std::find(names.begin(), names.end(), name->name) == names.end())
+        if (!m_progress.Wants(path))
             return; // another pupil's: not even read
-        const ResultsLogRead log = ReadResultsLog(path);
-        // In a folder, a file named as a log that is none is named too: it was meant as one.
-        if (!Readable(path, log, inFolder && !name))
-            return;
-        if (!name) {
-            Complain(path, "not named as a results log (YYYYMMDD HHMMSS letter name)");
-            return;
-        }
-        const std::string& letters = m_options.operations;
-        if (!letters.empty() && letters.find(Operation(log.operation).letter) == std::string::npos)
-            return;
-        m_progress.Add(*name, log.operation, log.records);
+        m_progress.Add(path, ReadResultsLog(path), inFolder);
+        // Named as they come, like the other modes' complaints.
+        const auto& failures = m_progress.Failures();
+        for (; m_failuresNamed < failures.size(); ++m_failuresNamed)
+            Complain(failures[m_failuresNamed].path, failures[m_failuresNamed].why);
     }
 
     void Log(const std::string& path, bool inFolder) {
         const ResultsLogRead log = ReadResultsLog(path);
-        if (!Readable(path, log, inFolder))
+        if (const std::optional<std::string> why = WhyNoAnswers(log, path)) {
+            // In a folder, a file of another kind is passed over.
+            if (!(inFolder && log.status == ResultsLogRead::Status::NotALog))
+                Complain(path, *why);
             return;
+        }
         std::string chunk;
         if (m_options.mode == Mode::Csv) {
             AppendCsvRows(path, log, chunk);
@@ -198,6 +149,7 @@ private:
     bool m_headers = false;
     int m_status = 0;
     ProgressBuilder m_progress;
+    size_t m_failuresNamed = 0; // of m_progress's failures
 };
 
 } // namespace

@@ -61,15 +61,17 @@ constexpr OptionSpec kOptions[] = {
      [](ReviewOptions& o, const std::string&) { return SetMode(o, Mode::Facts, "--facts"); }},
     {"--name", true,
      [](ReviewOptions& o, const std::string& value) {
-         o.names.push_back(value);
+         o.filter.names.push_back(value);
          return std::string();
      }},
     {"--operation", true,
      [](ReviewOptions& o, const std::string& value) {
-         if (value.size() != 1 || !OperationOfLetter(value[0]))
+         const std::optional<int32_t> operation =
+             value.size() == 1 ? OperationOfLetter(value[0]) : std::nullopt;
+         if (!operation)
              return "--operation takes " + OperationLetters(", ", " or ") + ", not " +
                     EscapeControls(value);
-         o.operations += value;
+         o.filter.operations.push_back(*operation);
          return std::string();
      }},
 };
@@ -78,9 +80,9 @@ constexpr OptionSpec kOptions[] = {
 std::string CheckFilters(const ReviewOptions& o) {
     if (o.mode == Mode::Progress || o.mode == Mode::Facts)
         return {};
-    if (!o.names.empty())
+    if (!o.filter.names.empty())
         return "--name goes with --progress or --facts";
-    if (!o.operations.empty())
+    if (!o.filter.operations.empty())
         return "--operation goes with --progress or --facts";
     return {};
 }

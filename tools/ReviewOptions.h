@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "review/ProgressBuilder.h"
+
 namespace pelmora {
 
 struct ReviewOptions {
@@ -14,10 +16,8 @@ struct ReviewOptions {
     bool help = false;
     bool where = false; // print the results folder; it is also read when no path is given
     std::vector<std::string> paths; // files and folders, in the order given
-    // --progress and --facts only: the pupils (as the file names spell them) and the
-    // operation letters to keep; empty keeps all.
-    std::vector<std::string> names;
-    std::string operations;
+    // --progress and --facts only: the pupils and operations to keep.
+    ProgressFilter filter;
     bool csv = false; // --progress --csv
 };
 

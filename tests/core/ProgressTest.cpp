@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
@@ -58,8 +59,8 @@ struct Fixture {
         test::WriteAll(tmp.Path("Mtables040.dat"), {1, 2, 3});
         Write(".20261006 120000 M Anna", Table7(1, false), 1); // a writer's temporary file
     }
-    void Write(const std::string& name, const AnswerRecords& r, int32_t op) {
-        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, op));
+    void Write(const std::string& name, const AnswerRecords& r, int32_t operation) {
+        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, operation));
     }
     TempDir tmp;
 };
@@ -273,6 +274,35 @@ TEST(ProgressAggregate, UnreadableFilesAreNamedNotFatal) {
     EXPECT_EQ(p.failures[1].path, tmp.Path("missing"));
     EXPECT_NE(p.failures[2].why.find("not named as a results log"), std::string::npos);
     EXPECT_EQ(p.drills.size(), 1u);
+}
+
+// A folder stands for its files by the rule of results/FolderEntries.h, which pelmora-review
+// follows too: what is named as a log is read whatever it is, and named when it cannot be.
+TEST(ProgressAggregate, AFolderStandsForItsFilesByOneRule) {
+    namespace fs = std::filesystem;
+    const Fixture f;
+    const std::string anna = f.tmp.Path(std::string(kAnnaDates[0]) + " M Anna");
+    fs::create_symlink(anna, f.tmp.Path("20261101 090000 M Anna")); // a log planted as a link
+    fs::create_symlink(anna, f.tmp.Path("anna.lnk"));               // a link named otherwise
+    fs::create_directory(f.tmp.Path("20261102 090000 M Dir"));      // a folder named as a log
+    fs::create_directory(f.tmp.Path("old"));                        // a subfolder: not entered
+    test::WriteAll(f.tmp.Path("old/20261103 090000 M Old"), test::ReadAll(anna));
+    test::WriteAll(f.tmp.Path("anna best"), test::ReadAll(anna)); // a log named otherwise
+    const Progress p = ReadProgress({f.tmp.Path("")});
+    EXPECT_EQ(p.drills.size(), 7u);
+    std::vector<std::string> failures;
+    for (const Progress::Failure& failure : p.failures)
+        failures.push_back(failure.path + ": " + failure.why);
+    const std::string ben = f.tmp.Path("20261005 120000 M Ben"),
+                      link = f.tmp.Path("20261101 090000 M Anna"),
+                      folder = f.tmp.Path("20261102 090000 M Dir");
+    EXPECT_EQ(failures, (std::vector<std::string>{
+                            ben + ": An attempt was made to access " + ben + " past its end.",
+                            link + ": Access to " + link + " was denied.",
+                            folder + ": Access to " + folder + " was denied.",
+                            f.tmp.Path("anna best") +
+                                ": not named as a results log (YYYYMMDD HHMMSS letter name)",
+                        }));
 }
 
 TEST(ProgressText, GridOfMediansWithWrongMarks) {
