@@ -6,30 +6,13 @@
 #include "drill/AnswerParse.h"
 #include "drill/Problems.h"
 #include "platform/MessageFormat.h"
+#include "platform/Utf8.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
 
 namespace {
-
-// The next code point of UTF-8 text, or -1 for a byte that starts none.
-int32_t NextCodePoint(const std::string& text, size_t& i) {
-    const auto lead = static_cast<uint8_t>(text[i++]);
-    if (lead < 0x80)
-        return lead;
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4 || i + static_cast<size_t>(extra) > text.size())
-        return -1;
-    int32_t cp = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        const auto b = static_cast<uint8_t>(text[i++]);
-        if ((b & 0xC0) != 0x80)
-            return -1;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    return cp;
-}
 
 // Characters that cannot be seen or that turn the text around: a name holding them looks
 // like another name, and in a file name they hide what the name is.
@@ -63,9 +46,10 @@ bool IsAcceptableName(const std::string& name) {
     if (kResultsLogNameStart + name.size() > kMaxFileNameBytes)
         return false;
     for (size_t i = 0; i < name.size();) {
-        const int32_t cp = NextCodePoint(name, i);
-        if (cp < 0 || IsHiddenOrControl(cp))
+        const Utf8Char c = DecodeUtf8(name, i);
+        if (c.length == 0 || IsHiddenOrControl(static_cast<int32_t>(c.codePoint)))
             return false;
+        i += c.length;
     }
     return true;
 }

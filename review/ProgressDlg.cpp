@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "review/ProgressText.h"
+#include "review/ProgressWindowText.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 #include "ui/WindowFlags.h"
