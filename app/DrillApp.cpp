@@ -5,6 +5,7 @@
 
 #include "drill/DrillDlg.h"
 #include "results/Location.h"
+#include "ui/MessageBox.h"
 #include "ui/QuitSignals.h"
 
 namespace pelmora {
@@ -39,11 +40,14 @@ void CDrillApp::LoadState(const std::string& commandLine, const std::string& pro
     m_layout = parsed.layout;
     m_state.m_strSelectedEntry = SelectedEntryName(parsed.operation);
     m_state.m_strDirectory = programFolder;
-    m_state.m_resultsFolder = LocateResultsFolder(programFolder).folder;
+    const ResultsLocation location = LocateResultsFolder(programFolder);
+    m_state.m_resultsFolder = location.folder;
+    m_refusedSettings = location.refusedSettings;
     bool ok = false;
     const QVariant stored = Store().value(Key(m_state.m_strSelectedEntry));
     const int value = stored.toInt(&ok);
-    m_state.m_wSelected = static_cast<uint16_t>(ok ? value : kAllTables);
+    // Bits 10 to 15 select nothing, so they must not name a list of their own either.
+    m_state.m_wSelected = static_cast<uint16_t>(ok ? value : kAllTables) & kAllTables;
     m_state.m_showCorrection = m_storedShowCorrection = ShowCorrectionSetting(Store());
 }
 
@@ -54,6 +58,8 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
     PrepareResultsFolder(LocateResultsFolder(folder));
     LoadState(commandLine, folder);
     const QuitOnSignals politeEnd;
+    if (!m_refusedSettings.empty())
+        ShowMessage(nullptr, RefusedSettingsText(m_refusedSettings), MessageButtons::Ok);
     CDrillDlg dlg(m_state, m_layout);
     dlg.SetOperationSwitch(this);
     dlg.DoModal();
@@ -62,6 +68,8 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
 int CDrillApp::ExitInstance() {
     m_state.m_wSelected &= kAllTables;
     QSettings store = Store();
+    if (!m_refusedSettings.empty() && store.fileName().toStdString() == m_refusedSettings)
+        return 0;
     store.setValue(Key(m_state.m_strSelectedEntry), int{m_state.m_wSelected});
     // Written only when the pupil changed it, so an administrator's default keeps reaching
     // every user who did not.

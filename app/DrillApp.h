@@ -25,6 +25,9 @@ public:
 
     AppState m_state;
     Layout m_layout = Layout::Wide;
+    // A settings file that is not UTF-8: the user is told at start, and the selection is not
+    // stored into it, since Qt would write it back with its bytes replaced.
+    std::string m_refusedSettings;
 
 private:
     bool m_storedShowCorrection = false; // as read: the store is written only when it changed

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "about/AboutDlg.h"
 #include "drill/AnswerEdit.h"
@@ -429,7 +430,7 @@ void CDrillDlg::OnSavedResults() {
 }
 
 void CDrillDlg::OnProgress() {
-    CProgressDlg dlg(m_app, this);
+    ProgressDlg dlg(m_app, this);
     dlg.DoModal();
 }
 
@@ -551,16 +552,18 @@ void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answer
     std::tm local{};
     localtime_r(&now, &local);
     const std::string folder = m_app.ResultsFolder();
-    const auto error = WriteResultsLog(folder, m_app.m_nOperation, name, answers, local);
+    m_saveError = WriteResultsLog(folder, m_app.m_nOperation, name, answers, local);
     // Only a log that is there can be shown as the last drill's.
-    m_lastLog = error ? std::string() : ResultsLogPath(folder, local, m_app.m_nOperation, name);
+    m_lastLog =
+        m_saveError ? std::string() : ResultsLogPath(folder, local, m_app.m_nOperation, name);
     m_actionLastDrill->setEnabled(!m_lastLog.empty());
-    if (error)
-        ShowMessage(this, error->Text(), MessageButtons::Ok);
+    if (m_saveError)
+        ShowMessage(this, m_saveError->Text(), MessageButtons::Ok);
 }
 
 void CDrillDlg::RunHallOfFame(const std::string& name, int32_t score) {
     CHallOfFameDlg dlg(m_app, name, score, this);
+    dlg.SetAlreadyTold(std::exchange(m_saveError, std::nullopt));
     dlg.DoModal();
 }
 

@@ -15,10 +15,12 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "drill/AppState.h"
 #include "drill/DrillLogic.h"
 #include "drill/Layout.h"
+#include "results/Errors.h"
 
 class QAction;
 class QActionGroup;
@@ -144,6 +146,7 @@ private:
     std::string m_correctionFact; // the fact on screen; empty when no correction is shown
     std::string m_lastLog;        // the log the last drill wrote; empty before one is written
     bool m_settlePending = false;
+    std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults
 };
 
 } // namespace pelmora

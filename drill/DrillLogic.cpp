@@ -1,5 +1,8 @@
 #include "drill/DrillLogic.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "drill/AnswerParse.h"
 #include "drill/Problems.h"
 #include "platform/MessageFormat.h"
@@ -288,8 +291,10 @@ void DrillLogic::SaveDrill() {
         if (record.m_nWrong != CAnswerInfo::kNoWrongAnswer)
             ++wrong;
     m_view.SaveResults(m_strName, m_aAnswers);
-    m_score = static_cast<int32_t>(m_elapsed + static_cast<uint32_t>(wrong) *
-                                                   static_cast<uint32_t>(kWrongPenaltyMs));
+    // In 64 bits, then clamped: a drill left open for weeks must not wrap round to a score that
+    // ranks first.
+    const int64_t total = int64_t{m_elapsed} + int64_t{wrong} * kWrongPenaltyMs;
+    m_score = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
     m_drillSaved = true;
 }
 

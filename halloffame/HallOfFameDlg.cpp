@@ -12,6 +12,7 @@
 #include "ui/DialogUnits.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
+#include "ui/OneLine.h"
 #include "ui/WindowFlags.h"
 
 namespace pelmora {
@@ -84,16 +85,31 @@ CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t sc
 }
 
 void CHallOfFameDlg::OnInitDialog() {
-    const TopTenResult result =
-        UpdateTopTen(m_app.ResultsFolder(), OperationLetter(m_app.m_nOperation), m_app.m_wSelected,
-                     m_strName, m_nScore);
+    const std::string folder = m_app.ResultsFolder();
+    const char letter = OperationLetter(m_app.m_nOperation);
+    TopTenResult result;
+    if (m_nScore != 0) {
+        result = UpdateTopTen(folder, letter, m_app.m_wSelected, m_strName, m_nScore);
+    } else {
+        // Only looked at: a list never played yet is an empty list, not a new file.
+        result = ReadTopTenFile(HallOfFamePath(folder, letter, m_app.m_wSelected));
+        if (result.error && result.error->kind == ErrorReport::Kind::File &&
+            result.error->cause == 2)
+            result.error.reset();
+    }
+    const bool told = result.error && m_alreadyTold && m_alreadyTold->kind == result.error->kind &&
+                      m_alreadyTold->cause == result.error->cause;
     // A device failing while the list is read was the framework's general handler's to report,
     // with the stop icon; the other file errors are reported as usual.
-    if (result.error)
+    if (result.error && !told)
         ShowMessage(parentWidget(), result.error->Text(), MessageButtons::Ok,
                     result.readFailed ? MessageIcon::Stop : MessageIcon::Warning);
-    for (const TopTenEntry& entry : result.entries)
-        m_list->addItem(QString::fromStdString(TopTenLine(entry)));
+    for (size_t i = 0; i < result.entries.size(); ++i) {
+        QString line = OneLineText(TopTenLine(result.entries[i]));
+        if (result.unsaved && result.newIndex == i)
+            line += QString::fromUtf8(kUnsavedMark);
+        m_list->addItem(line);
+    }
     if (result.newIndex)
         m_list->setCurrentRow(static_cast<int>(*result.newIndex));
     else

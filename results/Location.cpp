@@ -1,8 +1,10 @@
 #include "results/Location.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringDecoder>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "results/Errors.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
@@ -51,6 +54,16 @@ bool UsableBesideProgram(const std::string& programFolder) {
     return IsWritableFolder(programFolder.empty() ? "." : programFolder);
 }
 
+// True for a file that is missing or holds only UTF-8.
+bool IsUtf8File(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // absent or unreadable: Qt reads nothing from it either
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(utf8(file.readAll()));
+    return !utf8.hasError();
+}
+
 } // namespace
 
 std::string AbsoluteFolder(const std::string& path) {
@@ -69,15 +82,40 @@ ResultsLocation ChooseResultsFolder(const ResultsInputs& in) {
     return {AbsoluteFolder(in.perUser), ResultsSource::PerUser};
 }
 
+ResultsSetting ReadResultsSetting() {
+    const QString org = QString::fromUtf8(kOrganisation), app = QString::fromUtf8(kApplication);
+    const QString key = QStringLiteral("Settings/ResultsFolder");
+    // Qt's fallbacks, in its order: the user's application file, the user's organisation file,
+    // then the same two of the system's (an administrator's).
+    const QString files[] = {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, org, app).fileName(),
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, org).fileName(),
+        QSettings(QSettings::NativeFormat, QSettings::SystemScope, org, app).fileName(),
+        QSettings(QSettings::NativeFormat, QSettings::SystemScope, org).fileName(),
+    };
+    for (const QString& file : files) {
+        // Qt would read bytes that are not UTF-8 as U+FFFD, and write them back so: such a file
+        // is refused whole, its value and those of the files after it unused.
+        if (!IsUtf8File(file))
+            return {{}, file.toStdString()};
+        const QSettings one(file, QSettings::IniFormat);
+        if (!one.contains(key))
+            continue;
+        const QVariant value = one.value(key);
+        // A list ("a, b") or a typed value ("@Variant(...)") is no folder name.
+        if (value.typeId() != QMetaType::QString)
+            return {};
+        return {value.toString().toStdString(), {}};
+    }
+    return {};
+}
+
+std::string RefusedSettingsText(const std::string& file) {
+    return ErrorReport{ErrorReport::Kind::Archive, CArchiveException::badIndex, file}.Text();
+}
+
 std::string ResultsFolderSetting() {
-    // Qt's fallbacks: the user's application file, the user's organisation file, then the same
-    // two of the system's (an administrator's).
-    const QSettings settings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kApplication));
-    const QVariant value = settings.value(QStringLiteral("Settings/ResultsFolder"));
-    // A list ("a, b") or a typed value ("@Variant(...)") is no folder name.
-    if (value.typeId() != QMetaType::QString)
-        return {};
-    return value.toString().toStdString();
+    return ReadResultsSetting().value;
 }
 
 std::string PerUserResultsFolder() {
@@ -99,10 +137,13 @@ ResultsLocation LocateResultsFolder(const std::string& programFolder) {
     const char* results = std::getenv("PELMORA_RESULTS");
     ResultsInputs in;
     in.environment = results ? results : "";
-    in.setting = ResultsFolderSetting();
+    const ResultsSetting setting = ReadResultsSetting();
+    in.setting = setting.value;
     in.programFolder = programFolder;
     in.perUser = PerUserResultsFolder();
-    return ChooseResultsFolder(in);
+    ResultsLocation location = ChooseResultsFolder(in);
+    location.refusedSettings = setting.refusedFile;
+    return location;
 }
 
 void PrepareResultsFolder(const ResultsLocation& location) {

@@ -17,6 +17,8 @@ enum class ResultsSource { Environment, Setting, ProgramFolder, PerUser };
 struct ResultsLocation {
     std::string folder; // without a trailing '/'
     ResultsSource source = ResultsSource::PerUser;
+    // A settings file that is not UTF-8: its values are not used, and it is never rewritten.
+    std::string refusedSettings{};
     bool operator==(const ResultsLocation&) const = default;
 };
 
@@ -34,7 +36,14 @@ ResultsLocation ChooseResultsFolder(const ResultsInputs& in);
 std::string AbsoluteFolder(const std::string& path);
 
 // Settings/ResultsFolder from the settings store, as the program's QSettings reads it; empty
-// when unset or not a plain text.
+// when unset or not a plain text. A settings file that is not UTF-8 is refused, and named.
+struct ResultsSetting {
+    std::string value;
+    std::string refusedFile;
+};
+ResultsSetting ReadResultsSetting();
+// What the user is told of a refused settings file: "<file> has a bad format."
+std::string RefusedSettingsText(const std::string& file);
 std::string ResultsFolderSetting();
 // The per-user results folder: Qt's AppDataLocation for the program's names, plus "results".
 std::string PerUserResultsFolder();

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <deque>
+#include <functional>
 #include <set>
 
 #include "drill/DrillLogic.h"
@@ -34,7 +35,11 @@ public:
         return yes;
     }
     void Tell(const std::string& t) override { messages.push_back(t); }
-    void ShowNow() override { ++shown; }
+    void ShowNow() override {
+        ++shown;
+        if (onShow)
+            onShow();
+    }
     void SaveResults(const std::string& n, const AnswerRecords& a) override {
         savedName = n;
         saved = a;
@@ -60,6 +65,7 @@ public:
     std::deque<bool> yesNo;
     std::vector<std::string> questions, messages;
     int shown = 0;
+    std::function<void()> onShow; // what putting the problem on screen costs, say
     int saves = 0;
     int rankings = 0;
     std::string correction; // on screen now
@@ -80,10 +86,10 @@ public:
 };
 
 struct Drill {
-    explicit Drill(uint16_t mask, int32_t op = 1, bool card = false, uint32_t start = 5000)
+    explicit Drill(uint16_t mask, int32_t operation = 1, bool card = false, uint32_t start = 5000)
         : clock(start), logic(app, view, clock, random, card) {
         app.m_wSelected = mask;
-        app.m_nOperation = op;
+        app.m_nOperation = operation;
         logic.OnCancel();
     }
     void Type(const std::string& text) {
@@ -148,7 +154,7 @@ TEST(DrillLogic, EveryProblemOnceWithOrdersCountingDown) {
 }
 
 TEST(DrillLogic, ScorePenalisesWrongAnswersAndFinalStatus) {
-    Drill d(1, /*op=*/1, /*card=*/true);
+    Drill d(1, /*operation=*/1, /*card=*/true);
     d.Type("pupil");
     // 95.4 s from the accepted name to the last answer, two of them wrong.
     for (int k = 0; k < 10; ++k)
@@ -182,7 +188,7 @@ TEST(DrillLogic, ScorePenalisesWrongAnswersAndFinalStatus) {
 }
 
 TEST(DrillLogic, CardLayoutSplitsNumberAndOperator) {
-    Drill d(1 << 3, /*op=*/3, /*card=*/true);
+    Drill d(1 << 3, /*operation=*/3, /*card=*/true);
     d.random.next = 7; // problem 37
     d.Type("x");
     EXPECT_EQ(d.logic.m_nCurrent, 37);
@@ -349,9 +355,8 @@ TEST(DrillLogic, ClockWrappingMidDrillStillTimesRight) {
     EXPECT_NE(d.view.status.find("taken 10 seconds"), std::string::npos);
 }
 
-// The same answers, at the same pace, as a drill with the correction off and one with it on:
-// each wrong answer is marked by its index; -1 after a wrong answer's time means "end the
-// correction with Enter", anything else is how long the pupil looked at it before the timeout.
+// The same answers at the same pace, in a drill with the correction off and in one with it on,
+// each correction looked at for a while and ended by Enter or by the timeout.
 struct Pace {
     uint32_t ms;
     bool wrong;
@@ -666,6 +671,46 @@ TEST(DrillLogic, TheOtherLayoutShowsTheSameProblemAndTheClockRunsOn) {
     d.logic.OnLayoutChanged(true);
     EXPECT_EQ(d.view.problem + " " + d.view.operatorText + "=", lastProblem);
     EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Finished);
+}
+
+// A drill left open for weeks, or many wrong answers after a long pause: the score is reckoned in
+// 64 bits and held at the largest the list can store, never wrapping round to a score that ranks
+// first.
+TEST(DrillLogic, AScoreBeyondTheListsRangeIsHeldAtItsTop) {
+    struct Case {
+        const char* what;
+        uint32_t pause; // before the last answer
+        bool wrong;     // the last answer
+        int32_t score;
+    };
+    const Case cases[] = {
+        {"just in range", 0x7FFFFFFFu - 9000, false, 0x7FFFFFFF},
+        {"24.9 days", 0x80000000u, false, 0x7FFFFFFF},
+        {"a penalty past the top", 0x7FFFFFFFu - 9000 - 14999, true, 0x7FFFFFFF},
+        {"a penalty just below the top", 0x7FFFFFFFu - 9000 - 15001, true, 0x7FFFFFFE},
+        {"49 days", 0xFFFFFFF0u - 9000, true, 0x7FFFFFFF},
+    };
+    for (const Case& c : cases) {
+        Drill d(1);
+        d.Type("pupil");
+        for (int k = 0; k < 9; ++k)
+            d.Answer(1000);
+        d.Answer(c.pause, c.wrong ? std::optional<int32_t>(0) : std::nullopt);
+        EXPECT_EQ(d.view.score, c.score) << c.what;
+        EXPECT_GT(d.view.score, 0) << c.what;
+    }
+}
+
+// A problem's time starts once it is on the screen: however long the painting takes, the pupil
+// could not answer before it was done.
+TEST(DrillLogic, AProblemsTimeStartsAfterItIsPainted) {
+    Drill d(1);
+    d.view.onShow = [&] { d.clock.Advance(40); };
+    d.Type("pupil");
+    for (int k = 0; k < 10; ++k)
+        d.Answer(1000);
+    for (int p = 0; p < 10; ++p)
+        EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 1001u) << p;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "results/Location.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 namespace pelmora {
 namespace {
@@ -74,17 +75,27 @@ TEST(ResultsFolder, PerUserWhereTheProgramFolderServesNot) {
         k.prepare(c);
         EXPECT_EQ(c.Choose(), (ResultsLocation{c.perUser, ResultsSource::PerUser})) << k.what;
     }
-    if (::geteuid() != 0) { // root writes anywhere
-        Choice c;
-        std::filesystem::create_directory(c.beside);
-        std::filesystem::permissions(c.beside, std::filesystem::perms::owner_read |
-                                                   std::filesystem::perms::owner_exec);
-        EXPECT_EQ(c.Choose().source, ResultsSource::PerUser) << "results cannot be written";
-        Choice d;
-        std::filesystem::permissions(d.program, std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
-        EXPECT_EQ(d.Choose().source, ResultsSource::PerUser) << "results cannot be made";
-    }
+    // Root writes anywhere: these run as an unprivileged user, in folders that it may look in.
+    using std::filesystem::perms;
+    const perms readOnly =
+        perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec;
+    Choice c;
+    std::filesystem::permissions(c.tmp.Path(""), perms::owner_all | perms::others_exec);
+    std::filesystem::create_directory(c.beside);
+    std::filesystem::permissions(c.beside, readOnly);
+    Choice d;
+    std::filesystem::permissions(d.tmp.Path(""), perms::owner_all | perms::others_exec);
+    std::filesystem::permissions(d.program, readOnly);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        if (c.Choose().source != ResultsSource::PerUser)
+            return "chosen, though results cannot be written";
+        if (d.Choose().source != ResultsSource::PerUser)
+            return "chosen, though results cannot be made";
+        return "";
+    });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "access rights cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
 }
 
 TEST(ResultsFolder, LinkedResultsFolderServesAsTheFolder) {
@@ -114,6 +125,29 @@ TEST(ResultsFolder, SettingFromTheUserFirstThenTheAdministrator) {
     EXPECT_EQ(ResultsFolderSetting(), "/home/mine");
     WriteText(user + "/Korvane Software/Pelmora.conf", "[Settings]\nResultsFolder=/a, /b\n");
     EXPECT_EQ(ResultsFolderSetting(), "") << "a list names no folder";
+}
+
+// Qt would read bytes that are not UTF-8 as U+FFFD and write them back so, and the results would
+// then go to another folder: such a file is refused, named, and its value not used.
+TEST(ResultsFolder, ASettingsFileThatIsNotUtf8IsRefused) {
+    TempDir tmp;
+    const std::string user = tmp.Path("config"), system = tmp.Path("xdg");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(user));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       QString::fromStdString(system));
+    WriteText(system + "/Korvane Software/Pelmora.conf", "[Settings]\nResultsFolder=/srv/all\n");
+    const std::string mine = user + "/Korvane Software/Pelmora.conf";
+    WriteText(mine, "[Settings]\nResultsFolder=/srv/\xc5ukasz\n");
+    const ResultsSetting read = ReadResultsSetting();
+    EXPECT_EQ(read.value, "");
+    EXPECT_EQ(read.refusedFile, mine);
+    EXPECT_EQ(RefusedSettingsText(mine), mine + " has a bad format.");
+    const ResultsLocation location = LocateResultsFolder(tmp.Dir());
+    EXPECT_EQ(location.refusedSettings, mine);
+    EXPECT_EQ(location.source, ResultsSource::ProgramFolder) << "the setting is not used";
+    WriteText(mine, "[Settings]\nResultsFolder=/srv/\xc5\x81ukasz\n");
+    EXPECT_EQ(ReadResultsSetting().value, "/srv/\xc5\x81ukasz");
+    EXPECT_EQ(ReadResultsSetting().refusedFile, "");
 }
 
 TEST(ResultsFolder, PerUserFolderIsMadeUpToResults) {

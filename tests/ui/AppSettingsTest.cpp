@@ -73,14 +73,37 @@ private slots:
         QCOMPARE(zero.m_state.m_wSelected, uint16_t(0)); // a stored 0 is accepted
     }
 
-    void storedHighBitsStayUntilExit() {
+    // A settings file with bytes that are not UTF-8 is refused and never written back: Qt would
+    // replace those bytes.
+    void aSettingsFileThatIsNotUtf8IsNeverRewritten() {
+        const QString path = Store().fileName();
+        const QByteArray bytes("[Settings]\nMSelected=5\nResultsFolder=/srv/\xc5ukasz\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        CDrillApp app;
+        app.LoadState("M", "");
+        QCOMPARE(app.m_refusedSettings, path.toStdString());
+        QCOMPARE(app.m_state.m_wSelected, uint16_t(5));
+        app.m_state.m_wSelected = 7;
+        app.ExitInstance();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        file.remove();
+    }
+
+    // Bits 10 to 15 select nothing: cut where the mask is loaded, they name no list of their own.
+    void storedHighBitsAreCutWhereLoaded() {
         {
             QSettings store = Store();
             store.setValue(QStringLiteral("Settings/SSelected"), 0x1403);
         }
         CDrillApp s;
         s.LoadState("S", "");
-        QCOMPARE(s.m_state.m_wSelected, uint16_t(0x1403));
+        QCOMPARE(s.m_state.m_wSelected, uint16_t(0x003));
         s.ExitInstance();
         QCOMPARE(Store().value(QStringLiteral("Settings/SSelected")).toInt(), 3);
     }
