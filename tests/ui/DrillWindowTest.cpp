@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -409,7 +410,11 @@ private slots:
         QVERIFY(w.Correction()->isVisible());
         QCOMPARE(w.dlg.CorrectionFact()->text(), fact);
         QCOMPARE(w.Label("correctionHeading")->text(), QStringLiteral("The right answer is:"));
-        QCOMPARE(w.Correction()->accessibleName(), QStringLiteral("The right answer is: ") + fact);
+        // What a screen reader reads in the accessibility tree: the card, named with the
+        // heading and the fact.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w.Correction());
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("The right answer is: ") + fact);
         // It covers the answer box; typing goes nowhere, and the problem stays as it was.
         QVERIFY(w.Correction()->geometry().contains(w.Answer()->geometry()));
         QTest::keyClicks(w.Answer(), QStringLiteral("56"));
