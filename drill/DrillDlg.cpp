@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -62,6 +63,10 @@ QString SelectItemText(int table) {
     return table == 1 ? QStringLiteral("1s table") : QStringLiteral("%1's table").arg(table);
 }
 
+// How often a correction whose time is up looks again whether the window over the drill has
+// gone.
+constexpr int kCorrectionRetryMs = 200;
+
 // The mask of a single table.
 uint16_t OnlyTable(int table) {
     return static_cast<uint16_t>(1u << (table - 1));
@@ -113,8 +118,7 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
 
     m_timerCorrection.setSingleShot(true);
     m_timerCorrection.setTimerType(Qt::PreciseTimer); // a coarse one comes up to 5% early
-    m_timerCorrection.setInterval(int(kCorrectionShownMs));
-    connect(&m_timerCorrection, &QTimer::timeout, this, [this] { m_logic->EndCorrection(); });
+    connect(&m_timerCorrection, &QTimer::timeout, this, &CDrillDlg::OnCorrectionTimeout);
 
     BuildMenu();
     BuildClient(layout);
@@ -583,7 +587,18 @@ void CDrillDlg::ShowCorrection(const std::string& fact) {
     // A screen reader announces it; the focus stays in the answer box.
     QAccessibleEvent alert(m_panelCorrection, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
-    m_timerCorrection.start();
+    m_timerCorrection.start(int(kCorrectionShownMs));
+}
+
+// The correction's time is up. While a question or another window is open over the drill, the
+// next problem waits until it is closed: the pupil could not see it, nor answer it.
+void CDrillDlg::OnCorrectionTimeout() {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        m_timerCorrection.start(kCorrectionRetryMs);
+        return;
+    }
+    m_logic->EndCorrection();
 }
 
 void CDrillDlg::HideCorrection() {

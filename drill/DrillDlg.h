@@ -82,6 +82,7 @@ private:
     void OnSelectOperation(int32_t operation);
     void OnCardLayout(bool card);
     void OnShowCorrection(bool on);
+    void OnCorrectionTimeout();
 
     // IDrillView
     void SetProblemText(const std::string& text) override;

@@ -48,6 +48,7 @@ fi
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$work/display")
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1

@@ -453,6 +453,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Answer()));
     }
 
+    // A question over the drill holds the correction: the next problem waits until the pupil
+    // can see it.
+    void correctionWaitsForAQuestionOverIt() {
+        Window w(1 << 2, 1, Layout::Wide, nullptr, true);
+        w.Type(QStringLiteral("Mo"));
+        w.Type(QStringLiteral("0"));
+        bool heldDuringTheQuestion = false;
+        test::RealMessageBox question(
+            [&](QMessageBox& box) {
+                QCOMPARE(box.text(), QStringLiteral("Do you really want to restart?"));
+                QTest::qWait(int(kCorrectionShownMs) + 400);
+                heldDuringTheQuestion = w.Correction()->isVisible();
+            },
+            Qt::Key_Escape); // No
+        QTest::keyClick(w.Answer(), Qt::Key_Escape);
+        QCOMPARE(question.shown, 1);
+        QVERIFY(heldDuringTheQuestion);
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 9);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), 1000);
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 8);
+    }
+
     // The same keys at the same pace, with the correction off and on (looked at for a moment,
     // or ended at once): the logs and the hall of fame files hold the same bytes.
     void correctionLeavesLogsAndHallOfFameAsWithout() {
