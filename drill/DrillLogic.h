@@ -118,7 +118,7 @@ private:
     bool m_hasOperatorArea;
     bool m_correcting = false;      // a correction is on screen
     bool m_drillSaved = false;      // the last answer is in and the log written; ranking follows
-    uint32_t m_correctionStart = 0; // tick count when the correction on screen was shown
+    uint32_t m_correctionStart = 0; // tick count of the wrong answer the correction follows
     uint32_t m_pausedMs = 0;        // corrections' time in this drill, not counted in its score
     uint32_t m_elapsed = 0;         // of the saved drill, for its ranking
     int32_t m_score = 0;
