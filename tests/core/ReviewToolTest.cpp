@@ -417,6 +417,12 @@ TEST(Escape, ControlsAreShownAsCodes) {
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},              // a surrogate
         {"C:\\x1b", "C:\\\\x1b"},                         // a backslash cannot forge an escape
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},         // four bytes, kept
+        {"Z\xe2\x80\x8b", "Z\\u200b"},                    // zero-width space
+        {"Anna\xf3\xa0\x81\x81", "Anna\\U000e0041"},      // a tag: looks like Anna
+        {"\xd8\x80"
+         "1",
+         "\\u06001"},                  // Arabic number sign
+        {"a\xef\xb8\x8f", "a\\ufe0f"}, // variation selector
     };
     for (const auto& [raw, shown] : rows)
         EXPECT_EQ(EscapeControls(raw), shown) << shown;
@@ -425,14 +431,30 @@ TEST(Escape, ControlsAreShownAsCodes) {
 // Whatever bytes a name or path holds, what is printed holds no control character, DEL or
 // bidirectional control, and distinct texts stay distinct.
 TEST(Escape, NothingDangerousGetsThrough) {
-    const std::vector<std::string> pieces = {
-        "a",        "\\",           "x",        "\x1b",         "\n",
-        "\x7f",     "\xc2\x85",     "\xc2\xa0", "\xe2\x80\xae", "\xe2\x81\xa7",
-        "\xd8\x9c", "\xe2\x80\x8f", "\xc3",     "\xe2\x80",     "\xf0\x9f\x98\x80",
-        "\xff",     "\xed\xa0\x80"};
+    const std::vector<std::string> pieces = {"a",
+                                             "\\",
+                                             "x",
+                                             "\x1b",
+                                             "\n",
+                                             "\x7f",
+                                             "\xc2\x85",
+                                             "\xc2\xa0",
+                                             "\xe2\x80\xae",
+                                             "\xe2\x81\xa7",
+                                             "\xd8\x9c",
+                                             "\xe2\x80\x8f",
+                                             "\xc3",
+                                             "\xe2\x80",
+                                             "\xf0\x9f\x98\x80",
+                                             "\xff",
+                                             "\xed\xa0\x80",
+                                             "\xe2\x80\x8b",
+                                             "\xf3\xa0\x81\x81",
+                                             "1"};
     const std::vector<std::string> forbidden = {
-        "\xc2\x80",     "\xc2\x85", "\xc2\x9f",     "\xe2\x80\xae", "\xe2\x80\xaa", "\xe2\x81\xa6",
-        "\xe2\x81\xa9", "\xd8\x9c", "\xe2\x80\x8e", "\xe2\x80\x8f", "\xe2\x80\xa8"};
+        "\xc2\x80",     "\xc2\x85",     "\xc2\x9f",        "\xe2\x80\xae", "\xe2\x80\xaa",
+        "\xe2\x81\xa6", "\xe2\x81\xa9", "\xd8\x9c",        "\xe2\x80\x8e", "\xe2\x80\x8f",
+        "\xe2\x80\xa8", "\xe2\x80\x8b", "\xf3\xa0\x81\x81"};
     std::mt19937 random(11);
     std::set<std::string> inputs, outputs;
     for (int n = 0; n < 20000; ++n) {
