@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "review/ProgressText.h"
+#include "review/ProgressWindowText.h"
 #include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"

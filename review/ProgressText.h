@@ -1,30 +1,22 @@
 #pragma once
-// The texts the progress window's parts share, as Qt strings.
-#include <QCoreApplication>
-#include <QString>
+// The texts of progress that the window shows and pelmora-review prints alike.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "review/Progress.h"
-
 namespace pelmora {
 
-inline QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
+struct FactStats;
+struct Progress;
 
-// "1 drill", "45 drills"
-inline QString DrillsText(size_t n) {
-    // English keeps its two wordings; a translation gives each count its plural form.
-    const int count = static_cast<int>(n);
-    if (count == 1)
-        return QCoreApplication::translate("pelmora::ProgressDlg", "1 drill");
-    return QCoreApplication::translate("pelmora::ProgressDlg", "%n drills", nullptr, count);
-}
+// The problem as the drill asks it, with its answer: "7 x 8 = 56", "12 - 4 = 8".
+std::string FactText(int32_t p, int32_t operation);
+// Seconds with one decimal, "-" for NaN.
+std::string SecondsText(double seconds);
 
-// A drill's date, "2026-12-18"
-inline QString DateText(int64_t stamp) {
-    return Text(StampText(stamp).substr(0, 10));
-}
+// What a fact's tooltip tells: the fact, its counts, median, best, trend, and its latest
+// answers with their dates, newest last.
+std::string FactHistoryText(const Progress& progress, const FactStats& fact, int32_t p,
+                            int32_t operation, size_t answers = 10);
 
 } // namespace pelmora

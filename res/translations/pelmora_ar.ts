@@ -267,6 +267,38 @@ All rights reserved</source>
         <source>Restart</source>
         <translation>إعادة البدء</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>العملية</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>كل الجداول (&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>لا جداول (&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>جدول واحد فقط (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>نتائج التمرين الأخير (&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>إظهار الإجابة الصحيحة بعد الخطأ (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>تخطيط البطاقات (&amp;C)</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>الإجابة الصحيحة هي:</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>

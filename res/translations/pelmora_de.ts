@@ -267,6 +267,38 @@ Alle Rechte vorbehalten</translation>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Alle Reihen</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Keine Reihe</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>Nur &amp;eine Reihe</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Ergebnisse der &amp;letzten Übung...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Nach einem Fehler die &amp;richtige Antwort zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>&amp;Kartenansicht</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>Die richtige Antwort ist:</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>

@@ -267,6 +267,38 @@ Todos los derechos reservados</translation>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Todas las tablas</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Ninguna tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>&amp;Solo una tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Resultados del ú&amp;ltimo ejercicio...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Mostrar la respuesta &amp;correcta tras un error</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>Vista de &amp;tarjetas</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>La respuesta correcta es:</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>

@@ -267,6 +267,38 @@ Tous droits réservés</translation>
         <source>Restart</source>
         <translation>Recommencer</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Toutes les tables</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Aucune table</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>&amp;Une seule table</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Résultats du &amp;dernier exercice...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Montrer la bonne &amp;réponse après une erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>Présentation en &amp;cartes</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>La bonne réponse est&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>

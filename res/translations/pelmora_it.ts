@@ -267,6 +267,38 @@ Tutti i diritti riservati</translation>
         <source>Restart</source>
         <translation>Ricomincia</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Tutte le tabelline</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Nessuna tabellina</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>&amp;Solo una tabellina</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Risultati dell’&amp;ultimo esercizio...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Mostra la risposta &amp;giusta dopo un errore</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>Vista a &amp;schede</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>La risposta giusta è:</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>

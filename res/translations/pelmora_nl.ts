@@ -267,6 +267,38 @@ Alle rechten voorbehouden</translation>
         <source>Restart</source>
         <translation>Opnieuw</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>Bewerking</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Alle tafels</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Geen tafels</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>&amp;Eén tafel</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Resultaten van de &amp;laatste oefening...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Na een fout het &amp;goede antwoord tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>&amp;Kaartweergave</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>Het goede antwoord is:</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>

@@ -267,6 +267,38 @@ Wszelkie prawa zastrzeżone</translation>
         <source>Restart</source>
         <translation>Od nowa</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Wszystkie tabliczki</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>Ż&amp;adna tabliczka</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>Tylko &amp;jedna tabliczka</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Wyniki &amp;ostatniego ćwiczenia...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Po błędzie pokaż &amp;poprawną odpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>Układ &amp;kart</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>Poprawna odpowiedź to:</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>

@@ -267,6 +267,38 @@ Todos os direitos reservados</translation>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Todas as tabuadas</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Nenhuma tabuada</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>&amp;Só uma tabuada</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Resultados do ú&amp;ltimo exercício...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Mostrar a resposta &amp;certa após um erro</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>Layout de &amp;cartões</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>A resposta certa é:</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>

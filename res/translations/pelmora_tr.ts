@@ -267,6 +267,38 @@ Tüm hakları saklıdır</translation>
         <source>Restart</source>
         <translation>Yeniden</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Tüm tablolar</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Hiçbir tablo</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>&amp;Yalnızca bir tablo</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>&amp;Son alıştırmanın sonuçları...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Hatadan sonra &amp;doğru cevabı göster</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>&amp;Kart düzeni</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>Doğru cevap:</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>

@@ -267,6 +267,38 @@ All rights reserved</source>
         <source>Restart</source>
         <translation>Заново</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>Дія</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Усі таблиці</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Жодної таблиці</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>Лише &amp;одна таблиця</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Результати &amp;останньої вправи...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Показувати &amp;правильну відповідь після помилки</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>&amp;Картковий вигляд</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>Правильна відповідь:</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>

@@ -267,6 +267,38 @@ All rights reserved</source>
         <source>Restart</source>
         <translation>重新开始</translation>
     </message>
+    <message>
+        <source>Operation</source>
+        <translation>运算</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>全部表(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>不选表(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>只选一个表(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>上次练习的结果(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>答错后显示正确答案(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>卡片布局(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>正确答案是：</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
