@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
 #include <clocale>
 
 #include "res/Strings.h"
@@ -89,11 +90,20 @@ QString InstallLanguage(const QString& setting) {
     QLocale numbers =
         chosen.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(chosen);
     // Arabic's own digits are not the ones a pupil types: the problems and the answers use
-    // 0-9, so every number in the windows does.
-    if (numbers.zeroDigit() != QLatin1String("0"))
-        numbers = QLocale::c();
+    // 0-9, so every number in the windows does, in the convention of a territory of the
+    // language that writes them so.
+    if (numbers.zeroDigit() != QLatin1String("0")) {
+        const QList<QLocale> variants =
+            QLocale::matchingLocales(numbers.language(), QLocale::AnyScript, QLocale::AnyTerritory);
+        const auto latin = std::find_if(variants.begin(), variants.end(), [](const QLocale& l) {
+            return l.zeroDigit() == QLatin1String("0");
+        });
+        numbers = latin != variants.end() ? *latin : QLocale::c();
+    }
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     g_numbers = numbers;
+    // Qt's own widgets (the file dialog's sizes and dates) in the same convention.
+    QLocale::setDefault(numbers);
 
     Uninstall(g_own);
     Uninstall(g_qt);

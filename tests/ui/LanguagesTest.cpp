@@ -190,6 +190,7 @@ private slots:
         QCOMPARE(ScoreText(154826), QStringLiteral("154,826"));
         QCOMPARE(ScoreText(-1500), QStringLiteral("-1,500"));
         QCOMPARE(LocalNumberText("1.800900"), QStringLiteral("1,800900"));
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(",")); // Qt's own widgets alike
         QCOMPARE(OperationTitleText(3), QStringLiteral("Division"));
         QCOMPARE(OperationNounText(2), QStringLiteral("Subtraktion"));
 
@@ -238,8 +239,8 @@ private slots:
         QTest::newRow("German") << "de"
                                 << QStringList{"Anna = 95,042", fsi + "مريم" + pdi + " = 96,500"};
         QTest::newRow("Arabic") << "ar"
-                                << QStringList{fsi + "Anna" + pdi + " = 95.042",
-                                               fsi + "مريم" + pdi + " = 96.500"};
+                                << QStringList{fsi + "Anna" + pdi + " = 95,042",
+                                               fsi + "مريم" + pdi + " = 96,500"};
     }
     void hallOfFameIsolatesNamesAndUsesTheLanguagesNumbers() {
         QFETCH(QString, language);
@@ -263,8 +264,10 @@ private slots:
     void arabicMirrorsTheWindowsButNotTheProblem() {
         QCOMPARE(InstallLanguage(QStringLiteral("ar")), QStringLiteral("ar"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-        // The digits a pupil types, everywhere.
-        QCOMPARE(ScoreText(154826), QStringLiteral("154.826"));
+        // The digits a pupil types, everywhere, Qt's own widgets included.
+        QCOMPARE(ScoreText(154826), QStringLiteral("154,826"));
+        QCOMPARE(QLocale().zeroDigit(), QStringLiteral("0"));
+        QCOMPARE(QLocale().language(), QLocale::Arabic);
         QCOMPARE(NumberLocale().toString(12), QStringLiteral("12"));
         test::TempDir tmp;
         AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
@@ -283,7 +286,9 @@ private slots:
         WriteTerm(term);
         const AppState ana{term.Dir(), "MSelected", kAllTables, 1};
         const QImage arabic = MapGrid(ana);
-        InstallLanguage(QStringLiteral("en"));
+        // A left-to-right language with the same decimal point draws the same grid.
+        InstallLanguage(NumberLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("de")
+                                                                            : QStringLiteral("en"));
         QCOMPARE(arabic, MapGrid(ana));
         InstallLanguage(QStringLiteral("ar"));
         ProgressDlg progress(state);
