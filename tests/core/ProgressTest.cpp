@@ -332,5 +332,35 @@ TEST(ProgressText, GridOfMediansWithWrongMarks) {
     EXPECT_NE(division.find("\n  56 ÷ 7 = 8     5.0 s"), std::string::npos) << division;
 }
 
+// The trend marks only a change of more than a tenth: at exactly a tenth it is steady.
+TEST(FactTrend, OnlyAChangeOfMoreThanATenthCounts) {
+    struct Case {
+        uint32_t earlierMs, recentMs;
+        int direction;
+    };
+    const Case cases[] = {
+        {1000, 1100, 0},  {1000, 1101, 1},  {1000, 900, 0},   {1000, 899, -1}, {2000, 2200, 0},
+        {2000, 2201, 1},  {2000, 1800, 0},  {2000, 1799, -1}, {3000, 3300, 0}, {3000, 3301, 1},
+        {3000, 2700, 0},  {3000, 2699, -1}, {7000, 7700, 0},  {7000, 7701, 1}, {7000, 6300, 0},
+        {7000, 6299, -1}, {1500, 1650, 0},  {1500, 1651, 1},  {1500, 1350, 0}, {1500, 1349, -1},
+        {30, 33, 0},      {30, 34, 1},      {30, 27, 0},      {30, 26, -1},    {1000, 1000, 0},
+    };
+    for (const Case& c : cases) {
+        FactStats fact;
+        // Medians of exactly these: earlier answers all alike, and the last three alike.
+        for (int i = 0; i < 3; ++i)
+            fact.latest.push_back({c.earlierMs, 0, 0});
+        for (int i = 0; i < 3; ++i)
+            fact.latest.push_back({c.recentMs, 0, 0});
+        EXPECT_EQ(fact.TrendDirection(), c.direction) << c.earlierMs << " then " << c.recentMs;
+    }
+    // A wrong answer is no part of either median, and fewer than four correct make no trend.
+    FactStats fact;
+    fact.latest = {{1000, 0, 0}, {1000, 0, 1}, {2000, 0, 0}, {2000, 0, 0}, {2000, 0, 0}};
+    EXPECT_EQ(fact.TrendDirection(), 1);
+    fact.latest = {{1000, 0, 0}, {2000, 0, 1}, {2000, 0, 0}, {2000, 0, 0}};
+    EXPECT_EQ(fact.TrendDirection(), 0);
+}
+
 } // namespace
 } // namespace pelmora
