@@ -5,11 +5,16 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include <sys/resource.h>
 
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
 #include "review/ProgressBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 #include "tools/ProgressOutput.h"
 
 namespace pelmora {
@@ -260,6 +265,40 @@ TEST(ProgressAggregate, AFolderOfManyLogsReadTogether) {
         for (const FactAnswer& a : fact.latest)
             EXPECT_EQ(p.drills[a.drill].totalMs, a.ms) << "each answer points at its own drill";
     }
+}
+
+TEST(ProgressAggregate, ThreadsThatCannotStartLeaveTheWorkToTheCaller) {
+    // Under a process limit (ulimit -u for an ordinary user) no reading thread starts: the
+    // folder is still read whole, on the calling thread.
+    namespace fs = std::filesystem;
+    TempDir tmp;
+    constexpr int kLogs = 300; // enough for several threads
+    for (int i = 0; i < kLogs; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "20260101 %02d%02d00 M Anna", i / 60, i % 60);
+        AnswerRecords r{};
+        r[0].m_dwTime = 1000 + 1;
+        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, 1));
+    }
+    fs::permissions(tmp.Path(""),
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        const rlimit none = {1, 1}; // this process is the one its user may have
+        if (::setrlimit(RLIMIT_NPROC, &none) != 0)
+            return "no process limit";
+        try {
+            std::thread([] {}).join();
+            return "a thread still starts under the limit";
+        } catch (const std::system_error&) {
+        }
+        const Progress p = ReadProgress({tmp.Path("")});
+        if (p.drills.size() != kLogs || !p.failures.empty())
+            return std::to_string(p.drills.size()) + " drills read";
+        return "";
+    });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "a process limit cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
 }
 
 TEST(ProgressAggregate, UnreadableFilesAreNamedNotFatal) {
