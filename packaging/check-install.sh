@@ -17,7 +17,7 @@ for file in bin/pelmora bin/pelmora-review \
     share/icons/hicolor/128x128/apps/pelmora.png share/icons/hicolor/256x256/apps/pelmora.png \
     share/icons/hicolor/scalable/apps/pelmora.svg \
     share/man/man1/pelmora.1.gz share/man/man1/pelmora-review.1.gz \
-    share/doc/pelmora/README.md share/doc/pelmora/copyright; do
+    share/doc/pelmora/README.md share/doc/pelmora/copyright share/doc/pelmora/changelog.gz; do
     [ -f "$usr/$file" ] || { echo "not installed: /usr/$file"; missing=1; }
 done
 [ $missing -eq 0 ]
