@@ -6,7 +6,15 @@ set -eu
 build=$1
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+# The build's install_manifest.txt lists what `sudo cmake --install` put under /usr/local, for
+# the README's uninstall; a plain staged install would replace it with the stage's /usr list,
+# and that uninstall would then remove the Debian package's files instead. The install
+# by component writes install_manifest_Unspecified.txt.
+manifest=$build/install_manifest.txt
+state() { if [ -f "$manifest" ]; then cksum <"$manifest"; else echo none; fi; }
+before=$(state)
+DESTDIR=$stage cmake --install "$build" --prefix /usr --component Unspecified >/dev/null
+[ "$(state)" = "$before" ] || { echo "the staged install replaced $manifest"; exit 1; }
 usr=$stage/usr
 missing=0
 for file in bin/pelmora bin/pelmora-review \
