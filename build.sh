@@ -18,6 +18,7 @@ TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev clang-format xvfb xauth)
 
 # The desktop's validators, groff for the manual pages and file for the staged-install test.
 TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
+TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
 
 # PELMORA_JOBS caps the jobs on a machine that others share.
 jobs=${PELMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}

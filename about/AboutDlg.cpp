@@ -6,9 +6,10 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "app/DialogUnits.h"
-#include "app/Modal.h"
 #include "platform/MessageFormat.h"
+#include "ui/DialogUnits.h"
+#include "ui/Modal.h"
+#include "ui/WindowFlags.h"
 
 namespace pelmora {
 
@@ -45,10 +46,9 @@ void CAboutDlg::SetUrlOpener(UrlOpener opener) {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
-    : QDialog(parent), m_pVersion(version) {
+    : QDialog(parent), m_version(version) {
     setWindowTitle(QStringLiteral("About Pelmora"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFlags);
     setFont(TemplateFont(8));
     const DialogUnits du(font());
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -83,28 +83,28 @@ CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
     for (const auto& p : paragraphs)
         Paragraph(this, p.text, du, 8, p.y, 292, p.height);
     Icon(this, QStringLiteral(":/res/icon128-32.png"), du, 8, 24);
-    m_stcVersion = Paragraph(this, "prod ver", du, 36, 0, 212, 8);
-    m_stcVersion->setObjectName(QStringLiteral("productVersion"));
-    m_stcCopyright = Paragraph(this, "(c)", du, 36, 12, 212, 28);
-    m_stcCopyright->setObjectName(QStringLiteral("copyright"));
+    m_labelVersion = Paragraph(this, "prod ver", du, 36, 0, 212, 8);
+    m_labelVersion->setObjectName(QStringLiteral("productVersion"));
+    m_labelCopyright = Paragraph(this, "(c)", du, 36, 12, 212, 28);
+    m_labelCopyright->setObjectName(QStringLiteral("copyright"));
     Icon(this, QStringLiteral(":/res/icon499-32.png"), du, 8, 0);
     setFixedSize(du.Size(312, 197));
 }
 
 void CAboutDlg::OnInitDialog() {
-    if (m_pVersion) {
-        const std::string product = m_pVersion->productName;
+    if (m_version) {
+        const std::string product = m_version->productName;
         setWindowTitle(
             QString::fromStdString(FormatMessage(windowTitle().toStdString(), {product})));
         m_strProductVersion = QStringLiteral("%1 Version %2")
-                                  .arg(QString::fromUtf8(m_pVersion->productName),
-                                       QString::fromUtf8(m_pVersion->fileVersion));
+                                  .arg(QString::fromUtf8(m_version->productName),
+                                       QString::fromUtf8(m_version->fileVersion));
         m_strCopyright = QStringLiteral("%1\n%2\nAll rights reserved")
-                             .arg(QString::fromUtf8(m_pVersion->legalCopyright),
-                                  QString::fromUtf8(m_pVersion->companyName));
+                             .arg(QString::fromUtf8(m_version->legalCopyright),
+                                  QString::fromUtf8(m_version->companyName));
     }
-    m_stcVersion->setText(m_strProductVersion);
-    m_stcCopyright->setText(m_strCopyright);
+    m_labelVersion->setText(m_strProductVersion);
+    m_labelCopyright->setText(m_strCopyright);
 }
 
 int CAboutDlg::DoModal() {

@@ -31,9 +31,9 @@ public:
 private:
     void OnWebPage();
 
-    const VersionTable* m_pVersion;
-    QLabel* m_stcVersion;
-    QLabel* m_stcCopyright;
+    const VersionTable* m_version;
+    QLabel* m_labelVersion;
+    QLabel* m_labelCopyright;
 };
 
 } // namespace pelmora

@@ -2,19 +2,14 @@
 
 #include <cctype>
 
-#include "drill/Problems.h"
-
 namespace pelmora {
 
 CommandLine ParseCommandLine(std::string_view text) {
     CommandLine result;
     if (text.empty())
         return result;
-    for (int32_t op = 0; op < 4; ++op)
-        if (text[0] == kOperationLetters[op]) {
-            result.operation = op;
-            break;
-        }
+    if (const auto op = OperationOfLetter(text[0]))
+        result.operation = *op;
     const std::string_view rest = text.substr(1);
     if (rest.size() == 2 && rest[0] == '/' &&
         std::tolower(static_cast<unsigned char>(rest[1])) == 's')

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "drill/Layout.h"
+#include "results/Operations.h"
+
 namespace pelmora {
 
-enum class Layout { Wide = 131, Card = 102 }; // the values are the window templates' numbers
-
 struct CommandLine {
-    int32_t operation = 1;
+    int32_t operation = kMultiplication;
     Layout layout = Layout::Wide;
     bool operator==(const CommandLine&) const = default;
 };

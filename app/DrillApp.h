@@ -4,8 +4,8 @@
 // and stores the selection again at exit.
 #include <string>
 
-#include "app/AppState.h"
 #include "app/CommandLine.h"
+#include "drill/AppState.h"
 
 class QSettings;
 
@@ -22,6 +22,9 @@ public:
 
     AppState m_state;
     Layout m_layout = Layout::Wide;
+    // A settings file that is not UTF-8: the user is told at start, and the selection is not
+    // stored into it, since Qt would write it back with its bytes replaced.
+    std::string m_refusedSettings;
 };
 
 } // namespace pelmora

@@ -26,11 +26,12 @@
 #include <vector>
 
 #include "app/DrillApp.h"
-#include "app/MessageBox.h"
-#include "app/Modal.h"
 #include "drill/DrillDlg.h"
 #include "drill/ProblemLabel.h"
-#include "tests/x11/ScreenInk.h"
+#include "tests/support/ScreenInk.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
 
 using namespace pelmora;
 using Clock = std::chrono::steady_clock;
@@ -112,8 +113,10 @@ DrillFigures RunDrill(uint32_t seed) {
     double spinCpuMs = 0; // the bench's own CPU: spinning and reading the display back
     const auto checkShown = [&] {
         const double start = ThreadCpuMs();
-        const QString fault =
-            ink::CheckText(ink::Grab(problem), problem->text(), problem->DrawnFont());
+        // The problem is drawn without kerning, so its ink is measured without kerning.
+        QFont drawn = problem->DrawnFont();
+        drawn.setKerning(false);
+        const QString fault = ink::CheckText(ink::Grab(problem), problem->text(), drawn);
         if (!fault.isEmpty())
             figures.blank << fault;
         spinCpuMs += ThreadCpuMs() - start;
@@ -282,8 +285,10 @@ int main(int argc, char** argv) {
     const Summary e = Summarise(all.errorMs);
     const Summary l = Summarise(all.latencyUs);
     const Summary h = Summarise(all.shownUs);
-    std::printf("platform: %s, %d drills of 100 problems, Enter 300 +/- 200 ms apart\n",
-                qPrintable(QGuiApplication::platformName()), runs);
+    std::printf("platform: %s, Arial is %s, %d drills of 100 problems, Enter 300 +/- 200 ms "
+                "apart\n",
+                qPrintable(QGuiApplication::platformName()),
+                qPrintable(ink::FontName(ArialWithCellHeight(96))), runs);
     std::printf("| figure | median | p99 | max |\n|---|---|---|---|\n");
     std::printf("| recorded-time error (ms) | %.3f | %.3f | %.3f |\n", e.median, e.p99, e.max);
     std::printf("| handling latency (us) | %.0f | %.0f | %.0f |\n", l.median, l.p99, l.max);

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     size_t logs = 0;
     for (int run = 0; run < runs; ++run) {
         const Clock::time_point start = Clock::now();
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         PaintWatch watch;
         dlg.Map()->installEventFilter(&watch);
         dlg.show();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "halloffame/TopTen.h"
+#include "results/Operations.h"
 #include "results/ResultsLog.h"
 
 namespace {
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
     // A full list of long names, so that every update reads and writes ten entries.
     std::vector<double> fame, log, both, read;
     for (int32_t k = 0; k < 10; ++k)
-        pelmora::UpdateTopTen(folder, 'M', 0x3FF, "pupil with a long name " + std::to_string(k),
-                              2'000'000 + k);
+        pelmora::UpdateTopTen(folder, 'M', pelmora::kAllTables,
+                              "pupil with a long name " + std::to_string(k), 2'000'000 + k);
     pelmora::AnswerRecords answers{};
     for (size_t p = 0; p < answers.size(); ++p)
         answers[p].m_dwTime = 1000 + static_cast<uint32_t>(p);
@@ -75,9 +76,10 @@ int main(int argc, char** argv) {
         const auto logError = pelmora::WriteResultsLog(folder, 1, "pupil", answers, when);
         const auto t1 = Clock::now();
         // Each score ranks first, so each update rewrites the list.
-        const auto result = pelmora::UpdateTopTen(folder, 'M', 0x3FF, "pupil", 1'000'000 - i);
+        const auto result =
+            pelmora::UpdateTopTen(folder, 'M', pelmora::kAllTables, "pupil", 1'000'000 - i);
         const auto t2 = Clock::now();
-        pelmora::ReadTopTenFile(pelmora::HallOfFamePath(folder, 'M', 0x3FF));
+        pelmora::ReadTopTenFile(pelmora::HallOfFamePath(folder, 'M', pelmora::kAllTables));
         const auto t3 = Clock::now();
         if (logError || result.error || result.newIndex != std::optional<size_t>(0)) {
             std::fprintf(stderr, "update %d failed\n", i);

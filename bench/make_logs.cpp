@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "results/Operations.h"
 #include "results/ResultsLog.h"
 
 namespace {
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
             char stamp[80];
             std::snprintf(stamp, sizeof stamp, "/%04d%02d%02d %02d%02d%02d %c ",
                           local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                          local.tm_min, local.tm_sec, "AMSD"[operation]);
+                          local.tm_min, local.tm_sec, pelmora::OperationLetter(operation));
             path = folder + stamp + PupilName(i % pupils);
         }
         FILE* f = std::fopen(path.c_str(), "wb");

@@ -11,12 +11,9 @@
 #include <QTimer>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "about/AboutDlg.h"
-#include "app/DialogUnits.h"
-#include "app/Fonts.h"
-#include "app/MessageBox.h"
-#include "app/Modal.h"
 #include "drill/AnswerEdit.h"
 #include "drill/ProblemLabel.h"
 #include "halloffame/HallOfFameDlg.h"
@@ -24,14 +21,15 @@
 #include "results/ResultsLog.h"
 #include "review/ProgressDlg.h"
 #include "review/ResultsFileDlg.h"
+#include "ui/DialogUnits.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+#include "ui/WindowFlags.h"
 
 namespace pelmora {
 
 namespace {
-
-constexpr int kCmdProgramInformation = 16;
-constexpr int kCmdHallOfFame = 32;
-constexpr int kCmdSavedResults = 48;
 
 QString SelectItemText(int table) {
     return table == 1 ? QStringLiteral("1s table") : QStringLiteral("%1's table").arg(table);
@@ -69,13 +67,12 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
     : QDialog(parent), m_app(app) {
     if (!clock)
         m_ownClock = std::make_unique<SteadyClock>();
-    m_pClock = clock ? clock : m_ownClock.get();
-    m_pRandom = random;
+    m_clock = clock ? clock : m_ownClock.get();
+    m_random = random;
 
     setWindowTitle(QStringLiteral("Pelmora"));
     // Its own taskbar button, a system menu and a close box; no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kMainWindowFlags);
     QIcon icon;
     icon.addFile(QStringLiteral(":/res/icon128-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/res/icon128-32.png"), QSize(32, 32));
@@ -113,20 +110,16 @@ void CDrillDlg::BuildMenu() {
     for (int table = 1; table <= 10; ++table) {
         QAction* action = m_menuSelect->addAction(SelectItemText(table));
         action->setCheckable(true);
-        action->setData(32770 + table);
         connect(action, &QAction::triggered, this, [this, table] { OnSelectTable(table); });
     }
     // The check marks show the mask each time the menu opens.
     connect(m_menuSelect, &QMenu::aboutToShow, this, &CDrillDlg::OnUpdateSelectTable);
     m_menuDisplay = m_menuBar->addMenu(QStringLiteral("Display"));
     QAction* info = m_menuDisplay->addAction(QStringLiteral("Program Information..."));
-    info->setData(kCmdProgramInformation);
     connect(info, &QAction::triggered, this, &CDrillDlg::OnProgramInformation);
     QAction* fame = m_menuDisplay->addAction(QStringLiteral("Hall of Fame..."));
-    fame->setData(kCmdHallOfFame);
     connect(fame, &QAction::triggered, this, &CDrillDlg::OnHallOfFame);
     QAction* saved = m_menuDisplay->addAction(QStringLiteral("Saved Results..."));
-    saved->setData(kCmdSavedResults);
     connect(saved, &QAction::triggered, this, &CDrillDlg::OnSavedResults);
     QAction* progress = m_menuDisplay->addAction(QStringLiteral("Progress..."));
     connect(progress, &QAction::triggered, this, &CDrillDlg::OnProgress);
@@ -156,7 +149,7 @@ void CDrillDlg::BuildWideLayout() {
     du.Place(m_buttonNext, 352, 72, 50, 14);
     m_buttonRestart = new QPushButton(QStringLiteral("Restart"), m_client);
     du.Place(m_buttonRestart, 352, 88, 50, 14);
-    m_topLine = BlackLine(0, 0, 404, 1);
+    m_lineTop = BlackLine(0, 0, 404, 1);
     m_client->resize(du.Size(408, 114));
 }
 
@@ -178,15 +171,15 @@ void CDrillDlg::BuildCardLayout() {
     m_staticStatus = StaticText(m_client, Qt::AlignLeft, "status");
     du.Place(m_staticStatus, 8, 204, 176, 24);
     FitThreeLines(m_staticStatus);
-    m_topLine = BlackLine(0, 0, 192, 1);
+    m_lineTop = BlackLine(0, 0, 192, 1);
     m_client->resize(du.Size(196, 237));
 }
 
 void CDrillDlg::OnInitDialog() {
-    if (!m_pRandom) {
+    if (!m_random) {
         m_ownRandom =
             std::make_unique<ClockSeededRandom>(static_cast<uint64_t>(std::time(nullptr)));
-        m_pRandom = m_ownRandom.get();
+        m_random = m_ownRandom.get();
     }
     m_fontProblem = ArialWithCellHeight(96);
     m_fontName = ArialWithCellHeight(48);
@@ -202,9 +195,9 @@ void CDrillDlg::OnInitDialog() {
     move(0, 0);
 
     IDrillView& view = *this;
-    m_pLogic = std::make_unique<DrillLogic>(m_app, view, *m_pClock, *m_pRandom,
-                                            m_staticOperator != nullptr);
-    m_pLogic->OnCancel();
+    m_logic =
+        std::make_unique<DrillLogic>(m_app, view, *m_clock, *m_random, m_staticOperator != nullptr);
+    m_logic->OnCancel();
     m_editAnswer->setFocus();
 }
 
@@ -214,11 +207,11 @@ int CDrillDlg::DoModal() {
 }
 
 void CDrillDlg::OnOK() {
-    m_pLogic->OnOK();
+    m_logic->OnOK();
 }
 
 void CDrillDlg::OnCancel() {
-    m_pLogic->OnCancel();
+    m_logic->OnCancel();
 }
 
 void CDrillDlg::reject() {
@@ -242,7 +235,7 @@ void CDrillDlg::OnUpdateSelectTable() {
 }
 
 void CDrillDlg::OnSelectTable(int table) {
-    m_pLogic->OnSelectTable(table);
+    m_logic->OnSelectTable(table);
 }
 
 void CDrillDlg::OnProgramInformation() {
@@ -262,7 +255,7 @@ void CDrillDlg::OnSavedResults() {
 }
 
 void CDrillDlg::OnProgress() {
-    CProgressDlg dlg(m_app, this);
+    ProgressDlg dlg(m_app, this);
     dlg.DoModal();
 }
 
@@ -335,20 +328,21 @@ void CDrillDlg::SettleDisplay() {
     // leaves only its own pixel outstanding.
     m_settlePending = false;
     if (isVisible())
-        m_topLine->repaint(0, 0, 1, 1);
+        m_lineTop->repaint(0, 0, 1, 1);
 }
 
 void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answers) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    if (const auto error =
-            WriteResultsLog(m_app.ResultsFolder(), m_app.m_nOperation, name, answers, local))
-        ShowMessage(this, error->Text(), MessageButtons::Ok);
+    m_saveError = WriteResultsLog(m_app.ResultsFolder(), m_app.m_nOperation, name, answers, local);
+    if (m_saveError)
+        ShowMessage(this, m_saveError->Text(), MessageButtons::Ok);
 }
 
 void CDrillDlg::RunHallOfFame(const std::string& name, int32_t score) {
     CHallOfFameDlg dlg(m_app, name, score, this);
+    dlg.SetAlreadyTold(std::exchange(m_saveError, std::nullopt));
     dlg.DoModal();
 }
 

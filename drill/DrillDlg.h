@@ -8,10 +8,12 @@
 // ends the program, after "Do you really want to quit?".
 #include <QDialog>
 #include <memory>
+#include <optional>
 
-#include "app/AppState.h"
-#include "app/CommandLine.h"
+#include "drill/AppState.h"
 #include "drill/DrillLogic.h"
+#include "drill/Layout.h"
+#include "results/Errors.h"
 
 class QFrame;
 class QLabel;
@@ -36,7 +38,7 @@ public:
     void OnInitDialog();
     int DoModal();
 
-    DrillLogic& Logic() { return *m_pLogic; }
+    DrillLogic& Logic() { return *m_logic; }
     QMenu* SelectMenu() const { return m_menuSelect; }
     QMenu* DisplayMenu() const { return m_menuDisplay; }
 
@@ -79,9 +81,9 @@ private:
     AppState& m_app;
     std::unique_ptr<IClock> m_ownClock;
     std::unique_ptr<IRandom> m_ownRandom;
-    IClock* m_pClock;
-    IRandom* m_pRandom;
-    std::unique_ptr<DrillLogic> m_pLogic;
+    IClock* m_clock;
+    IRandom* m_random;
+    std::unique_ptr<DrillLogic> m_logic;
 
     QFont m_fontProblem;
     QFont m_fontName;
@@ -95,8 +97,9 @@ private:
     ProblemLabel* m_staticProblem = nullptr;
     QPushButton* m_buttonNext = nullptr;
     QPushButton* m_buttonRestart = nullptr;
-    QFrame* m_topLine = nullptr; // the black line along the top, in both layouts
+    QFrame* m_lineTop = nullptr; // the black line along the top, in both layouts
     bool m_settlePending = false;
+    std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults
 };
 
 } // namespace pelmora

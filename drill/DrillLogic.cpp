@@ -1,5 +1,8 @@
 #include "drill/DrillLogic.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "drill/AnswerParse.h"
 #include "drill/Problems.h"
 #include "platform/MessageFormat.h"
@@ -70,7 +73,7 @@ bool IsAcceptableName(const std::string& name) {
 DrillLogic::DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& random,
                        bool hasOperatorArea)
     : m_strStatusFormat(LoadString(IDS_STATUS_FORMAT)), m_app(app), m_view(view), m_clock(clock),
-      m_random(random), m_bHasOperatorArea(hasOperatorArea) {}
+      m_random(random), m_hasOperatorArea(hasOperatorArea) {}
 
 DrillLogic::State DrillLogic::CurrentState() const {
     if (m_nRemaining < 0)
@@ -93,7 +96,7 @@ void DrillLogic::OnCancel() {
     m_nWrongCount = 0;
     m_view.SetStatusText(LoadString(IDS_NAME_PROMPT));
     m_view.SetProblemText({});
-    if (m_bHasOperatorArea)
+    if (m_hasOperatorArea)
         m_view.SetOperatorText({});
     m_view.SetAnswerText({});
     m_view.SetAnswerFont(AnswerFont::Name);
@@ -174,7 +177,7 @@ void DrillLogic::DrawNextProblem() {
     m_anPending[idx] = m_anPending[static_cast<size_t>(m_nRemaining)];
     const ProblemDescription d = DescribeProblem(p, m_app.m_nOperation);
     m_nExpected = d.expected;
-    if (m_bHasOperatorArea) {
+    if (m_hasOperatorArea) {
         m_view.SetProblemText(NumberText(d.first));
         m_view.SetOperatorText(d.operatorText);
     } else {
@@ -194,8 +197,10 @@ void DrillLogic::Finish() {
         if (record.m_nWrong != CAnswerInfo::kNoWrongAnswer)
             ++wrong;
     m_view.SaveResults(m_strName, m_aAnswers);
-    const auto score = static_cast<int32_t>(elapsed + static_cast<uint32_t>(wrong) *
-                                                          static_cast<uint32_t>(kWrongPenaltyMs));
+    // In 64 bits, then clamped: a drill left open for weeks must not wrap round to a score that
+    // ranks first.
+    const int64_t total = int64_t{elapsed} + int64_t{wrong} * kWrongPenaltyMs;
+    const auto score = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
     m_view.RunHallOfFame(m_strName, score);
     m_view.SetStatusText(StatusText(0, elapsed) + LoadString(IDS_PLAY_AGAIN));
     m_nRemaining = -1;

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "app/AppState.h"
+#include "drill/AppState.h"
 #include "platform/Clock.h"
 #include "results/AnswerInfo.h"
 
@@ -53,8 +53,6 @@ private:
 
 class DrillLogic {
 public:
-    static constexpr int32_t kWrongPenaltyMs = 15000;
-
     DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& random,
                bool hasOperatorArea);
 
@@ -89,7 +87,7 @@ private:
     IDrillView& m_view;
     IClock& m_clock;
     IRandom& m_random;
-    bool m_bHasOperatorArea;
+    bool m_hasOperatorArea;
 };
 
 // True when the name may stand in a file name: not empty, none of "/\<>|*?.: and the quote,

@@ -16,20 +16,32 @@ ProblemLabel::ProblemLabel(QWidget* parent) : QLabel(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// The width of text as drawn: the sum of its characters' advances.
+double DrawnAdvance(const QFont& font, const QString& text) {
+    const QFontMetricsF fm(font);
+    double advance = 0;
+    for (const QChar c : text)
+        advance += fm.horizontalAdvance(c);
+    return advance;
+}
+
+} // namespace
+
 QFont ProblemLabel::FittingFont(const QFont& font, const QString& text, int width) {
-    const auto fits = [&](const QFont& f) {
-        return QFontMetricsF(f).horizontalAdvance(text) <= width;
-    };
-    if (text.isEmpty() || fits(font))
-        return font;
-    QFont smaller = font;
-    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    QFont fitting = font;
+    fitting.setKerning(false);
+    const auto fits = [&](const QFont& f) { return DrawnAdvance(f, text) <= width; };
+    if (text.isEmpty() || fits(fitting))
+        return fitting;
+    const double advance = DrawnAdvance(fitting, text);
     // Advances grow almost in proportion to the size; start there and step down to a fit.
     int pixels = std::max(1, int(std::floor(font.pixelSize() * width / advance)));
-    smaller.setPixelSize(pixels);
-    while (pixels > 1 && !fits(smaller))
-        smaller.setPixelSize(--pixels);
-    return smaller;
+    fitting.setPixelSize(pixels);
+    while (pixels > 1 && !fits(fitting))
+        fitting.setPixelSize(--pixels);
+    return fitting;
 }
 
 void ProblemLabel::ShowText(const QString& text) {

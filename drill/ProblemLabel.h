@@ -12,6 +12,11 @@ namespace pelmora {
 // always whole. A text wider than the area is drawn at the largest size that fits, for that
 // text only, on the full-size font's baseline.
 //
+// Each character stands at the end of the previous one's advance, without kerning, as the
+// original platform drew these texts; so "11" is as wide in a font that kerns the pair as in
+// one that does not, and every measurement of the text (its fit, its size) is taken without
+// kerning too.
+//
 // The text is drawn once, when it is set, into an opaque pixmap of the label's size; a paint
 // only copies that pixmap to the screen. Qt draws glyphs this large as outlines each time, which
 // would delay the moment the pupil sees a new problem, and with it the start of its response
@@ -24,10 +29,11 @@ public:
 
     // Sets the text (text() reads it back) and draws it for the next paint.
     void ShowText(const QString& text);
-    // The font the current text is drawn in: font(), or a smaller size of it.
+    // The font the current text is drawn in: font() without kerning, or a smaller size of it.
     QFont DrawnFont() const { return m_drawnFont; }
 
-    // The largest size of font at which text fits width pixels; font itself when it fits.
+    // The largest size of font, without kerning, at which text fits width pixels; font's own
+    // size when it fits.
     static QFont FittingFont(const QFont& font, const QString& text, int width);
 
 protected:

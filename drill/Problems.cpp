@@ -2,28 +2,25 @@
 
 namespace pelmora {
 
-char OperationLetter(int32_t op) {
-    return op >= 0 && op < 4 ? kOperationLetters[op] : 'M';
-}
-
 ProblemDescription DescribeProblem(int32_t p, int32_t op) {
     const int32_t a = p / 10 + 1;
     const int32_t b = p % 10 + 1;
+    const std::string sign = std::string(Operation(op).sign) + " ";
     switch (op) {
     case 0:
-        return {a, "+ " + NumberText(b), a + b};
+        return {a, sign + NumberText(b), a + b};
     case 2:
-        return {a + b, "- " + NumberText(a), b};
+        return {a + b, sign + NumberText(a), b};
     case 3:
-        return {a * b, "÷ " + NumberText(a), b};
+        return {a * b, sign + NumberText(a), b};
     default:
-        return {a, "x " + NumberText(b), a * b};
+        return {a, sign + NumberText(b), a * b};
     }
 }
 
 std::vector<int32_t> ProblemsOfMask(uint16_t mask) {
     std::vector<int32_t> problems;
-    for (int32_t table = 0; table < 10; ++table)
+    for (int32_t table = 0; table < kTableCount; ++table)
         if (mask & (1u << table))
             for (int32_t k = 0; k < 10; ++k)
                 problems.push_back(table * 10 + k);

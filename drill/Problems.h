@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "results/Operations.h"
+
 namespace pelmora {
-
-constexpr char kOperationLetters[] = "AMSD";
-constexpr int32_t kMultiplication = 1;
-constexpr uint16_t kAllTables = 1023;
-
-// The letter of operation 0..3.
-char OperationLetter(int32_t op);
 
 struct ProblemDescription {
     int32_t first = 0;        // the number shown first

@@ -7,11 +7,13 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-#include "app/DialogUnits.h"
-#include "app/MessageBox.h"
-#include "app/Modal.h"
-#include "drill/Problems.h"
 #include "halloffame/TopTen.h"
+#include "results/Operations.h"
+#include "ui/DialogUnits.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+#include "ui/OneLine.h"
+#include "ui/WindowFlags.h"
 
 namespace pelmora {
 
@@ -52,8 +54,7 @@ CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t sc
                                QWidget* parent)
     : QDialog(parent), m_app(app), m_nScore(score), m_strName(std::move(name)) {
     setWindowTitle(QStringLiteral("Top Ten Best times"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFlags);
     setFont(TemplateFont(14)); // larger than the other dialogs' font
     const DialogUnits du(font());
     // The template's 64 units fitted the original's small caption font; here the window
@@ -84,16 +85,31 @@ CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t sc
 }
 
 void CHallOfFameDlg::OnInitDialog() {
-    const TopTenResult result =
-        UpdateTopTen(m_app.ResultsFolder(), OperationLetter(m_app.m_nOperation), m_app.m_wSelected,
-                     m_strName, m_nScore);
+    const std::string folder = m_app.ResultsFolder();
+    const char letter = OperationLetter(m_app.m_nOperation);
+    TopTenResult result;
+    if (m_nScore != 0) {
+        result = UpdateTopTen(folder, letter, m_app.m_wSelected, m_strName, m_nScore);
+    } else {
+        // Only looked at: a list never played yet is an empty list, not a new file.
+        result = ReadTopTenFile(HallOfFamePath(folder, letter, m_app.m_wSelected));
+        if (result.error && result.error->kind == ErrorReport::Kind::File &&
+            result.error->cause == 2)
+            result.error.reset();
+    }
+    const bool told = result.error && m_alreadyTold && m_alreadyTold->kind == result.error->kind &&
+                      m_alreadyTold->cause == result.error->cause;
     // A device failing while the list is read was the framework's general handler's to report,
     // with the stop icon; the other file errors are reported as usual.
-    if (result.error)
+    if (result.error && !told)
         ShowMessage(parentWidget(), result.error->Text(), MessageButtons::Ok,
                     result.readFailed ? MessageIcon::Stop : MessageIcon::Warning);
-    for (const TopTenEntry& entry : result.entries)
-        m_list->addItem(QString::fromStdString(TopTenLine(entry)));
+    for (size_t i = 0; i < result.entries.size(); ++i) {
+        QString line = OneLineText(TopTenLine(result.entries[i]));
+        if (result.unsaved && result.newIndex == i)
+            line += QString::fromUtf8(kUnsavedMark);
+        m_list->addItem(line);
+    }
     if (result.newIndex)
         m_list->setCurrentRow(static_cast<int>(*result.newIndex));
     else

@@ -1,10 +1,13 @@
 #pragma once
 // The top ten of the current operation and table selection. At the end of a drill it places the
-// new score first (the file is rewritten) and selects its line; from the menu it only shows.
+// new score first (the file is rewritten) and selects its line; from the menu it only shows,
+// and never creates a file.
 #include <QDialog>
+#include <optional>
 #include <string>
 
-#include "app/AppState.h"
+#include "drill/AppState.h"
+#include "results/Errors.h"
 
 class QFontMetrics;
 class QListWidget;
@@ -25,6 +28,9 @@ public:
     // Ranks the score, shows any file error, fills the list; the file is closed afterwards.
     void OnInitDialog();
     int DoModal();
+    // The end of a drill has already told the user this (the log could not be saved for the
+    // same reason): the list's own message would say it twice.
+    void SetAlreadyTold(std::optional<ErrorReport> told) { m_alreadyTold = std::move(told); }
 
     QListWidget* List() const { return m_list; }
 
@@ -34,6 +40,10 @@ private:
     std::string m_strName;
     QListWidget* m_list;
     QPushButton* m_buttonOk;
+    std::optional<ErrorReport> m_alreadyTold;
 };
+
+// Marks the new entry of a list that could not be saved.
+inline constexpr const char* kUnsavedMark = "  (not saved)";
 
 } // namespace pelmora

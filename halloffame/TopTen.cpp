@@ -56,16 +56,11 @@ std::vector<uint8_t> EncodeTopTen(const std::vector<TopTenEntry>& entries) {
 
 namespace {
 
-// Opens the list in the mode given and reads it, placing (name, score). False when the file
-// could not be opened, or the device failed or memory ran out while reading; the error then
-// says why, and a new entry placed before the failure is taken out again, since the file will
-// not hold it.
-bool OpenAndRead(File& file, const std::string& path, FileMode mode, const std::string& name,
-                 int32_t score, TopTenResult& result) {
-    if (const int err = file.Open(path, mode)) {
-        result.error = CFileException(err, path).Report();
-        return false;
-    }
+// Reads the opened list, placing (name, score). False when the device failed or memory ran out
+// while reading; the error then says why, and a new entry placed before the failure is taken
+// out again, since the file will not hold it.
+bool ReadOpened(File& file, const std::string& path, const std::string& name, int32_t score,
+                TopTenResult& result) {
     std::optional<ErrorReport> failure;
     try {
         FileSource source(file, path);
@@ -89,6 +84,20 @@ bool OpenAndRead(File& file, const std::string& path, FileMode mode, const std::
     return true;
 }
 
+bool OpenAndRead(File& file, const std::string& path, FileMode mode, const std::string& name,
+                 int32_t score, TopTenResult& result) {
+    if (const int err = file.Open(path, mode)) {
+        result.error = CFileException(err, path).Report();
+        return false;
+    }
+    return ReadOpened(file, path, name, score, result);
+}
+
+// The folder or the file says no to writing, though reading may still be allowed.
+bool WriteRefused(int err) {
+    return err == EACCES || err == EPERM || err == EROFS;
+}
+
 } // namespace
 
 TopTenResult UpdateTopTen(const std::string& folder, char letter, uint16_t mask,
@@ -96,11 +105,32 @@ TopTenResult UpdateTopTen(const std::string& folder, char letter, uint16_t mask,
     TopTenResult result;
     const std::string path = HallOfFamePath(folder, letter, mask);
     File file;
-    if (!OpenAndRead(file, path, FileMode::Update, name, score, result))
-        return result; // nothing is written after a failed open or read
+    if (const int refused = file.Open(path, FileMode::Update)) {
+        result.error = CFileException(refused, path).Report();
+        if (!WriteRefused(refused))
+            return result;
+        // Shown all the same: the list as it can be read, or none yet, with the new entry.
+        const int unreadable = file.Open(path, FileMode::Read);
+        if (unreadable == 0 && !ReadOpened(file, path, name, score, result))
+            return result; // the reading's own failure is what the user is told
+        if (unreadable == ENOENT && score != 0) {
+            result.entries.push_back({score, name});
+            result.newIndex = 0;
+        }
+        result.unsaved = result.newIndex.has_value();
+        return result;
+    }
+    if (!ReadOpened(file, path, name, score, result))
+        return result; // nothing is written after a failed read
+    // A file that did not read as a list is no list of ours: it may be replaced whole, but not
+    // overwritten in place. An empty one holds nothing to lose.
+    const bool ours = !result.formatError || file.Size() == 0;
     if (result.newIndex)
-        if (const int err = file.ReplaceWith(EncodeTopTen(result.entries)))
+        if (const int err = file.ReplaceWith(EncodeTopTen(result.entries),
+                                             ours ? InPlace::Allowed : InPlace::Refused)) {
             result.error = CFileException(err, path).Report();
+            result.unsaved = true;
+        }
     return result;
 }
 
@@ -112,8 +142,12 @@ TopTenResult ReadTopTenFile(const std::string& path) {
 }
 
 std::string TopTenLine(const TopTenEntry& entry) {
-    char number[32];
-    std::snprintf(number, sizeof number, " = %d.%03d", entry.score / 1000, entry.score % 1000);
+    const int64_t score = entry.score;
+    const int64_t magnitude = score < 0 ? -score : score;
+    char number[40];
+    std::snprintf(number, sizeof number, " = %s%lld.%03lld", score < 0 ? "-" : "",
+                  static_cast<long long>(magnitude / 1000),
+                  static_cast<long long>(magnitude % 1000));
     return entry.name + number;
 }
 

@@ -20,12 +20,12 @@ public:
 // A clock that moves only when told to; for tests and benchmarks.
 class FakeClock final : public IClock {
 public:
-    explicit FakeClock(uint32_t start = 0) : m_dwNow(start) {}
-    uint32_t TickCount() override { return m_dwNow; }
-    void Advance(uint32_t ms) { m_dwNow += ms; }
+    explicit FakeClock(uint32_t start = 0) : m_now(start) {}
+    uint32_t TickCount() override { return m_now; }
+    void Advance(uint32_t ms) { m_now += ms; }
 
 private:
-    uint32_t m_dwNow;
+    uint32_t m_now;
 };
 
 } // namespace pelmora

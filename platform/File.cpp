@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -25,6 +27,9 @@ bool ParentFolderExists(const std::string& path) {
     struct stat st {};
     return ::stat(ParentFolder(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+// Atomic: a test may shorten the wait while another thread opens a file.
+std::atomic<std::chrono::milliseconds::rep> g_lockWait{kLockWait.count()};
 
 ReplaceFaultHook& FaultHook() {
     static ReplaceFaultHook hook;
@@ -93,6 +98,17 @@ int WriteWhole(int fd, const uint8_t* p, size_t size, off_t offset, ReplaceStep 
     return 0;
 }
 
+// A folder whose entries may be added but never renamed or removed (chattr +a).
+bool AppendOnlyFolder(const std::string& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    int flags = 0;
+    const bool appendOnly = ::ioctl(dir, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
+    ::close(dir);
+    return appendOnly;
+}
+
 // The folder, not the file, says no: a sticky folder where the file is another user's, or a
 // teacher's folder that pupils may not write in, holding a list that they may write.
 bool FolderRefuses(int err) {
@@ -100,6 +116,14 @@ bool FolderRefuses(int err) {
 }
 
 } // namespace
+
+std::chrono::milliseconds LockWait() {
+    return std::chrono::milliseconds(g_lockWait.load(std::memory_order_relaxed));
+}
+
+void SetLockWait(std::chrono::milliseconds wait) {
+    g_lockWait.store(wait.count(), std::memory_order_relaxed);
+}
 
 void SetReplaceFaultHook(ReplaceFaultHook hook) {
     FaultHook() = std::move(hook);
@@ -167,7 +191,7 @@ int File::Open(const std::string& path, FileMode mode) {
     int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
     flags |= mode == FileMode::Update ? O_RDWR : O_RDONLY;
     const int lock = mode == FileMode::Read ? LOCK_SH : LOCK_EX;
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const auto deadline = std::chrono::steady_clock::now() + LockWait();
     for (;;) {
         int fd = ::open(path.c_str(), flags, 0666);
         // An existing file is opened without O_CREAT: in a sticky shared folder the kernel
@@ -235,8 +259,12 @@ long File::Read(void* buffer, size_t size) {
     }
 }
 
-int File::ReplaceWith(std::span<const uint8_t> bytes) {
+int File::ReplaceWith(std::span<const uint8_t> bytes, InPlace inPlace) {
     const std::string folder = ParentFolder(m_path);
+    // An append-only folder lets a temporary file be made but neither renamed nor removed: it
+    // would stay behind. There the file is written in place, as in a folder that refuses.
+    if (AppendOnlyFolder(folder))
+        return m_fd >= 0 ? RewriteInPlace(bytes, inPlace, EPERM) : WriteNew(bytes);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
@@ -245,7 +273,7 @@ int File::ReplaceWith(std::span<const uint8_t> bytes) {
         if (fd < 0 && (errno != EEXIST || attempt == 100)) {
             const int err = errno;
             if (FolderRefuses(err))
-                return RewriteInPlace(bytes, err);
+                return RewriteInPlace(bytes, inPlace, err);
             return err == ENOENT ? ENOTDIR : err;
         }
     }
@@ -280,7 +308,7 @@ int File::ReplaceWith(std::span<const uint8_t> bytes) {
     }
     if (err != 0) {
         ::unlink(temporary.c_str());
-        return renameRefused ? RewriteInPlace(bytes, err) : err;
+        return renameRefused ? RewriteInPlace(bytes, inPlace, err) : err;
     }
     // The rename itself lasts only once the folder is synced. A file system that cannot sync
     // a folder says EINVAL, and a folder that may be written but not listed (a hand-in folder)
@@ -297,8 +325,8 @@ int File::ReplaceWith(std::span<const uint8_t> bytes) {
     return err;
 }
 
-int File::RewriteInPlace(std::span<const uint8_t> bytes, int refusal) {
-    if (m_fd < 0 || !m_bExclusive)
+int File::RewriteInPlace(std::span<const uint8_t> bytes, InPlace inPlace, int refusal) {
+    if (m_fd < 0 || !m_bExclusive || inPlace == InPlace::Refused)
         return refusal; // no old file, or not ours to change
     // By name again, as the locked descriptor may be read-only: not through a link, and only
     // if the name still leads to the very file that is locked.
@@ -310,6 +338,10 @@ int File::RewriteInPlace(std::span<const uint8_t> bytes, int refusal) {
     struct stat opened {};
     if (::fstat(m_fd, &held) != 0 || ::fstat(fd, &opened) != 0 || opened.st_dev != held.st_dev ||
         opened.st_ino != held.st_ino)
+        return CloseKeepingErrno(fd, refusal);
+    // A second name may be another user's file, planted here as a hard link: writing through it
+    // would change their file. The rename breaks such a link; a write in place would not.
+    if (held.st_nlink > 1)
         return CloseKeepingErrno(fd, refusal);
     // The part past the old end goes first, so that a full disk is found while the old bytes
     // are all still there, and is cut off again. The file is shortened only at the end.
@@ -327,6 +359,21 @@ int File::RewriteInPlace(std::span<const uint8_t> bytes, int refusal) {
     if (err == 0 && bytes.size() < oldSize &&
         ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         err = errno;
+    if (err == 0)
+        err = Fault(ReplaceStep::SyncInPlace);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    return err;
+}
+
+int File::WriteNew(std::span<const uint8_t> bytes) {
+    const int fd =
+        ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == ENOENT ? ENOTDIR : errno;
+    int err = WriteWhole(fd, bytes.data(), bytes.size(), 0, ReplaceStep::WriteInPlace);
     if (err == 0)
         err = Fault(ReplaceStep::SyncInPlace);
     if (err == 0 && ::fsync(fd) != 0)

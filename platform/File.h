@@ -1,6 +1,6 @@
 #pragma once
 // A data file in the results folder, held with an advisory lock while it is used: shared by
-// readers, exclusive for writers, waited for up to kLockWait before a held lock is a sharing
+// readers, exclusive for writers, waited for up to LockWait() before a held lock is a sharing
 // violation. Everything about the file is looked at once the lock is held. A link at the last
 // component, or anything but a regular file, is refused. Writers do not change a file in place:
 // ReplaceWith writes a hidden temporary file beside it, syncs it and renames it over the name,
@@ -27,11 +27,35 @@ enum class FileMode {
 // Sentinel "errno" for a held lock, kept apart from EWOULDBLOCK of ordinary reads.
 constexpr int kErrLockHeld = -11;
 constexpr std::chrono::milliseconds kLockWait{2000};
+
+// How long Open waits for a held lock: kLockWait, which the program never changes. A test of
+// what a held lock leads to sets a short wait, so as not to sit through the real one.
+std::chrono::milliseconds LockWait();
+void SetLockWait(std::chrono::milliseconds wait);
+
+// Sets the wait for as long as it lives, then gives back the one before it.
+class ScopedLockWait {
+public:
+    explicit ScopedLockWait(std::chrono::milliseconds wait) : m_previous(LockWait()) {
+        SetLockWait(wait);
+    }
+    ~ScopedLockWait() { SetLockWait(m_previous); }
+    ScopedLockWait(const ScopedLockWait&) = delete;
+    ScopedLockWait& operator=(const ScopedLockWait&) = delete;
+
+private:
+    std::chrono::milliseconds m_previous;
+};
+
 // Temporary files start with this; the dot keeps them out of folder listings.
 constexpr std::string_view kTemporaryPrefix = ".pelmora-";
 
 // The file-error cause (0..14) for an errno value, or for kErrLockHeld.
 int FileErrorCause(int err);
+
+// Whether a file that the folder will not let be replaced may be rewritten in place instead: only
+// one that reads as ours. A file with more than one link never is.
+enum class InPlace { Allowed, Refused };
 
 class File {
 public:
@@ -56,13 +80,16 @@ public:
     // the file is as it was and no temporary file is left (rewritten in place, see above, only
     // a failed write over the old bytes leaves it torn). The new file keeps the permissions
     // of the old one, and its group where this user may give it. The lock is kept until Close.
-    int ReplaceWith(std::span<const uint8_t> bytes);
+    int ReplaceWith(std::span<const uint8_t> bytes, InPlace inPlace = InPlace::Allowed);
     void Close();
 
 private:
     // In a folder that refuses the new file or the rename, a file that may itself be written
     // is rewritten in place under its lock; else the folder's refusal is returned.
-    int RewriteInPlace(std::span<const uint8_t> bytes, int refusal);
+    int RewriteInPlace(std::span<const uint8_t> bytes, InPlace inPlace, int refusal);
+    // Where no file of the name exists and a temporary one could not be renamed away (an
+    // append-only folder): the new file is written under its name directly.
+    int WriteNew(std::span<const uint8_t> bytes);
 
     int m_fd = -1;
     bool m_bOpen = false;

@@ -1,5 +1,7 @@
 #pragma once
-// The string table: every message the user sees, keyed by its resource number. UTF-8.
+// The string table: the numbered messages (status lines, questions, review lines, the answer
+// box's complaints) and the error texts, keyed by their resource numbers. UTF-8. Menu, dialog
+// and window texts stand in the windows' own code.
 #include <string>
 
 namespace pelmora {

@@ -13,6 +13,6 @@ std::string ErrorReport::Text() const {
 }
 
 CFileException::CFileException(int osError, std::string fileName)
-    : m_cause(FileErrorCause(osError)), m_lOsError(osError), m_strFileName(std::move(fileName)) {}
+    : m_cause(FileErrorCause(osError)), m_strFileName(std::move(fileName)) {}
 
 } // namespace pelmora

@@ -50,7 +50,7 @@ public:
 
 class CFileException final : public CException {
 public:
-    // osError is the errno behind the cause.
+    // The cause is taken from osError, the errno behind it.
     CFileException(int osError, std::string fileName);
     ErrorReport Report() const override {
         return {ErrorReport::Kind::File, m_cause, m_strFileName};
@@ -58,7 +58,6 @@ public:
     const char* what() const noexcept override { return "file error"; }
 
     int m_cause;
-    int m_lOsError;
     std::string m_strFileName;
 };
 

@@ -1,15 +1,19 @@
 #include "results/Location.h"
 
-#include <cctype>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringDecoder>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "results/Errors.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
@@ -50,89 +54,14 @@ bool UsableBesideProgram(const std::string& programFolder) {
     return IsWritableFolder(programFolder.empty() ? "." : programFolder);
 }
 
-unsigned long HexDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c))
-               ? static_cast<unsigned long>(c - '0')
-               : static_cast<unsigned long>(std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
-}
-
-std::string Home(const char* home) {
-    return home && *home ? Normal(home) : "/";
-}
-
-// A value after "=", as Qt's ini reader takes it apart: blanks around it dropped, double
-// quotes kept out, backslash escapes, commas outside quotes separating the items of a list, a
-// semicolon outside quotes starting a comment.
-std::vector<std::string> IniItems(std::string_view text) {
-    std::vector<std::string> items(1);
-    bool quoted = false;
-    size_t i = 0;
-    size_t keep = 0; // length of the current item up to its last quoted or non-blank char
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (i < text.size() && blank(text[i]))
-        ++i;
-    auto appendCodeUnit = [&](unsigned long u) {
-        std::string& s = items.back();
-        if (u < 0x80) {
-            s += static_cast<char>(u);
-        } else if (u < 0x800) {
-            s += static_cast<char>(0xC0 | (u >> 6));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            s += static_cast<char>(0xE0 | ((u >> 12) & 0x0F));
-            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        }
-        keep = s.size();
-    };
-    while (i < text.size()) {
-        const char c = text[i++];
-        if (c == '"') {
-            quoted = !quoted;
-            keep = items.back().size();
-        } else if (c == '\\' && i < text.size()) {
-            const char e = text[i++];
-            static constexpr std::string_view from = "abfnrtv";
-            static constexpr std::string_view to = "\a\b\f\n\r\t\v";
-            if (const size_t k = from.find(e); k != std::string_view::npos) {
-                appendCodeUnit(static_cast<unsigned char>(to[k]));
-            } else if (e == 'x') {
-                unsigned long u = 0;
-                while (i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])))
-                    u = (u * 16 + HexDigit(text[i++])) & 0xFFFF;
-                appendCodeUnit(u);
-            } else if (e >= '0' && e <= '7') {
-                unsigned long u = static_cast<unsigned long>(e - '0');
-                while (i < text.size() && text[i] >= '0' && text[i] <= '7')
-                    u = (u * 8 + static_cast<unsigned long>(text[i++] - '0')) & 0xFFFF;
-                appendCodeUnit(u);
-            } else {
-                appendCodeUnit(static_cast<unsigned char>(e));
-            }
-        } else if (c == ';' && !quoted) {
-            break; // a comment to the end of the line
-        } else if (c == ',' && !quoted) {
-            items.back().resize(keep);
-            items.emplace_back();
-            keep = 0;
-            while (i < text.size() && blank(text[i]))
-                ++i;
-        } else {
-            items.back() += c;
-            if (quoted || !blank(c))
-                keep = items.back().size();
-        }
-    }
-    items.back().resize(keep);
-    return items;
-}
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
+// True for a file that is missing or holds only UTF-8.
+bool IsUtf8File(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // absent or unreadable: Qt reads nothing from it either
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(utf8(file.readAll()));
+    return !utf8.hasError();
 }
 
 } // namespace
@@ -153,62 +82,46 @@ ResultsLocation ChooseResultsFolder(const ResultsInputs& in) {
     return {AbsoluteFolder(in.perUser), ResultsSource::PerUser};
 }
 
-std::string DataHome(const char* xdgDataHome, const char* home) {
-    if (xdgDataHome && *xdgDataHome)
-        return Normal(xdgDataHome);
-    return Normal(Home(home) + "/.local/share");
-}
-
-std::string ConfigHome(const char* xdgConfigHome, const char* home) {
-    if (xdgConfigHome && *xdgConfigHome)
-        return Normal(xdgConfigHome);
-    return Normal(Home(home) + "/.config");
-}
-
-std::string PerUserResultsFolder(const std::string& dataHome) {
-    return Normal(dataHome + "/" + kOrganisation + "/" + kApplication + "/results");
-}
-
-std::optional<std::string> ReadIniValue(const std::string& path, std::string_view group,
-                                        std::string_view key) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::optional<std::string> found;
-    std::string section = "General";
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string_view text = Trimmed(line);
-        if (text.empty() || text[0] == ';' || text[0] == '#')
+ResultsSetting ReadResultsSetting() {
+    const QString org = QString::fromUtf8(kOrganisation), app = QString::fromUtf8(kApplication);
+    const QString key = QStringLiteral("Settings/ResultsFolder");
+    // Qt's fallbacks, in its order: the user's application file, the user's organisation file,
+    // then the same two of the system's (an administrator's).
+    const QString files[] = {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, org, app).fileName(),
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, org).fileName(),
+        QSettings(QSettings::NativeFormat, QSettings::SystemScope, org, app).fileName(),
+        QSettings(QSettings::NativeFormat, QSettings::SystemScope, org).fileName(),
+    };
+    for (const QString& file : files) {
+        // Qt would read bytes that are not UTF-8 as U+FFFD, and write them back so: such a file
+        // is refused whole, its value and those of the files after it unused.
+        if (!IsUtf8File(file))
+            return {{}, file.toStdString()};
+        const QSettings one(file, QSettings::IniFormat);
+        if (!one.contains(key))
             continue;
-        if (text[0] == '[') {
-            const size_t end = text.find(']');
-            section = std::string(text.substr(1, end == std::string_view::npos ? end : end - 1));
-            continue;
-        }
-        const size_t eq = text.find('=');
-        if (eq == std::string_view::npos || section != group || Trimmed(text.substr(0, eq)) != key)
-            continue;
-        const std::vector<std::string> items = IniItems(text.substr(eq + 1));
-        found.reset();
-        if (items.size() != 1)
-            continue;
-        const std::string& value = items.front();
-        if (value.starts_with("@@"))
-            found = value.substr(1);
-        else if (!value.starts_with("@"))
-            found = value;
+        const QVariant value = one.value(key);
+        // A list ("a, b") or a typed value ("@Variant(...)") is no folder name.
+        if (value.typeId() != QMetaType::QString)
+            return {};
+        return {value.toString().toStdString(), {}};
     }
-    return found;
+    return {};
 }
 
-std::string ResultsFolderSetting(const std::string& configHome, const std::string& systemConfig) {
-    const std::string org = std::string("/") + kOrganisation;
-    for (const std::string& base : {configHome, systemConfig})
-        for (const std::string& file : {org + "/" + kApplication + ".conf", org + ".conf"})
-            if (auto value = ReadIniValue(base + file, "Settings", "ResultsFolder"))
-                return *value;
-    return {};
+std::string RefusedSettingsText(const std::string& file) {
+    return ErrorReport{ErrorReport::Kind::Archive, CArchiveException::badIndex, file}.Text();
+}
+
+std::string ResultsFolderSetting() {
+    return ReadResultsSetting().value;
+}
+
+std::string PerUserResultsFolder() {
+    // AppDataLocation for the program's names, without changing this process's application names.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return Normal(data.toStdString() + "/" + kOrganisation + "/" + kApplication + "/results");
 }
 
 std::string ExecutableFolder() {
@@ -221,14 +134,16 @@ std::string ExecutableFolder() {
 }
 
 ResultsLocation LocateResultsFolder(const std::string& programFolder) {
-    auto env = [](const char* name) { return std::getenv(name); };
-    const char* results = env("PELMORA_RESULTS");
+    const char* results = std::getenv("PELMORA_RESULTS");
     ResultsInputs in;
     in.environment = results ? results : "";
-    in.setting = ResultsFolderSetting(ConfigHome(env("XDG_CONFIG_HOME"), env("HOME")));
+    const ResultsSetting setting = ReadResultsSetting();
+    in.setting = setting.value;
     in.programFolder = programFolder;
-    in.perUser = PerUserResultsFolder(DataHome(env("XDG_DATA_HOME"), env("HOME")));
-    return ChooseResultsFolder(in);
+    in.perUser = PerUserResultsFolder();
+    ResultsLocation location = ChooseResultsFolder(in);
+    location.refusedSettings = setting.refusedFile;
+    return location;
 }
 
 void PrepareResultsFolder(const ResultsLocation& location) {

@@ -8,9 +8,7 @@
 //      "Korvane Software/Pelmora/results", the folder Qt's AppDataLocation names.
 // A folder named by 1 or 2 is taken as given: if it cannot be written, the drill's message
 // names it, rather than the results going where the teacher does not look.
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace pelmora {
 
@@ -19,6 +17,8 @@ enum class ResultsSource { Environment, Setting, ProgramFolder, PerUser };
 struct ResultsLocation {
     std::string folder; // without a trailing '/'
     ResultsSource source = ResultsSource::PerUser;
+    // A settings file that is not UTF-8: its values are not used, and it is never rewritten.
+    std::string refusedSettings{};
     bool operator==(const ResultsLocation&) const = default;
 };
 
@@ -35,22 +35,18 @@ ResultsLocation ChooseResultsFolder(const ResultsInputs& in);
 // Relative names are taken from the current folder, so every reader sees the same place.
 std::string AbsoluteFolder(const std::string& path);
 
-// The folders Qt uses on this platform: $XDG_DATA_HOME or $HOME/.local/share, and
-// $XDG_CONFIG_HOME or $HOME/.config (an empty HOME stands for "/"). Null means unset.
-std::string DataHome(const char* xdgDataHome, const char* home);
-std::string ConfigHome(const char* xdgConfigHome, const char* home);
-std::string PerUserResultsFolder(const std::string& dataHome);
-
-// One value of an ini file as Qt's settings store reads it: "[group]" then "key=value", the
-// value unquoted and unescaped. A list ("a, b") or a typed value ("@Variant(...)") is no text
-// and reads as absent, as it does for the program.
-std::optional<std::string> ReadIniValue(const std::string& path, std::string_view group,
-                                        std::string_view key);
-
-// Settings/ResultsFolder, looked up as the settings store does: the user's application file,
-// the user's organisation file, then the same two under systemConfig (an administrator's).
-std::string ResultsFolderSetting(const std::string& configHome,
-                                 const std::string& systemConfig = "/etc/xdg");
+// Settings/ResultsFolder from the settings store, as the program's QSettings reads it; empty
+// when unset or not a plain text. A settings file that is not UTF-8 is refused, and named.
+struct ResultsSetting {
+    std::string value;
+    std::string refusedFile;
+};
+ResultsSetting ReadResultsSetting();
+// What the user is told of a refused settings file: "<file> has a bad format."
+std::string RefusedSettingsText(const std::string& file);
+std::string ResultsFolderSetting();
+// The per-user results folder: Qt's AppDataLocation for the program's names, plus "results".
+std::string PerUserResultsFolder();
 
 // The folder of the running executable, ending in '/'; empty when it cannot be told.
 std::string ExecutableFolder();

@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "drill/Problems.h"
 #include "platform/File.h"
+#include "results/Operations.h"
 
 namespace pelmora {
 
@@ -44,7 +44,22 @@ std::optional<ErrorReport> WriteResultsLog(const std::string& folder, int32_t op
     File file;
     if (const int err = file.Open(path, FileMode::Replace))
         return CFileException(err, path).Report();
-    if (const int err = file.ReplaceWith(EncodeResultsLog(answers, operation)))
+    // Only a file that reads as a log may be rewritten in place, where the folder refuses the
+    // replacement: anything else under the name is not ours to overwrite.
+    InPlace inPlace = InPlace::Allowed; // an empty file holds nothing to lose
+    if (file.Size() > 0) {
+        using Status = ResultsLogRead::Status;
+        inPlace = InPlace::Refused;
+        try {
+            FileSource source(file, path);
+            const Status status = ParseResultsLog(source).status;
+            if (status == Status::Log || status == Status::NoRecords)
+                inPlace = InPlace::Allowed;
+        } catch (const std::exception&) {
+            // a device error or no memory: not known to be ours, so left alone
+        }
+    }
+    if (const int err = file.ReplaceWith(EncodeResultsLog(answers, operation), inPlace))
         return CFileException(err, path).Report();
     return std::nullopt;
 }

@@ -57,7 +57,7 @@ std::optional<LogName> ParseLogName(std::string_view path) {
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     const char letter = name[16];
-    if (std::string_view(kOperationLetters).find(letter) == std::string_view::npos)
+    if (!OperationOfLetter(letter))
         return std::nullopt;
     LogName log;
     log.stamp = static_cast<int64_t>(Number(date)) * 1000000 + Number(time);
@@ -443,8 +443,7 @@ std::string FactHistoryText(const Progress& progress, const FactStats& fact, int
 }
 
 std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest) {
-    static constexpr const char* kSigns[] = {"+", "x", "-", "÷"};
-    std::string out = std::string(kSigns[operation & 3]) + "  ";
+    std::string out = std::string(Operation(operation).sign) + "  ";
     char cell[32];
     for (int b = 1; b <= 10; ++b) {
         std::snprintf(cell, sizeof cell, "%5d ", b);

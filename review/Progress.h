@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "results/AnswerInfo.h"
+#include "results/Operations.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
@@ -44,7 +45,7 @@ struct DrillSummary {
     int8_t operation = 1;
 
     // As the drill ranks it, on the sum of the answer times: a log holds no elapsed time.
-    uint64_t Score() const { return totalMs + 15000u * static_cast<uint64_t>(wrong); }
+    uint64_t Score() const { return totalMs + uint64_t{kWrongPenaltyMs} * wrong; }
 };
 
 // One answer to a fact, in the fact's history.

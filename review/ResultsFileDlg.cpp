@@ -6,11 +6,11 @@
 #include <QListWidget>
 #include <QSettings>
 
-#include "app/DialogUnits.h"
-#include "app/MessageBox.h"
-#include "app/Modal.h"
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
+#include "ui/DialogUnits.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
 
 namespace pelmora {
 
@@ -137,7 +137,7 @@ void CResultsFileDlg::AnalyzeTimes(int32_t operation) {
     m_pMarks = nullptr;
 }
 
-bool CResultsFileDlg::FillLists() {
+void CResultsFileDlg::FillLists() {
     const ReviewLists lists = pelmora::FillLists(m_aAnswers, *m_pMarks, m_nLogOperation);
     for (const std::string& line : lists.wrong)
         m_lstWrong->addItem(QString::fromStdString(line));
@@ -145,7 +145,6 @@ bool CResultsFileDlg::FillLists() {
         m_lstSlow->addItem(QString::fromStdString(line));
     m_stcAverage->setText(m_strAverage);
     m_stcStdDev->setText(m_strStdDev);
-    return true;
 }
 
 } // namespace pelmora

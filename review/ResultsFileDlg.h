@@ -31,7 +31,7 @@ public:
 
 private:
     void AnalyzeTimes(int32_t operation);
-    bool FillLists();
+    void FillLists();
     void BuildPanel();
 
     AnswerRecords m_aAnswers{};

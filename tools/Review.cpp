@@ -141,7 +141,7 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--operation", true,
      [](ReviewOptions& o, const std::string& value) {
-         if (value.size() != 1 || std::string_view("AMSD").find(value[0]) == std::string::npos)
+         if (value.size() != 1 || !OperationOfLetter(value[0]))
              return "--operation takes A, M, S or D, not " + EscapeControls(value);
          o.operations += value;
          return std::string();
@@ -294,8 +294,6 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
 }
 
 void AppendFacts(const Progress& p, std::string& out) {
-    static constexpr const char* kNames[] = {"addition", "multiplication", "subtraction",
-                                             "division"};
     bool first = true;
     for (const auto& [key, facts] : p.facts) {
         const auto [pupil, op] = key;
@@ -307,7 +305,7 @@ void AppendFacts(const Progress& p, std::string& out) {
             continue;
         if (!std::exchange(first, false))
             out += '\n';
-        out += EscapeControls(p.pupils[pupil]) + ", " + kNames[op] + ": " +
+        out += EscapeControls(p.pupils[pupil]) + ", " + std::string(Operation(op).noun) + ": " +
                std::to_string(drills.size()) + (drills.size() == 1 ? " drill, " : " drills, ") +
                StampText(drills.front()->stamp).substr(0, 10) + " to " +
                StampText(drills.back()->stamp).substr(0, 10) + '\n';

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Bytes.h"
 #include "results/AnswerInfo.h"
 #include "results/Archive.h"
 #include "results/Errors.h"
+#include "tests/support/Bytes.h"
 
 namespace pelmora {
 namespace {

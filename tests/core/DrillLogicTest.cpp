@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <set>
 
 #include "drill/DrillLogic.h"
@@ -33,7 +34,11 @@ public:
         return yes;
     }
     void Tell(const std::string& t) override { messages.push_back(t); }
-    void ShowNow() override { ++shown; }
+    void ShowNow() override {
+        ++shown;
+        if (onShow)
+            onShow();
+    }
     void SaveResults(const std::string& n, const AnswerRecords& a) override {
         savedName = n;
         saved = a;
@@ -52,6 +57,7 @@ public:
     std::deque<bool> yesNo;
     std::vector<std::string> questions, messages;
     int shown = 0;
+    std::function<void()> onShow; // what putting the problem on screen costs, say
     int saves = 0;
     std::string savedName, fameName;
     AnswerRecords saved{};
@@ -69,10 +75,10 @@ public:
 };
 
 struct Drill {
-    explicit Drill(uint16_t mask, int32_t op = 1, bool card = false, uint32_t start = 5000)
+    explicit Drill(uint16_t mask, int32_t operation = 1, bool card = false, uint32_t start = 5000)
         : clock(start), logic(app, view, clock, random, card) {
         app.m_wSelected = mask;
-        app.m_nOperation = op;
+        app.m_nOperation = operation;
         logic.OnCancel();
     }
     void Type(const std::string& text) {
@@ -137,7 +143,7 @@ TEST(DrillLogic, EveryProblemOnceWithOrdersCountingDown) {
 }
 
 TEST(DrillLogic, ScorePenalisesWrongAnswersAndFinalStatus) {
-    Drill d(1, /*op=*/1, /*card=*/true);
+    Drill d(1, /*operation=*/1, /*card=*/true);
     d.Type("pupil");
     // 95.4 s from the accepted name to the last answer, two of them wrong.
     for (int k = 0; k < 10; ++k)
@@ -171,7 +177,7 @@ TEST(DrillLogic, ScorePenalisesWrongAnswersAndFinalStatus) {
 }
 
 TEST(DrillLogic, CardLayoutSplitsNumberAndOperator) {
-    Drill d(1 << 3, /*op=*/3, /*card=*/true);
+    Drill d(1 << 3, /*operation=*/3, /*card=*/true);
     d.random.next = 7; // problem 37
     d.Type("x");
     EXPECT_EQ(d.logic.m_nCurrent, 37);
@@ -338,5 +344,44 @@ TEST(DrillLogic, ClockWrappingMidDrillStillTimesRight) {
     EXPECT_NE(d.view.status.find("taken 10 seconds"), std::string::npos);
 }
 
+// A drill left open for weeks, or many wrong answers after a long pause: the score is reckoned in
+// 64 bits and held at the largest the list can store, never wrapping round to a score that ranks
+// first.
+TEST(DrillLogic, AScoreBeyondTheListsRangeIsHeldAtItsTop) {
+    struct Case {
+        const char* what;
+        uint32_t pause; // before the last answer
+        bool wrong;     // the last answer
+        int32_t score;
+    };
+    const Case cases[] = {
+        {"just in range", 0x7FFFFFFFu - 9000, false, 0x7FFFFFFF},
+        {"24.9 days", 0x80000000u, false, 0x7FFFFFFF},
+        {"a penalty past the top", 0x7FFFFFFFu - 9000 - 14999, true, 0x7FFFFFFF},
+        {"a penalty just below the top", 0x7FFFFFFFu - 9000 - 15001, true, 0x7FFFFFFE},
+        {"49 days", 0xFFFFFFF0u - 9000, true, 0x7FFFFFFF},
+    };
+    for (const Case& c : cases) {
+        Drill d(1);
+        d.Type("pupil");
+        for (int k = 0; k < 9; ++k)
+            d.Answer(1000);
+        d.Answer(c.pause, c.wrong ? std::optional<int32_t>(0) : std::nullopt);
+        EXPECT_EQ(d.view.score, c.score) << c.what;
+        EXPECT_GT(d.view.score, 0) << c.what;
+    }
+}
+
+// A problem's time starts once it is on the screen: however long the painting takes, the pupil
+// could not answer before it was done.
+TEST(DrillLogic, AProblemsTimeStartsAfterItIsPainted) {
+    Drill d(1);
+    d.view.onShow = [&] { d.clock.Advance(40); };
+    d.Type("pupil");
+    for (int k = 0; k < 10; ++k)
+        d.Answer(1000);
+    for (int p = 0; p < 10; ++p)
+        EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 1001u) << p;
+}
 } // namespace
 } // namespace pelmora

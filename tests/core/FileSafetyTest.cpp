@@ -22,11 +22,11 @@
 #include <thread>
 #include <unistd.h>
 
-#include "Bytes.h"
-#include "TempDir.h"
-#include "Unprivileged.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 namespace pelmora {
 
@@ -624,36 +624,153 @@ std::string FinishDrill(const std::string& folder, const TopTenEntry& score, uin
     return "";
 }
 
-// Debian sets fs.protected_regular to 2: in a sticky folder, an open with O_CREAT of another
-// user's file is refused. Where the suite may change the setting, it is set for a while.
-class ProtectedRegular {
+// A setting of the kernel's (a file under /proc/sys), changed for a while. It is the machine's,
+// so the old value must come back even when the test process is killed, as ctest's timeout
+// kills it: with SIGKILL, and every process below it. A guard process outside that tree,
+// started before the change, waits for the end of a pipe that only the test's processes hold,
+// and then writes the old value back unless told that it is back already. The setting is
+// locked while it is changed, by the guard too until it is done, so that another suite on
+// this machine neither changes it meanwhile nor takes the changed value for the old one.
+class KernelSetting {
 public:
-    explicit ProtectedRegular(const std::string& value) {
-        std::ifstream in(kPath);
-        if (!(in >> m_old))
+    KernelSetting(const std::string& path, const std::string& value) : m_path(path) {
+        m_lock = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_lock < 0 || ::flock(m_lock, LOCK_EX) != 0)
             return;
-        std::ofstream out(kPath);
+        std::ifstream in(path);
+        if (!(in >> m_old) || !StartGuard())
+            return;
+        std::ofstream out(path);
         m_set = bool(out << value << '\n' << std::flush);
     }
-    ~ProtectedRegular() {
-        if (m_set)
-            std::ofstream(kPath) << m_old << '\n';
+    ~KernelSetting() {
+        const bool restored = !m_set || bool(std::ofstream(m_path) << m_old << '\n' << std::flush);
+        if (m_alive >= 0) {
+            if (restored)
+                (void)!::write(m_alive, "r", 1); // the guard has nothing left to do
+            ::close(m_alive);
+        }
+        if (m_lock >= 0)
+            ::close(m_lock);
     }
+    KernelSetting(const KernelSetting&) = delete;
+    KernelSetting& operator=(const KernelSetting&) = delete;
     bool Set() const { return m_set; }
 
 private:
-    static constexpr const char* kPath = "/proc/sys/fs/protected_regular";
+    bool StartGuard() {
+        int alive[2];
+        if (::pipe2(alive, O_CLOEXEC) != 0)
+            return false;
+        const std::string restore = m_old + "\n";
+        const pid_t middle = ::fork();
+        if (middle == 0) {
+            // The guard's parent ends at once: orphaned, it is no descendant of the test's.
+            const pid_t guard = ::fork();
+            if (guard == 0)
+                Guard(alive[0], alive[1], restore);
+            ::_exit(guard > 0 ? 0 : 1);
+        }
+        ::close(alive[0]);
+        int status = 0;
+        if (middle < 0 || ::waitpid(middle, &status, 0) != middle || !ExitedWith(status, 0)) {
+            ::close(alive[1]);
+            return false;
+        }
+        m_alive = alive[1];
+        return true;
+    }
+
+    // Only calls that are safe in the child of a process that may have threads.
+    [[noreturn]] void Guard(int alive, int writeEnd, const std::string& restore) {
+        ::setsid(); // no terminal's Ctrl+C or hang-up reaches it
+        ::close(writeEnd);
+        // The output of the test goes to ctest through a pipe, which must close with the test.
+        const int null = ::open("/dev/null", O_RDWR);
+        for (int fd = 0; fd <= 2; ++fd)
+            ::dup2(null, fd);
+        const int keep[] = {std::min(alive, m_lock), std::max(alive, m_lock)};
+        unsigned from = 3;
+        for (const int fd : keep) {
+            if (static_cast<unsigned>(fd) > from)
+                ::close_range(from, static_cast<unsigned>(fd) - 1, 0);
+            from = static_cast<unsigned>(fd) + 1;
+        }
+        ::close_range(from, ~0u, 0);
+        char byte = 0;
+        ssize_t n;
+        while ((n = ::read(alive, &byte, 1)) < 0 && errno == EINTR) {
+        }
+        if (n != 1 || byte != 'r') {
+            const int fd = ::open(m_path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            if (fd >= 0) {
+                (void)!::write(fd, restore.data(), restore.size());
+                ::close(fd);
+            }
+        }
+        ::_exit(0); // and with it goes the last hold on the lock
+    }
+
+    std::string m_path;
     std::string m_old;
+    int m_lock = -1;  // the setting itself, locked
+    int m_alive = -1; // the write end of the guard's pipe
     bool m_set = false;
 };
+
+TEST(KernelSetting, TheOldValueComesBackWhenTheTestEndsOrIsKilled) {
+    TempDir tmp;
+    const std::string path = tmp.Path("setting");
+    const auto value = [&] {
+        const auto bytes = ReadAll(path);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    test::WriteAll(path, {'0', '\n'});
+    {
+        const KernelSetting setting(path, "2");
+        ASSERT_TRUE(setting.Set());
+        EXPECT_EQ(value(), "2\n");
+    }
+    EXPECT_EQ(value(), "0\n") << "back as the setting ends";
+
+    // Killed as ctest kills a test that runs too long: SIGKILL for it and all below it.
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t test = ::fork();
+    if (test == 0) {
+        ::setpgid(0, 0);
+        const KernelSetting setting(path, "2");
+        const char set = setting.Set() && value() == "2\n" ? 1 : 0;
+        (void)!::write(report[1], &set, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(report[1]);
+    char set = 0;
+    const bool reported = ::read(report[0], &set, 1) == 1;
+    ::close(report[0]);
+    ::kill(-test, SIGKILL);
+    ::waitpid(test, nullptr, 0);
+    ASSERT_TRUE(reported && set) << "the killed test had not changed the setting";
+    // The guard holds the lock until the old value is back.
+    const int lock = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    EXPECT_EQ(value(), "0\n") << "back after the test was killed";
+    ::close(lock);
+}
+
+// Debian sets fs.protected_regular to 2: in a sticky folder, an open with O_CREAT of another
+// user's file is refused. Where the suite may change the setting, it is set for a while; ctest
+// runs this test alone, as every other test would meet the changed setting.
+constexpr const char* kProtectedRegular = "/proc/sys/fs/protected_regular";
 
 TEST(FileSafety, AFolderThatRefusesTheRenameStillSavesEveryPupilsScore) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "two pupils are two users, and only root can become them";
     for (const char* kernel : {"as it is", "2"}) {
-        std::optional<ProtectedRegular> setting;
+        std::optional<KernelSetting> setting;
         if (std::string_view(kernel) != "as it is") {
-            setting.emplace(kernel);
+            setting.emplace(kProtectedRegular, kernel);
             if (!setting->Set())
                 continue; // a sandbox that may not change it: tried as it is only
         }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QString>
 #include <filesystem>
 #include <unistd.h>
 
-#include "TempDir.h"
 #include "results/Location.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 namespace pelmora {
 namespace {
@@ -72,17 +75,27 @@ TEST(ResultsFolder, PerUserWhereTheProgramFolderServesNot) {
         k.prepare(c);
         EXPECT_EQ(c.Choose(), (ResultsLocation{c.perUser, ResultsSource::PerUser})) << k.what;
     }
-    if (::geteuid() != 0) { // root writes anywhere
-        Choice c;
-        std::filesystem::create_directory(c.beside);
-        std::filesystem::permissions(c.beside, std::filesystem::perms::owner_read |
-                                                   std::filesystem::perms::owner_exec);
-        EXPECT_EQ(c.Choose().source, ResultsSource::PerUser) << "results cannot be written";
-        Choice d;
-        std::filesystem::permissions(d.program, std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
-        EXPECT_EQ(d.Choose().source, ResultsSource::PerUser) << "results cannot be made";
-    }
+    // Root writes anywhere: these run as an unprivileged user, in folders that it may look in.
+    using std::filesystem::perms;
+    const perms readOnly =
+        perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec;
+    Choice c;
+    std::filesystem::permissions(c.tmp.Path(""), perms::owner_all | perms::others_exec);
+    std::filesystem::create_directory(c.beside);
+    std::filesystem::permissions(c.beside, readOnly);
+    Choice d;
+    std::filesystem::permissions(d.tmp.Path(""), perms::owner_all | perms::others_exec);
+    std::filesystem::permissions(d.program, readOnly);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        if (c.Choose().source != ResultsSource::PerUser)
+            return "chosen, though results cannot be written";
+        if (d.Choose().source != ResultsSource::PerUser)
+            return "chosen, though results cannot be made";
+        return "";
+    });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "access rights cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
 }
 
 TEST(ResultsFolder, LinkedResultsFolderServesAsTheFolder) {
@@ -92,76 +105,49 @@ TEST(ResultsFolder, LinkedResultsFolderServesAsTheFolder) {
     EXPECT_EQ(c.Choose(), (ResultsLocation{c.beside, ResultsSource::ProgramFolder}));
 }
 
-TEST(ResultsFolder, DataAndConfigHomesAsQtTakesThem) {
-    struct Case {
-        const char* xdg;
-        const char* home;
-        std::string data, config;
-    };
-    const Case cases[] = {
-        {nullptr, "/home/anna", "/home/anna/.local/share", "/home/anna/.config"},
-        {"", "/home/anna/", "/home/anna/.local/share", "/home/anna/.config"},
-        {"/var/xdg/", "/home/anna", "/var/xdg", "/var/xdg"},
-        {nullptr, nullptr, "/.local/share", "/.config"},
-        {nullptr, "", "/.local/share", "/.config"},
-    };
-    for (const Case& k : cases) {
-        EXPECT_EQ(DataHome(k.xdg, k.home), k.data) << (k.home ? k.home : "no HOME");
-        EXPECT_EQ(ConfigHome(k.xdg, k.home), k.config) << (k.home ? k.home : "no HOME");
-    }
-    EXPECT_EQ(PerUserResultsFolder("/home/anna/.local/share"),
-              "/home/anna/.local/share/Korvane Software/Pelmora/results");
-}
-
-TEST(ResultsFolder, IniValuesAsTheSettingsStoreReadsThem) {
-    struct Case {
-        const char* what;
-        std::string file;
-        std::optional<std::string> value;
-    };
-    const Case cases[] = {
-        {"plain", "[Settings]\nResultsFolder=/srv/class\n", "/srv/class"},
-        {"blanks kept inside, dropped around", "[Settings]\n  ResultsFolder =  /srv/class 4b  \n",
-         "/srv/class 4b"},
-        {"quoted with escapes", "[Settings]\nResultsFolder=\"/srv/a;b,c=\\\"d\\\" \\\\e \"\n",
-         "/srv/a;b,c=\"d\" \\e "},
-        {"hex escape", "[Settings]\nResultsFolder=/srv/\\x142ukasz\n", "/srv/\xC5\x82ukasz"},
-        {"UTF-8 as it stands", "[Settings]\nResultsFolder=/srv/\xC5\x81ukasz\n",
-         "/srv/\xC5\x81ukasz"},
-        {"Windows line ends", "[Settings]\r\nResultsFolder=/srv/class\r\n", "/srv/class"},
-        {"other group", "[General]\nResultsFolder=/srv/class\n[Settings]\nMSelected=3\n",
-         std::nullopt},
-        {"comment", "[Settings]\n;ResultsFolder=/srv/class\n#ResultsFolder=/x\n", std::nullopt},
-        {"a list is no text", "[Settings]\nResultsFolder=/srv/a, /srv/b\n", std::nullopt},
-        {"a typed value is no text", "[Settings]\nResultsFolder=@Variant(\\0\\0\\0\\x2)\n",
-         std::nullopt},
-        {"semicolon starts a comment", "[Settings]\nResultsFolder=/srv/a ;b\n", "/srv/a"},
-        {"doubled at sign", "[Settings]\nResultsFolder=@@home\n", "@home"},
-        {"the last of two wins", "[Settings]\nResultsFolder=/a\nResultsFolder=/b\n", "/b"},
-        {"empty", "[Settings]\nResultsFolder=\n", ""},
-    };
-    TempDir tmp;
-    for (const Case& k : cases) {
-        WriteText(tmp.Path("Pelmora.conf"), k.file);
-        EXPECT_EQ(ReadIniValue(tmp.Path("Pelmora.conf"), "Settings", "ResultsFolder"), k.value)
-            << k.what;
-    }
-    EXPECT_EQ(ReadIniValue(tmp.Path("none.conf"), "Settings", "ResultsFolder"), std::nullopt);
-}
-
 TEST(ResultsFolder, SettingFromTheUserFirstThenTheAdministrator) {
     TempDir tmp;
     const std::string user = tmp.Path("config"), system = tmp.Path("xdg");
-    EXPECT_EQ(ResultsFolderSetting(user, system), "");
-    WriteText(system + "/Korvane Software.conf", "[Settings]\nResultsFolder=/srv/org\n");
-    EXPECT_EQ(ResultsFolderSetting(user, system), "/srv/org");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(user));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       QString::fromStdString(system));
+    EXPECT_EQ(ResultsFolderSetting(), "");
+    // Each value has a length of its own: the settings store tells a changed file by its size
+    // and time, and these files change within one second.
+    WriteText(system + "/Korvane Software.conf", "[Settings]\nResultsFolder=/srv/o\n");
+    EXPECT_EQ(ResultsFolderSetting(), "/srv/o");
     WriteText(system + "/Korvane Software/Pelmora.conf", "[Settings]\nResultsFolder=/srv/all\n");
-    EXPECT_EQ(ResultsFolderSetting(user, system), "/srv/all");
+    EXPECT_EQ(ResultsFolderSetting(), "/srv/all");
     WriteText(user + "/Korvane Software.conf", "[Settings]\nResultsFolder=/home/org\n");
-    EXPECT_EQ(ResultsFolderSetting(user, system), "/home/org");
+    EXPECT_EQ(ResultsFolderSetting(), "/home/org");
     WriteText(user + "/Korvane Software/Pelmora.conf",
               "[Settings]\nMSelected=1023\nResultsFolder=/home/mine\n");
-    EXPECT_EQ(ResultsFolderSetting(user, system), "/home/mine");
+    EXPECT_EQ(ResultsFolderSetting(), "/home/mine");
+    WriteText(user + "/Korvane Software/Pelmora.conf", "[Settings]\nResultsFolder=/a, /b\n");
+    EXPECT_EQ(ResultsFolderSetting(), "") << "a list names no folder";
+}
+
+// Qt would read bytes that are not UTF-8 as U+FFFD and write them back so, and the results would
+// then go to another folder: such a file is refused, named, and its value not used.
+TEST(ResultsFolder, ASettingsFileThatIsNotUtf8IsRefused) {
+    TempDir tmp;
+    const std::string user = tmp.Path("config"), system = tmp.Path("xdg");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(user));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       QString::fromStdString(system));
+    WriteText(system + "/Korvane Software/Pelmora.conf", "[Settings]\nResultsFolder=/srv/all\n");
+    const std::string mine = user + "/Korvane Software/Pelmora.conf";
+    WriteText(mine, "[Settings]\nResultsFolder=/srv/\xc5ukasz\n");
+    const ResultsSetting read = ReadResultsSetting();
+    EXPECT_EQ(read.value, "");
+    EXPECT_EQ(read.refusedFile, mine);
+    EXPECT_EQ(RefusedSettingsText(mine), mine + " has a bad format.");
+    const ResultsLocation location = LocateResultsFolder(tmp.Dir());
+    EXPECT_EQ(location.refusedSettings, mine);
+    EXPECT_EQ(location.source, ResultsSource::ProgramFolder) << "the setting is not used";
+    WriteText(mine, "[Settings]\nResultsFolder=/srv/\xc5\x81ukasz\n");
+    EXPECT_EQ(ReadResultsSetting().value, "/srv/\xc5\x81ukasz");
+    EXPECT_EQ(ReadResultsSetting().refusedFile, "");
 }
 
 TEST(ResultsFolder, PerUserFolderIsMadeUpToResults) {

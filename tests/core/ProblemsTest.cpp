@@ -9,9 +9,9 @@ namespace {
 
 TEST(DescribeProblem, EdgeProblemsUnderEveryOperation) {
     const struct {
-        int32_t p, op;
+        int32_t p, operation;
         int32_t first;
-        const char* op_text;
+        const char* operatorText;
         int32_t expected;
         const char* wide;
     } cases[] = {
@@ -23,11 +23,11 @@ TEST(DescribeProblem, EdgeProblemsUnderEveryOperation) {
         {99, 2, 20, "- 10", 10, "20 - 10="}, {99, 3, 100, "÷ 10", 10, "100 ÷ 10="},
     };
     for (const auto& c : cases) {
-        const auto d = DescribeProblem(c.p, c.op);
-        EXPECT_EQ(d.first, c.first) << c.p << "/" << c.op;
-        EXPECT_EQ(d.operatorText, c.op_text) << c.p << "/" << c.op;
-        EXPECT_EQ(d.expected, c.expected) << c.p << "/" << c.op;
-        EXPECT_EQ(WideProblemText(d), c.wide) << c.p << "/" << c.op;
+        const auto d = DescribeProblem(c.p, c.operation);
+        EXPECT_EQ(d.first, c.first) << c.p << "/" << c.operation;
+        EXPECT_EQ(d.operatorText, c.operatorText) << c.p << "/" << c.operation;
+        EXPECT_EQ(d.expected, c.expected) << c.p << "/" << c.operation;
+        EXPECT_EQ(WideProblemText(d), c.wide) << c.p << "/" << c.operation;
     }
 }
 
@@ -48,7 +48,7 @@ TEST(ProblemsOfMask, TablesInOrderAndHighBitsIgnored) {
 TEST(CommandLine, OperationLetterAndCardSwitch) {
     const struct {
         const char* text;
-        int32_t op;
+        int32_t operation;
         Layout layout;
     } cases[] = {
         {"", 1, Layout::Wide},     {"S", 2, Layout::Wide},    {"S/s", 2, Layout::Card},
@@ -58,7 +58,8 @@ TEST(CommandLine, OperationLetterAndCardSwitch) {
         {"A/sx", 0, Layout::Wide},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseCommandLine(c.text), (CommandLine{c.op, c.layout})) << '"' << c.text << '"';
+        EXPECT_EQ(ParseCommandLine(c.text), (CommandLine{c.operation, c.layout}))
+            << '"' << c.text << '"';
     const char* argv[] = {"pelmora", "M", "/s"};
     EXPECT_EQ(JoinArguments(3, argv), "M /s");
     EXPECT_EQ(JoinArguments(1, argv), "");

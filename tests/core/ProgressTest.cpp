@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "TempDir.h"
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
+#include "tests/support/TempDir.h"
 
 namespace pelmora {
 namespace {
@@ -55,8 +55,8 @@ struct Fixture {
         test::WriteAll(tmp.Path("Mtables040.dat"), {1, 2, 3});
         Write(".20261006 120000 M Anna", Table7(1, false), 1); // a writer's temporary file
     }
-    void Write(const std::string& name, const AnswerRecords& r, int32_t op) {
-        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, op));
+    void Write(const std::string& name, const AnswerRecords& r, int32_t operation) {
+        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, operation));
     }
     TempDir tmp;
 };

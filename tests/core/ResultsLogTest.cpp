@@ -5,10 +5,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "Bytes.h"
-#include "TempDir.h"
-#include "Unprivileged.h"
+#include "platform/File.h"
 #include "results/ResultsLog.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 namespace pelmora {
 namespace {
@@ -112,6 +113,7 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
 
     // Held by another opener: a sharing violation, and the holder's bytes stay whole.
     test::WriteAll(path, Hex("01 02 03"));
+    const ScopedLockWait shortWait(std::chrono::milliseconds(50)); // the wait is not under test
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);

@@ -5,9 +5,9 @@
 #include <set>
 #include <sstream>
 
-#include "TempDir.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
+#include "tests/support/TempDir.h"
 #include "tools/Escape.h"
 #include "tools/Review.h"
 
@@ -30,7 +30,7 @@ struct ReviewRun {
     std::string out, err;
 };
 
-std::string WriteLog(const TempDir& tmp, const std::string& name, int32_t op) {
+std::string WriteLog(const TempDir& tmp, const std::string& name, int32_t operation) {
     AnswerRecords r{};
     for (size_t p = 20; p < 30; ++p) {
         r[p].m_dwTime = p == 26 ? 10000 : 1000;
@@ -38,7 +38,7 @@ std::string WriteLog(const TempDir& tmp, const std::string& name, int32_t op) {
     }
     r[21].m_nWrong = 5;
     const std::string path = tmp.Path(name);
-    test::WriteAll(path, EncodeResultsLog(r, op));
+    test::WriteAll(path, EncodeResultsLog(r, operation));
     return path;
 }
 
@@ -372,13 +372,13 @@ struct ProgressFolder {
         Write("20261008 090000 M Anna", 1, 1000, false);
     }
     // Table 3 with every answer taking ms, and 3 x 2 answered 5 when wrong is set.
-    void Write(const std::string& name, int32_t op, uint32_t ms, bool wrong) {
+    void Write(const std::string& name, int32_t operation, uint32_t ms, bool wrong) {
         AnswerRecords r{};
         for (size_t p = 20; p < 30; ++p)
             r[p].m_dwTime = ms + 1;
         if (wrong)
             r[21].m_nWrong = 5;
-        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, op));
+        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, operation));
     }
     TempDir tmp;
 };

@@ -5,11 +5,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "Bytes.h"
-#include "TempDir.h"
-#include "Unprivileged.h"
 #include "halloffame/TopTen.h"
+#include "platform/File.h"
 #include "results/ResultsLog.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 namespace pelmora {
 namespace {
@@ -70,6 +71,11 @@ TEST(TopTen, WorkedFileOfOneEntry) {
     EXPECT_EQ(TopTenLine(result.entries[0]), "Anna = 95.042");
     EXPECT_EQ(TopTenLine({7000, "a"}), "a = 7.000");
     EXPECT_EQ(TopTenLine({12045, "b"}), "b = 12.045");
+    // A crafted list may hold scores below zero: one sign, before the seconds.
+    EXPECT_EQ(TopTenLine({-1500, "c"}), "c = -1.500");
+    EXPECT_EQ(TopTenLine({-5, "d"}), "d = -0.005");
+    EXPECT_EQ(TopTenLine({INT32_MIN, "e"}), "e = -2147483.648");
+    EXPECT_EQ(TopTenLine({INT32_MAX, "f"}), "f = 2147483.647");
 }
 
 TEST(TopTen, PlacingScores) {
@@ -227,6 +233,7 @@ TEST(TopTen, FailuresOfTheFile) {
     EXPECT_EQ(StoredScores(h.path), (std::vector<int32_t>{10, 20}));
 
     // Held by another copy beyond the wait: sharing violation, empty list, the file unchanged.
+    const ScopedLockWait shortWait(std::chrono::milliseconds(50)); // the wait is not under test
     const int fd = ::open(h.path.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     result = h.Update(15);
@@ -237,7 +244,9 @@ TEST(TopTen, FailuresOfTheFile) {
     EXPECT_EQ(StoredScores(h.path), (std::vector<int32_t>{10, 20}));
 }
 
-TEST(TopTen, AFileThatMayNotBeWrittenIsAccessDenied) {
+// A list that may be read but not written (a teacher's 0644 list, a read-only class folder) is
+// access denied, but read and shown with the new score placed, marked unsaved.
+TEST(TopTen, AFileThatMayNotBeWrittenIsAccessDeniedButShown) {
     HallOfFame h;
     h.Store(EncodeTopTen(Entries({10, 20})));
     using std::filesystem::perms;
@@ -249,7 +258,10 @@ TEST(TopTen, AFileThatMayNotBeWrittenIsAccessDenied) {
             return "no error";
         if (result.error->Text() != "Access to " + h.path + " was denied.")
             return result.error->Text();
-        return result.entries.empty() ? "" : "entries were listed";
+        if (Scores(result.entries) != std::vector<int32_t>{10, 15, 20} ||
+            result.newIndex != std::optional<size_t>(1))
+            return "the list was not shown with the new score placed";
+        return result.unsaved ? "" : "not marked unsaved";
     });
     if (!run.skipped.empty())
         GTEST_SKIP() << "access rights cannot be tested: " << run.skipped;

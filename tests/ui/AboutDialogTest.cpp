@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "UiSupport.h"
 #include "about/AboutDlg.h"
+#include "tests/support/UiSupport.h"
 
 using namespace pelmora;
 

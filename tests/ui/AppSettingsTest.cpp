@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "UiSupport.h"
 #include "app/DrillApp.h"
 #include "app/ProgramInfo.h"
 #include "results/Location.h"
+#include "tests/support/UiSupport.h"
 
 using namespace pelmora;
 
@@ -71,19 +71,42 @@ private slots:
         QCOMPARE(zero.m_state.m_wSelected, uint16_t(0)); // a stored 0 is accepted
     }
 
-    void storedHighBitsStayUntilExit() {
+    // A settings file with bytes that are not UTF-8 is refused and never written back: Qt would
+    // replace those bytes.
+    void aSettingsFileThatIsNotUtf8IsNeverRewritten() {
+        const QString path = Store().fileName();
+        const QByteArray bytes("[Settings]\nMSelected=5\nResultsFolder=/srv/\xc5ukasz\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        CDrillApp app;
+        app.LoadState("M", "");
+        QCOMPARE(app.m_refusedSettings, path.toStdString());
+        QCOMPARE(app.m_state.m_wSelected, uint16_t(5));
+        app.m_state.m_wSelected = 7;
+        app.ExitInstance();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        file.remove();
+    }
+
+    // Bits 10 to 15 select nothing: cut where the mask is loaded, they name no list of their own.
+    void storedHighBitsAreCutWhereLoaded() {
         {
             QSettings store = Store();
             store.setValue(QStringLiteral("Settings/SSelected"), 0x1403);
         }
         CDrillApp s;
         s.LoadState("S", "");
-        QCOMPARE(s.m_state.m_wSelected, uint16_t(0x1403));
+        QCOMPARE(s.m_state.m_wSelected, uint16_t(0x003));
         s.ExitInstance();
         QCOMPARE(Store().value(QStringLiteral("Settings/SSelected")).toInt(), 3);
     }
 
-    // pelmora-review reads the settings file without Qt: it must see what Qt sees.
+    // pelmora-review reads the settings file as the program's store holds it.
     void settingReadsAsTheStoreHoldsIt_data() {
         QTest::addColumn<QString>("value");
         QTest::newRow("plain") << QStringLiteral("/srv/class");
@@ -97,8 +120,7 @@ private slots:
         QFETCH(QString, value);
         Store().setValue(QStringLiteral("Settings/ResultsFolder"), value);
         Store().sync();
-        const std::string file = Store().fileName().toStdString();
-        QCOMPARE(ReadIniValue(file, "Settings", "ResultsFolder"), value.toStdString());
+        QCOMPARE(ResultsFolderSetting(), value.toStdString());
         Store().remove(QStringLiteral("Settings/ResultsFolder"));
     }
 
@@ -109,8 +131,7 @@ private slots:
         QSettings(QSettings::NativeFormat, QSettings::SystemScope,
                   QStringLiteral("Korvane Software"), QStringLiteral("Pelmora"))
             .setValue(QStringLiteral("Settings/ResultsFolder"), QStringLiteral("/srv/all"));
-        const std::string user = g_config->path().toStdString();
-        const auto ours = [&] { return ResultsFolderSetting(user, system.path().toStdString()); };
+        const auto ours = [] { return ResultsFolderSetting(); };
         QCOMPARE(Store().value(QStringLiteral("Settings/ResultsFolder")).toString(),
                  QStringLiteral("/srv/all"));
         QCOMPARE(ours(), std::string("/srv/all"));
@@ -140,17 +161,18 @@ private slots:
     void handWrittenSettingReadsAlike() {
         QFETCH(QByteArray, line);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("Pelmora.conf"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Korvane Software")));
+        const QString path = dir.filePath(QStringLiteral("Korvane Software/Pelmora.conf"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Settings]\nMSelected=3\n" + line + "\n");
         file.close();
         const QVariant qt = QSettings(path, QSettings::IniFormat).value("Settings/ResultsFolder");
-        const auto ours = ReadIniValue(path.toStdString(), "Settings", "ResultsFolder");
+        const std::string ours = ResultsFolderSetting();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, g_config->path());
         const bool qtText = qt.typeId() == QMetaType::QString;
-        QCOMPARE(ours.has_value(), qtText);
-        if (qtText)
-            QCOMPARE(QString::fromStdString(*ours), qt.toString());
+        QCOMPARE(QString::fromStdString(ours), qtText ? qt.toString() : QString());
     }
 
     // The per-user folder is Qt's AppDataLocation for the program's names, plus results/.
@@ -175,8 +197,7 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
         const QString qt = QDir::cleanPath(
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/results");
-        const std::string ours = PerUserResultsFolder(
-            DataHome(xdgDataHome.isNull() ? nullptr : xdgDataHome.constData(), home.constData()));
+        const std::string ours = PerUserResultsFolder();
         qputenv("HOME", oldHome);
         qputenv("XDG_DATA_HOME", oldData);
         QCOMPARE(QString::fromStdString(ours), qt);

@@ -7,11 +7,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "../core/TempDir.h"
-#include "UiSupport.h"
+#include "app/CommandLine.h"
 #include "drill/DrillDlg.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
 
 using namespace pelmora;
 
@@ -147,7 +148,8 @@ private slots:
     }
 
     // The folder chosen at start-up takes the log and the hall of fame; where it cannot be
-    // written, both messages name it, and the drill still ends with its totals.
+    // written, the end of the drill says so once, naming the log it tried, and still ends with
+    // its totals.
     void resultsGoToTheChosenFolder_data() {
         QTest::addColumn<bool>("writable");
         QTest::newRow("a class's folder") << true;
@@ -165,7 +167,7 @@ private slots:
         Window w(1 << 1, 1, Layout::Wide);
         test::WriteAll(w.tmp.Path("file"), {});
         const std::string folder = w.tmp.Path(writable ? "class 4b" : "file/results");
-        w.state.m_strResults = folder;
+        w.state.m_resultsFolder = folder;
         w.Type(QStringLiteral("Ro"));
         for (int k = 0; k < 10; ++k)
             w.AnswerRightly(1000);
@@ -177,11 +179,9 @@ private slots:
             QVERIFY(std::filesystem::exists(HallOfFamePath(folder, 'M', 1 << 1)));
             QCOMPARE(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
         } else {
-            QCOMPARE(messages.messages.size(), size_t(2));
+            QCOMPARE(messages.messages.size(), size_t(1));
             QVERIFY(messages.messages[0].starts_with(folder + "/"));
             QVERIFY(messages.messages[0].ends_with(" M Ro contains an invalid path."));
-            QCOMPARE(messages.messages[1],
-                     HallOfFamePath(folder, 'M', 1 << 1) + " contains an invalid path.");
         }
         QCOMPARE(w.Status(),
                  QStringLiteral("There are 0 problems left.  You made 0 mistakes.\n"
@@ -354,11 +354,12 @@ private slots:
         w.dlg.OnHallOfFame();
         QCOMPARE(lines, (QStringList{"p = 7.000", "p = 12.045", "p = 95.042"}));
         QCOMPARE(selected, -1);
-        // Another selection, another list.
+        // Another selection, another list; looking at one never played makes no file.
         w.dlg.SelectMenu()->actions()[9]->trigger();
         w.dlg.OnHallOfFame();
         QVERIFY(lines.isEmpty());
-        QVERIFY(std::filesystem::exists(HallOfFamePath(ResultsFolder(w.tmp.Dir()), 'M', 0x1FF)));
+        QVERIFY(messages.messages.size() == 1);
+        QVERIFY(!std::filesystem::exists(HallOfFamePath(ResultsFolder(w.tmp.Dir()), 'M', 0x1FF)));
     }
 };
 

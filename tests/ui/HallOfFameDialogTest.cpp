@@ -8,11 +8,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "../core/TempDir.h"
-#include "UiSupport.h"
-#include "app/DialogUnits.h"
 #include "halloffame/HallOfFameDlg.h"
 #include "halloffame/TopTen.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
+#include "ui/DialogUnits.h"
 
 using namespace pelmora;
 
@@ -171,6 +171,68 @@ private slots:
         CHallOfFameDlg(noFolder, "", 0).DoModal();
         QCOMPARE(missing.shown, 1);
         QCOMPARE(icon, QMessageBox::Warning);
+    }
+
+    // A name read from a crafted list stays on its line: a line feed in it cannot forge an entry.
+    // And a message naming a path shows it as text, markup and all.
+    void fileTextIsShownAsPlainText() {
+        test::TempDir tmp;
+        const std::string folder = tmp.Path("<b>results");
+        std::filesystem::create_directory(folder);
+        test::WriteAll(HallOfFamePath(folder, 'M', 0x3FF),
+                       EncodeTopTen({{7000, "Chloe\nTop = 0.001"}, {9000, "Ben\x1b[2J"}}));
+        AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
+        app.m_resultsFolder = folder;
+        QStringList lines;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
+            for (int i = 0; i < list->count(); ++i)
+                lines << list->item(i)->text();
+        });
+        CHallOfFameDlg(app, "", 0).DoModal();
+        QCOMPARE(lines, (QStringList{QStringLiteral("Chloe\u240aTop = 0.001 = 7.000"),
+                                     QStringLiteral("Ben\u241b[2J = 9.000")}));
+
+        Qt::TextFormat format = Qt::AutoText;
+        QString text;
+        test::RealMessageBox box([&](QMessageBox& b) {
+            format = b.textFormat();
+            text = b.text();
+        });
+        AppState missing{tmp.Dir(), "MSelected", 0x3FF, 1};
+        missing.m_resultsFolder = folder + "/<h1>none";
+        CHallOfFameDlg(missing, "", 0).DoModal();
+        QCOMPARE(box.shown, 1);
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(text.contains(QStringLiteral("<h1>none")));
+    }
+
+    // A list that may be read but not written (here made immutable, which even root must
+    // respect): the end of a drill shows it with the new score placed and marked unsaved.
+    void aListThatCannotBeWrittenShowsTheScoreUnsaved() {
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "old", 7000);
+        const std::string path = HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF);
+        if (std::system(("chattr +i '" + path + "' 2>/dev/null").c_str()) != 0)
+            QSKIP("chattr +i is not possible here (needs root and a file system with it)");
+        AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
+        test::MessageRecorder messages;
+        QStringList lines;
+        int selected = -1;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
+            for (int i = 0; i < list->count(); ++i)
+                lines << list->item(i)->text();
+            selected = list->currentRow();
+        });
+        CHallOfFameDlg(app, "new", 5000).DoModal();
+        (void)std::system(("chattr -i '" + path + "'").c_str());
+        QCOMPARE(messages.messages, std::vector<std::string>{"Access to " + path + " was denied."});
+        QCOMPARE(lines, (QStringList{QStringLiteral("new = 5.000  (not saved)"),
+                                     QStringLiteral("old = 7.000")}));
+        QCOMPARE(selected, 0);
+        QCOMPARE(ReadTopTenFile(path).entries, (std::vector<TopTenEntry>{{7000, "old"}}));
     }
 };
 

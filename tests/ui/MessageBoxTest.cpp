@@ -1,8 +1,8 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "UiSupport.h"
-#include "app/MessageBox.h"
+#include "tests/support/UiSupport.h"
+#include "ui/MessageBox.h"
 
 using namespace pelmora;
 

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <utility>
 
-#include "../core/TempDir.h"
-#include "UiSupport.h"
 #include "drill/DrillDlg.h"
 #include "results/ResultsLog.h"
 #include "review/ProgressDlg.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
 
 using namespace pelmora;
 
@@ -50,7 +50,7 @@ struct Folder {
     test::TempDir tmp;
 };
 
-QColor CellColour(CProgressDlg& dlg, int p) {
+QColor CellColour(ProgressDlg& dlg, int p) {
     const QImage image = dlg.Map()->grab().toImage();
     const QRect r = dlg.Map()->CellRect(p / 10 + 1, p % 10 + 1);
     // Low in the cell, left of the trend mark and below the wrong mark: only the fill.
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, pace);
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.PupilBox()->currentText(), QStringLiteral("Anna"));
@@ -100,7 +100,7 @@ private slots:
     void wrongFactsCarryAShapeNotOnlyAColour() {
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         const QImage image = dlg.Map()->grab().toImage();
@@ -120,7 +120,7 @@ private slots:
     void mapAsShownOnScreen() {
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QImage shown;
@@ -153,7 +153,7 @@ private slots:
         QFETCH(QRect, available);
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         const QSize opening = dlg.FittingSize(available);
         // With room for a title bar and borders.
         QVERIFY2(opening.width() <= available.width() - 8 &&
@@ -189,7 +189,7 @@ private slots:
                     QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(what));
             }
             // The map's last cell and its legend lie within the map.
-            CFactMap* map = dlg.Map();
+            FactMapView* map = dlg.Map();
             QVERIFY2(map->rect().contains(map->CellRect(10, 10)), qPrintable(at));
             QVERIFY2(map->CellRect(10, 10).bottom() < map->height() - 3 * 18, qPrintable(at));
             // A cell holds a wide median under its marks, and a two-digit wrong count beside
@@ -209,7 +209,7 @@ private slots:
     void mapAndChartGrowWithTheWindow() {
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         dlg.resize(dlg.minimumSizeHint());
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -231,7 +231,7 @@ private slots:
     void choicesAndFailures() {
         Folder f;
         const AppState app{f.tmp.Dir(), "ASelected", kAllTables, 0};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         QCOMPARE(dlg.PupilBox()->count(), 2);
         QCOMPARE(dlg.PupilBox()->itemText(1), QStringLiteral("anna"));
         QStringList operations;
@@ -258,7 +258,7 @@ private slots:
         test::WriteAll(tmp.Path("results/20261001 090000 M <h1>Big"), EncodeResultsLog(r, 1));
         test::WriteAll(tmp.Path("results/20261002 090000 M <h1>Bad"), {1, 2, 3});
         const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         QCOMPARE(dlg.PupilBox()->currentText(), QStringLiteral("<h1>Big"));
         // A few lines of the label's own font (the failures wrap), not a heading.
         for (const char* name : {"title", "failures"}) {
@@ -280,7 +280,7 @@ private slots:
     void titleCountsTheDrills() {
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         auto* title = dlg.findChild<QLabel*>(QStringLiteral("title"));
         QCOMPARE(title->text(),
                  QStringLiteral("Anna, Multiplication: 4 drills, 2026-10-01 to 2026-10-22"));
@@ -292,7 +292,7 @@ private slots:
     void noResultsFolderYet() {
         test::TempDir tmp;
         const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         QCOMPARE(dlg.PupilBox()->count(), 0);
         QVERIFY(dlg.Data().failures.empty());
         QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("failures"))
@@ -307,7 +307,7 @@ private slots:
     void keyboardReachesEveryControl() {
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QTest::keyClick(&dlg, Qt::Key_O, Qt::AltModifier);
@@ -334,7 +334,7 @@ private slots:
     void savesThePictureAsPng() {
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        CProgressDlg dlg(app);
+        ProgressDlg dlg(app);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         const QString path = QString::fromStdString(f.tmp.Path("anna.png"));

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <csignal>
 
-#include "app/MessageBox.h"
-#include "app/Modal.h"
-#include "app/QuitSignals.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
+#include "ui/QuitSignals.h"
 
 using namespace pelmora;
 

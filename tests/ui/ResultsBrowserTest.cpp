@@ -9,11 +9,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "../core/Bytes.h"
-#include "../core/TempDir.h"
-#include "UiSupport.h"
+#include "platform/File.h"
 #include "results/ResultsLog.h"
 #include "review/ResultsFileDlg.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
 
 using namespace pelmora;
 
@@ -141,6 +142,7 @@ private slots:
         b.dlg.OnFileNameChange(QString::fromStdString(b.tmp.Dir()));
         QVERIFY(b.PanelShown());
         b.dlg.OnFileNameChange(log);
+        const ScopedLockWait shortWait(std::chrono::milliseconds(50)); // the wait is not under test
         const int fd = ::open(log.toLocal8Bit().constData(), O_RDONLY);
         QCOMPARE(::flock(fd, LOCK_EX), 0); // another copy holds it
         b.dlg.OnFileNameChange(log);

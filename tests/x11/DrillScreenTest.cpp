@@ -1,16 +1,21 @@
 // What the pupil sees, read back from the display: every problem of every operation in both
 // layouts, the typed answers and the typed name, as pixels. Run on an X server (the xcb
-// platform under Xvfb) and on the offscreen platform.
+// platform under Xvfb) and on the offscreen platform, with the system's fonts and again with
+// each font that may stand in for Arial: PELMORA_TEST_ARIAL then names the font the run is for
+// ("Liberation Sans 2", a prefix of ink::FontName), and a run that got another font fails.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <cmath>
 
-#include "../core/TempDir.h"
-#include "../ui/UiSupport.h"
-#include "ScreenInk.h"
+#include "app/CommandLine.h"
 #include "drill/DrillDlg.h"
 #include "drill/ProblemLabel.h"
+#include "tests/support/ScreenInk.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
+#include "ui/Fonts.h"
 
 using namespace pelmora;
 
@@ -61,22 +66,39 @@ class DrillScreenTest : public QObject {
         }
     }
 
+    // A problem's text is drawn without kerning, so it is measured without kerning.
+    static QFont Unkerned(QFont font) {
+        font.setKerning(false);
+        return font;
+    }
+
     // The area's text as drawn: whole and inside, at the full size unless it would not fit.
     static QString CheckArea(ProblemLabel* area) {
         const QString text = area->text();
-        const QFont drawn = area->DrawnFont();
+        const QFont drawn = Unkerned(area->DrawnFont());
+        const QFont full = Unkerned(area->font());
         const int width = area->width();
         if (QFontMetricsF(drawn).horizontalAdvance(text) > width)
             return text + QStringLiteral(": drawn wider than its area");
-        if (drawn.pixelSize() != area->font().pixelSize() &&
-            QFontMetricsF(area->font()).horizontalAdvance(text) <= width)
+        if (drawn.pixelSize() != full.pixelSize() &&
+            QFontMetricsF(full).horizontalAdvance(text) <= width)
             return text + QStringLiteral(": drawn smaller though it fits");
-        if (drawn.pixelSize() < area->font().pixelSize() * 3 / 4)
+        if (drawn.pixelSize() < full.pixelSize() * 3 / 4)
             return text + QStringLiteral(": drawn at less than three quarters of its size");
         return ink::CheckText(ink::Grab(area), text, drawn);
     }
 
 private slots:
+    void initTestCase() {
+        const QString arial = ink::FontName(ArialWithCellHeight(96));
+        qInfo("Arial is %s here", qPrintable(arial));
+        const QString expected = qEnvironmentVariable("PELMORA_TEST_ARIAL");
+        QVERIFY2(expected.isEmpty() || arial.startsWith(expected),
+                 qPrintable(QStringLiteral("this run is for %1, but Arial is %2: is the font "
+                                           "installed and FONTCONFIG_FILE right?")
+                                .arg(expected, arial)));
+    }
+
     void everyProblemAndAnswerIsPaintedWhole_data() { AddLayoutRows(); }
     void everyProblemAndAnswerIsPaintedWhole() {
         QFETCH(int, operation);
@@ -139,6 +161,46 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT((typed = w.AnswerInk(answer)).isEmpty(), qPrintable(typed),
                                       1000);
         }
+    }
+
+    // A text just too wide for its area is drawn at the largest size that fits, whole; its width
+    // is taken without kerning, as it is drawn: in a font that kerns "11", measured with kerning
+    // it would seem to fit at full size and be drawn wider than its area.
+    void aTextTooWideIsDrawnAtTheLargestSizeThatFits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        const QFont full = Unkerned(ArialWithCellHeight(96));
+        for (const char* text : {"11", "11 - 10=", "100 ÷ 10="}) {
+            const QString shown = QString::fromUtf8(text);
+            const int fits = int(std::ceil(QFontMetricsF(full).horizontalAdvance(shown)));
+            QTest::addRow("%s, as wide as the area", text) << shown << fits;
+            QTest::addRow("%s, a pixel too wide", text) << shown << fits - 1;
+            QTest::addRow("%s, a tenth too wide", text) << shown << fits * 10 / 11;
+        }
+    }
+    void aTextTooWideIsDrawnAtTheLargestSizeThatFits() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QWidget window;
+        window.setPalette(QPalette(Qt::black, Qt::white));
+        auto* area = new ProblemLabel(&window);
+        area->setFont(ArialWithCellHeight(96));
+        area->setGeometry(10, 10, width, QFontMetrics(area->font()).height());
+        window.resize(width + 20, area->height() + 20);
+        test::ShowActive(window);
+        area->ShowText(text);
+        QTRY_VERIFY2_WITH_TIMEOUT(CheckArea(area).isEmpty(), qPrintable(CheckArea(area)), 1000);
+        const QFont full = Unkerned(area->font());
+        const QFont drawn = Unkerned(area->DrawnFont());
+        if (QFontMetricsF(full).horizontalAdvance(text) <= width)
+            return; // drawn at full size, which CheckArea has seen
+        QVERIFY(drawn.pixelSize() < full.pixelSize());
+        QFont larger = drawn;
+        larger.setPixelSize(drawn.pixelSize() + 1);
+        QVERIFY2(QFontMetricsF(larger).horizontalAdvance(text) > width,
+                 qPrintable(QStringLiteral("drawn at %1 px, though %2 px fits")
+                                .arg(drawn.pixelSize())
+                                .arg(larger.pixelSize())));
     }
 
     void nameIsTypedAtFortyEightPixels_data() {

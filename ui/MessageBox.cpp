@@ -1,9 +1,9 @@
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QMessageBox>
 
-#include "app/QuitSignals.h"
 #include "res/Strings.h"
+#include "ui/QuitSignals.h"
 
 namespace pelmora {
 
@@ -32,6 +32,8 @@ bool ShowMessage(QWidget* parent, const std::string& text, MessageButtons button
         QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
         parent);
+    // Paths and names in a message are text: a folder named "<h1>..." is shown as it is.
+    box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     return !QuitRequested() && answer != QMessageBox::No;
 }

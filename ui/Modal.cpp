@@ -1,8 +1,8 @@
-#include "app/Modal.h"
+#include "ui/Modal.h"
 
 #include <QDialog>
 
-#include "app/QuitSignals.h"
+#include "ui/QuitSignals.h"
 
 namespace pelmora {
 

@@ -1,4 +1,4 @@
-#include "app/QuitSignals.h"
+#include "ui/QuitSignals.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,8 +32,8 @@ bool QuitRequested() {
 QuitOnSignals::QuitOnSignals() {
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // the signals keep their default action: the program ends without storing
-    m_pNotifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_pNotifier, &QSocketNotifier::activated, this, &QuitOnSignals::OnSignal);
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignals::OnSignal);
     struct sigaction action {};
     action.sa_handler = OnSignalAsync;
     sigemptyset(&action.sa_mask);
@@ -48,7 +48,7 @@ QuitOnSignals::QuitOnSignals() {
 }
 
 QuitOnSignals::~QuitOnSignals() {
-    if (!m_pNotifier)
+    if (!m_notifier)
         return;
     for (const int sig : kSignals) {
         struct sigaction current {};

@@ -13,11 +13,11 @@ struct AppState {
     std::string m_strSelectedEntry;    // settings entry of the current operation
     uint16_t m_wSelected = kAllTables; // bit n-1 = table n
     int32_t m_nOperation = kMultiplication;
-    std::string m_strResults{}; // chosen at start-up (results/Location.h); empty: the program's
+    std::string m_resultsFolder{}; // chosen at start-up (results/Location.h); empty: the program's
 
     // The results folder, without a trailing '/': every reader and writer takes it from here.
     std::string ResultsFolder() const {
-        return m_strResults.empty() ? pelmora::ResultsFolder(m_strDirectory) : m_strResults;
+        return m_resultsFolder.empty() ? pelmora::ResultsFolder(m_strDirectory) : m_resultsFolder;
     }
 };
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/MessageBox.h"
-#include "app/Modal.h"
+#include "ui/MessageBox.h"
+#include "ui/Modal.h"
 
 namespace pelmora::test {
 

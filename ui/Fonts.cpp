@@ -1,4 +1,4 @@
-#include "app/Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QFontMetrics>
 
@@ -8,6 +8,9 @@ QFont ArialWithCellHeight(int pixels) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
+    // One rendering in the drill window: the problem is drawn without kerning (drill/ProblemLabel),
+    // and the answer typed beside it is too, so "11" is as wide in both on every font.
+    font.setKerning(false);
     const int cell = QFontMetrics(font).height();
     if (cell > 0)
         font.setPixelSize(qMax(1, (pixels * pixels + cell / 2) / cell));

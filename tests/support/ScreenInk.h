@@ -2,11 +2,14 @@
 // What a widget shows, read back from the window system: its area of its top-level window as
 // the X server (or the offscreen platform) holds it after the last flush, not a fresh render of
 // the widget. The window tests on an X server and the drill benchmark both check text with it.
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRawFont>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <QtEndian>
 #include <vector>
 
 namespace pelmora::ink {
@@ -90,6 +93,45 @@ inline QString CheckText(const QImage& shot, const QString& text, const QFont& f
     if (std::abs(ink.bounds.width() - expected.width()) > 3)
         return describe("ink not as wide as the text");
     return {};
+}
+
+// The font that font resolves to, as "family version", e.g. "Liberation Sans 2.1.5": the version
+// is the font file's own (its name table's version string, else its header's revision), so a
+// run can tell Liberation 1.07 from 2.1, which share a family name.
+inline QString FontName(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    QString version;
+    const QByteArray name = raw.fontTable("name");
+    const auto word = [&](qsizetype at) {
+        return at + 2 <= name.size() ? qFromBigEndian<quint16>(name.constData() + at) : 0;
+    };
+    const int count = word(2);
+    const int strings = word(4);
+    for (int i = 0; i < count && version.isEmpty(); ++i) {
+        const qsizetype record = 6 + 12 * qsizetype(i);
+        if (record + 12 > name.size())
+            break;
+        const int platform = word(record), id = word(record + 6);
+        const qsizetype length = word(record + 8), offset = strings + word(record + 10);
+        if (id != 5 || offset + length > name.size())
+            continue;
+        const char* data = name.constData() + offset;
+        if (platform == 3 || platform == 0) { // UTF-16, big-endian
+            QString text;
+            for (qsizetype c = 0; c + 1 < length; c += 2)
+                text += QChar(qFromBigEndian<quint16>(data + c));
+            version = text;
+        } else if (platform == 1) {
+            version = QString::fromLatin1(data, length);
+        }
+    }
+    version = version.section(QLatin1Char(';'), 0, 0).trimmed();
+    if (version.startsWith(QLatin1String("Version "), Qt::CaseInsensitive))
+        version = version.mid(8).trimmed();
+    const QByteArray head = raw.fontTable("head");
+    if (version.isEmpty() && head.size() >= 8)
+        version = QString::number(qFromBigEndian<qint32>(head.constData() + 4) / 65536.0, 'f', 2);
+    return QFontInfo(font).family() + QLatin1Char(' ') + version;
 }
 
 } // namespace pelmora::ink

@@ -16,7 +16,7 @@ public:
 
 private:
     void OnSignal();
-    QSocketNotifier* m_pNotifier = nullptr;
+    QSocketNotifier* m_notifier = nullptr;
 };
 
 // True once a signal asked the program to end: no dialog or message box is shown after it.

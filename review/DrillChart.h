@@ -1,0 +1,29 @@
+#pragma once
+// The drill chart of the progress window: a pupil's drills under one operation in date order,
+// the mean seconds per problem as a line against the left-hand scale and the wrong answers as
+// hatched bars against the right-hand one.
+#include <QWidget>
+#include <vector>
+
+#include "review/Progress.h"
+
+namespace pelmora {
+
+class DrillChart final : public QWidget {
+    Q_OBJECT
+public:
+    explicit DrillChart(QWidget* parent = nullptr);
+    void SetDrills(std::vector<DrillSummary> drills);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PaintKey(QPainter& painter, const QRect& plot);
+
+    std::vector<DrillSummary> m_drills;
+};
+
+} // namespace pelmora

@@ -1,0 +1,81 @@
+#pragma once
+// The fact map of the progress window: a pupil's 10 x 10 facts under one operation, row the
+// table and column the other number, coloured from fast to slow against the pupil's own median
+// (review/PaceScale.h), with wrong answers and trends marked by shapes as well and the legend
+// under them (review/FactLegend.h). Arrow keys and clicks choose the fact whose history the
+// window shows beside the map.
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "review/Progress.h"
+
+namespace pelmora {
+
+class FactLegend;
+
+class FactMapView final : public QWidget {
+    Q_OBJECT
+public:
+    // The row and column labels' band, and the cells at the size the window likes best; smaller
+    // screens get smaller cells, down to MinimumCell(), and larger windows larger ones.
+    static constexpr int kHeader = 28;
+    static constexpr int kCellWidth = 56;
+    static constexpr int kCellHeight = 40;
+    // The width the map likes best, which the drill chart under it likes too.
+    static constexpr int kPreferredWidth = kHeader + 10 * kCellWidth + 1;
+
+    struct Cell {
+        bool asked = false;
+        double median = 0; // seconds; NaN when no answer was right
+        uint32_t wrong = 0;
+        int trend = 0; // -1 faster, 1 slower
+        QString history;
+    };
+
+    explicit FactMapView(QWidget* parent = nullptr);
+    // The pupil's facts under an operation; nullptr for none.
+    void SetFacts(const Progress* progress, const FactMap* facts, int32_t operation,
+                  double pupilMedian);
+
+    // Where the fact of table a and other number b (1..10) is painted.
+    QRect CellRect(int a, int b) const;
+    // The smallest cell that still holds a median such as "10.5" under its marks.
+    QSize MinimumCell() const;
+    QSize CellSize() const;
+    // The cell that arrow keys move and the text beside the map describes (problem index).
+    int Current() const { return m_current; }
+    void SetCurrent(int problem);
+    const Cell& CellAt(int problem) const { return m_cells[static_cast<size_t>(problem)]; }
+    QFont MedianFont() const;
+    QFont MarkFont() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void currentChanged(int problem);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::optional<int> ProblemAt(QPoint pos) const;
+    FactLegend Legend() const;
+    // The legend's height under a map of the given width, with the gap above it.
+    int LegendHeight(int width) const;
+    void PaintLabels(QPainter& painter, const QFont& bold);
+    void PaintCell(QPainter& painter, const Cell& cell, const QRect& r, const QFont& bold,
+                   const QFont& big);
+
+    std::array<Cell, kProblemCount> m_cells{};
+    int32_t m_operation = 1;
+    double m_pupilMedian = 0;
+    int m_current = 0;
+};
+
+} // namespace pelmora
