@@ -16,8 +16,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins li
 # xvfb and xauth: the window tests also run on an X server of their own (xvfb-run).
 TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev clang-format xvfb xauth)
 
-# The desktop's validators, groff for the manual pages and file for the staged-install test.
-TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
+# The desktop's validators, groff for the manual pages, file for the staged-install test and
+# strace for the test that watches a replacement's system calls.
+TEST_PACKAGES+=(desktop-file-utils appstream groff-base file strace)
 TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
 
 # PELMORA_JOBS caps the jobs on a machine that others share.
