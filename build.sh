@@ -67,7 +67,8 @@ run_fuzzers() {
     local seconds=${PELMORA_FUZZ_SECONDS:-30}
     local pids=() names=()
     for target in build-fuzz/fuzz/fuzz_*; do
-        [ -x "$target" ] || continue
+        # The programs only: AUTOMOC leaves a fuzz_*_autogen folder beside each.
+        [ -f "$target" ] && [ -x "$target" ] || continue
         local name work
         name=$(basename "$target")
         work=$(mktemp -d)
