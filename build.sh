@@ -173,8 +173,9 @@ tidy)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang-tidy
     configure build-tidy -DPELMORA_BUILD_UI=OFF -DPELMORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
-    # run-clang-tidy colours its output whatever it is written to.
-    run-clang-tidy -p build-tidy -j "$jobs" -quiet "$PWD/" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' |
+    # The sources, not what the build generates (moc). run-clang-tidy colours its output
+    # whatever it is written to.
+    run-clang-tidy -p build-tidy -j "$jobs" -quiet "^$PWD/(?!build)" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' |
         { grep -v -e '^clang-tidy-[0-9]* ' -e '^[0-9]* warnings generated' \
             -e '^Suppressed [0-9]* warnings' -e '^Use -header-filter=' || true; }
     ;;
