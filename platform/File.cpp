@@ -161,20 +161,20 @@ int FileErrorCause(int err) {
 }
 
 File::File(File&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_bOpen(std::exchange(other.m_bOpen, false)),
+    : m_fd(std::exchange(other.m_fd, -1)), m_open(std::exchange(other.m_open, false)),
       m_size(std::exchange(other.m_size, 0)), m_mode(std::exchange(other.m_mode, 0)),
-      m_gid(std::exchange(other.m_gid, 0)), m_bExclusive(std::exchange(other.m_bExclusive, false)),
+      m_gid(std::exchange(other.m_gid, 0)), m_exclusive(std::exchange(other.m_exclusive, false)),
       m_path(std::move(other.m_path)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         Close();
         m_fd = std::exchange(other.m_fd, -1);
-        m_bOpen = std::exchange(other.m_bOpen, false);
+        m_open = std::exchange(other.m_open, false);
         m_size = std::exchange(other.m_size, 0);
         m_mode = std::exchange(other.m_mode, 0);
         m_gid = std::exchange(other.m_gid, 0);
-        m_bExclusive = std::exchange(other.m_bExclusive, false);
+        m_exclusive = std::exchange(other.m_exclusive, false);
         m_path = std::move(other.m_path);
     }
     return *this;
@@ -209,7 +209,7 @@ int File::Open(const std::string& path, FileMode mode) {
                 return ENOTDIR;
             if (err == ENOENT && mode == FileMode::Replace) {
                 m_path = path; // nothing to lock: the new file is the first of its name
-                m_bOpen = true;
+                m_open = true;
                 return 0;
             }
             // ELOOP: a link at the name. ENXIO: a socket, which no open reaches.
@@ -239,11 +239,11 @@ int File::Open(const std::string& path, FileMode mode) {
         }
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         m_fd = fd;
-        m_bOpen = true;
+        m_open = true;
         m_size = static_cast<uint64_t>(held.st_size);
         m_mode = held.st_mode & 07777;
         m_gid = held.st_gid;
-        m_bExclusive = lock == LOCK_EX;
+        m_exclusive = lock == LOCK_EX;
         m_path = path;
         return 0;
     }
@@ -326,7 +326,7 @@ int File::ReplaceWith(std::span<const uint8_t> bytes, InPlace inPlace) {
 }
 
 int File::RewriteInPlace(std::span<const uint8_t> bytes, InPlace inPlace, int refusal) {
-    if (m_fd < 0 || !m_bExclusive || inPlace == InPlace::Refused)
+    if (m_fd < 0 || !m_exclusive || inPlace == InPlace::Refused)
         return refusal; // no old file, or not ours to change
     // By name again, as the locked descriptor may be read-only: not through a link, and only
     // if the name still leads to the very file that is locked.
@@ -387,11 +387,11 @@ void File::Close() {
     if (m_fd >= 0)
         ::close(m_fd); // also releases the lock
     m_fd = -1;
-    m_bOpen = false;
+    m_open = false;
     m_size = 0;
     m_mode = 0;
     m_gid = 0;
-    m_bExclusive = false;
+    m_exclusive = false;
     m_path.clear();
 }
 

@@ -70,7 +70,7 @@ public:
     // device, a pipe or a socket gives EACCES.
     int Open(const std::string& path, FileMode mode);
     // True once Open succeeded; in Replace mode there may be no old file behind it.
-    bool IsOpen() const { return m_bOpen; }
+    bool IsOpen() const { return m_open; }
 
     // Bytes read (0 at the end), or -1 with errno set.
     long Read(void* buffer, size_t size);
@@ -92,11 +92,11 @@ private:
     int WriteNew(std::span<const uint8_t> bytes);
 
     int m_fd = -1;
-    bool m_bOpen = false;
+    bool m_open = false;
     uint64_t m_size = 0;
     unsigned m_mode = 0; // permission bits of the locked file
     unsigned m_gid = 0;  // and its group
-    bool m_bExclusive = false;
+    bool m_exclusive = false;
     std::string m_path;
 };
 

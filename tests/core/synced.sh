@@ -9,9 +9,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/results"
-# LeakSanitizer cannot run under ptrace: the sanitizer build checks leaks in its other tests.
 run() {
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o "$work/trace$2" -e trace=openat,fsync,fdatasync,rename,renameat,renameat2 \
+    strace -f -qq -o "$work/trace$2" -e trace=openat,fsync,fdatasync,rename,renameat,renameat2 \
         "$1" "$work/results"
 }
 # Twice: once making the files, once replacing them.
