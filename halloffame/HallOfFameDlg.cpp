@@ -73,6 +73,7 @@ CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t sc
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setItemDelegate(new TopTenLineDelegate(m_list));
+    m_list->setAccessibleName(windowTitle());
     QRect r = du.Rect(4, 4, 56, 92);
     m_list->setGeometry(r.adjusted(0, 0, extra, 0));
     m_buttonOk = new QPushButton(QStringLiteral("OK"), this);
@@ -105,10 +106,19 @@ void CHallOfFameDlg::OnInitDialog() {
         ShowMessage(parentWidget(), result.error->Text(), MessageButtons::Ok,
                     result.readFailed ? MessageIcon::Stop : MessageIcon::Warning);
     for (size_t i = 0; i < result.entries.size(); ++i) {
-        QString line = OneLineText(TopTenLine(result.entries[i]));
-        if (result.unsaved && result.newIndex == i)
+        const QString full = OneLineText(TopTenLine(result.entries[i]));
+        QString line = full;
+        const bool unsaved = result.unsaved && result.newIndex == i;
+        if (unsaved)
             line += QString::fromUtf8(kUnsavedMark);
-        m_list->addItem(line);
+        auto* item = new QListWidgetItem(line, m_list);
+        // Spoken as place, name and seconds, not as "Anna equals 45.300".
+        const qsizetype at = full.lastIndexOf(QLatin1String(" = "));
+        QString spoken =
+            tr("%1. %2, %3 seconds").arg(QString::number(i + 1), full.left(at), full.mid(at + 3));
+        if (unsaved)
+            spoken = tr("%1, not saved").arg(spoken);
+        item->setData(Qt::AccessibleTextRole, spoken);
     }
     if (result.newIndex)
         m_list->setCurrentRow(static_cast<int>(*result.newIndex));

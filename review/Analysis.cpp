@@ -85,12 +85,14 @@ ReviewLists FillLists(const AnswerRecords& records, const Analysis& analysis, in
             lists.wrong.push_back(
                 FormatMessage(LoadString(IDS_WRONG_LINE),
                               {first, d.operatorText, d.expected, records[p].m_nWrong}));
+            lists.wrongProblems.push_back(static_cast<int32_t>(p));
         } else if (const int32_t mark = analysis.SlowMark(p)) {
             char sigma[32];
             std::snprintf(sigma, sizeof sigma, "%5.3f", mark / 100.0);
             lists.slow.push_back(
                 FormatMessage(LoadString(IDS_SLOW_LINE),
                               {first, d.operatorText, d.expected, std::string(sigma)}));
+            lists.slowProblems.push_back(static_cast<int32_t>(p));
         }
     }
     return lists;

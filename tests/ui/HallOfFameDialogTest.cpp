@@ -35,6 +35,7 @@ class HallOfFameDialogTest : public QObject {
     // Opens the dialog at the end of a drill over stored scores and returns its lines.
     struct Shown {
         QStringList lines;
+        QStringList spoken;
         int selected = -2;
         bool okFocused = false;
         std::vector<std::string> messages;
@@ -52,6 +53,7 @@ class HallOfFameDialogTest : public QObject {
             auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
             for (int i = 0; i < list->count(); ++i)
                 shown.lines << list->item(i)->text();
+            shown.spoken = test::SpokenChildren(list);
             shown.selected = list->selectedItems().isEmpty() ? -1 : list->currentRow();
             shown.okFocused =
                 QApplication::focusWidget() == dialog.findChild<QPushButton*>(QStringLiteral("ok"));
@@ -81,6 +83,13 @@ private slots:
         s = Show({}, 12045);
         QCOMPARE(s.lines, QStringList{"new = 12.045"});
         QVERIFY(s.messages.empty());
+    }
+
+    // A screen reader reads place, name and seconds, not "new equals 3.000".
+    void linesReadWithTheirMeaning() {
+        const Shown s = Show({1000, 2000}, 3000);
+        QCOMPARE(s.spoken, (QStringList{"1. old, 1.000 seconds", "2. old, 2.000 seconds",
+                                        "3. new, 3.000 seconds"}));
     }
 
     void displayOnlyAndMissingFolder() {
@@ -218,12 +227,13 @@ private slots:
             QSKIP("chattr +i is not possible here (needs root and a file system with it)");
         AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
         test::MessageRecorder messages;
-        QStringList lines;
+        QStringList lines, spoken;
         int selected = -1;
         test::DialogDriver driver([&](QDialog& dialog) {
             auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
             for (int i = 0; i < list->count(); ++i)
                 lines << list->item(i)->text();
+            spoken = test::SpokenChildren(list);
             selected = list->currentRow();
         });
         CHallOfFameDlg(app, "new", 5000).DoModal();
@@ -231,6 +241,7 @@ private slots:
         QCOMPARE(messages.messages, std::vector<std::string>{"Access to " + path + " was denied."});
         QCOMPARE(lines, (QStringList{QStringLiteral("new = 5.000  (not saved)"),
                                      QStringLiteral("old = 7.000")}));
+        QCOMPARE(spoken.value(0), QStringLiteral("1. new, 5.000 seconds, not saved"));
         QCOMPARE(selected, 0);
         QCOMPARE(ReadTopTenFile(path).entries, (std::vector<TopTenEntry>{{7000, "old"}}));
     }

@@ -109,6 +109,25 @@ private slots:
         QCOMPARE(b.StdDev(), QStringLiteral("2.846050"));
     }
 
+    // A screen reader reads what a line means, and each figure with its caption.
+    void linesAndFiguresReadWithTheirMeaning() {
+        Browser b;
+        AnswerRecords r = WorkedExample();
+        r[23].m_nWrong = 11; // 3 x 4, answered 11
+        b.dlg.OnFileNameChange(Write(b.tmp, "20020305 090703 M pupil", EncodeResultsLog(r, 1)));
+        QCOMPARE(test::SpokenChildren(b.dlg.WrongList()),
+                 QStringList{QStringLiteral("3 x 4 = 12, wrong: answered 11")});
+        const QStringList slow = test::SpokenChildren(b.dlg.SlowList());
+        QCOMPARE(slow.size(), 1);
+        QVERIFY2(slow[0].startsWith(QStringLiteral("3 x 7 = 21, slow: ")) &&
+                     slow[0].endsWith(QStringLiteral(" standard deviations slower than the mean")),
+                 qPrintable(slow[0]));
+        QAccessibleInterface* average = QAccessible::queryAccessibleInterface(b.dlg.AverageText());
+        QCOMPARE(average->text(QAccessible::Name), b.Average());
+        QCOMPARE(average->text(QAccessible::Description),
+                 QStringLiteral("Average Speed (seconds) per Problem:"));
+    }
+
     void temporaryFilesOfAWriteAreNotListed() {
         Browser b;
         // What a writer killed in the middle leaves beside the logs: a hidden file.
