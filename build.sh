@@ -16,6 +16,9 @@ TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format xvfb xauth)
 # The desktop's validators, groff for the manual pages and file for the staged-install test.
 TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
 TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
+# The screen-reader test: the AT-SPI bus and its Python client, in a D-Bus session of its own,
+# typing with xdotool.
+TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 

@@ -1,0 +1,206 @@
+#!/usr/bin/python3
+# The drill window as a screen reader gets it: over the AT-SPI bus, the names, roles and order of
+# its parts, and the events that announce a problem shown, an answer taken and the end of a
+# drill, without the focus leaving the answer box. Then the hall of fame's lines as spoken.
+#
+#   screen_reader_test.py PELMORA LAYOUT      (LAYOUT: M for the wide layout, M/s for the card)
+#
+# Run inside dbus-run-session on an X server (xvfb-run); it starts the accessibility bus itself.
+# Keys are typed with xdotool, into the window that has the X input focus.
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+events = []  # (event type, role, name, description) in the order they came
+
+
+def on_event(event):
+    try:
+        source = event.source
+        events.append((event.type, source.getRoleName(), source.name, source.description))
+    except Exception:  # an object gone before its event was read
+        pass
+
+
+def pump(seconds=0.0):
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.01)
+
+
+def wait_for(predicate, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        pump()
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.02)
+    return predicate()
+
+
+def find_app(name):
+    def look():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        return None
+
+    return wait_for(look, 20)
+
+
+def find(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a.getRoleName() == role and (name is None or a.name == name))
+
+
+def focused(acc):
+    return acc.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "20", *keys], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def answer_of(problem):
+    m = re.fullmatch(r"(\d+) (x|\+|-|÷) (\d+)", problem)
+    a, op, b = int(m.group(1)), m.group(2), int(m.group(3))
+    return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
+
+
+def names_since(start, role):
+    return [e[2] for e in events[start:]
+            if e[0].startswith("object:property-change:accessible-name") and e[1] == role]
+
+
+def main():
+    pelmora, layout = sys.argv[1], sys.argv[2]
+    card = layout.lower().endswith("/s")
+    work = tempfile.mkdtemp(prefix="pelmora-a11y-")
+    env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
+               PELMORA_RESULTS=os.path.join(work, "results"), QT_QPA_PLATFORM="xcb",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LANGUAGE="")
+    os.makedirs(os.path.join(work, "results"))
+    os.makedirs(os.path.join(work, "config", "Korvane Software"))
+    # One table: a drill of ten problems.
+    with open(os.path.join(work, "config", "Korvane Software", "Pelmora.conf"), "w") as f:
+        f.write("[Settings]\nMSelected=4\n")
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    program = None
+    try:
+        time.sleep(0.5)
+        program = subprocess.Popen([pelmora, layout], env=env)
+        app = find_app("Pelmora")
+        if not check(app is not None, "the program is on the accessibility bus"):
+            return
+        for kind in ("object:property-change:accessible-name", "object:state-changed:focused",
+                     "object:text-changed", "focus:"):
+            pyatspi.Registry.registerEventListener(on_event, kind)
+        window = wait_for(lambda: find(app, "dialog", "Pelmora"))
+        check(window is not None, "the drill window is a dialog named Pelmora")
+        answer = find(window, "text")
+        problem = find(window, "label", None)
+        labels = pyatspi.findAllDescendants(window, lambda a: a.getRoleName() in ("label", "text"))
+        described = [(a.getRoleName(), a.description) for a in labels if a.description]
+        print("parts in reading order:", described)
+        expected = (["Problem", "Operator", "Answer", "Status"] if card else
+                    ["Problem", "Answer", "Status"])
+        check([d for _, d in described] == expected,
+              "problem, answer box and status are described and in reading order: %s" % expected)
+        answer = [a for a in labels if a.description == "Answer"][0]
+        problem = [a for a in labels if a.description == "Problem"][0]
+        status = [a for a in labels if a.description == "Status"][0]
+        check(answer.name == "Type your name, and then press ENTER to start.",
+              "the answer box asks for the name: %r" % answer.name)
+        check(status.name == answer.name, "the status line reads its text")
+
+        # The Select items: checkable, the selected table checked, before the menu ever opened.
+        items = [find(window, "check menu item", "%s table" % n) or
+                 find(window, "menu item", "%s table" % n) for n in ("1s", "3's")]
+        states = [i.getState() if i else None for i in items]
+        check(all(s and s.contains(pyatspi.STATE_CHECKABLE) for s in states),
+              "Select items are checkable")
+        check(states[1] and states[1].contains(pyatspi.STATE_CHECKED) and
+              not states[0].contains(pyatspi.STATE_CHECKED),
+              "the 3's table is checked, the 1s table not")
+
+        # The keyboard into the window, then the name.
+        subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid), "--name",
+                        "^Pelmora$", "windowfocus", "--sync"], check=True)
+        check(wait_for(lambda: focused(answer)), "the answer box has the focus")
+        start = len(events)
+        type_text("Ann")
+        key("Return")
+        seen = 0
+        for n in range(10):
+            shown = wait_for(lambda: [p for p in names_since(start, "text")
+                                      if re.fullmatch(r"\d+ (x|\+|-|÷) \d+", p)])
+            if not check(len(shown) == 1,
+                         "problem %d announced once as the answer box's name: %s" % (n + 1, shown)):
+                return
+            text = shown[0]
+            wanted = text.split(" ", 1)[0] if card else text
+            check(problem.name == wanted, "the problem reads %r" % problem.name)
+            if card:
+                operator = [a for a in labels if a.description == "Operator"][0]
+                check(operator.name == text.split(" ", 1)[1], "the operator reads %r" %
+                      operator.name)
+            check(focused(answer), "the focus stays in the answer box")
+            left = 10 - n
+            check(re.match(r"There are %d problems left\." % left, answer.description) is not None,
+                  "the answer box's description is the status: %r" % answer.description)
+            start = len(events)
+            type_text(str(answer_of(text) + (1 if n == 4 else 0)))  # the fifth one wrong
+            key("Return")
+            seen += 1
+        fame = wait_for(lambda: find(app, "dialog", "Top Ten Best times"))
+        if check(fame is not None, "the hall of fame opens at the end"):
+            lines = find(fame, "list")
+            first = lines and lines.getChildAtIndex(0)
+            check(first is not None and re.fullmatch(r"1\. Ann, \d+\.\d{3} seconds", first.name),
+                  "the new line reads place, name and seconds: %r" % (first and first.name))
+            key("Return")
+        final = wait_for(lambda: [p for p in names_since(start, "text")
+                                  if "Press ESC to play again." in p])
+        check(len(final) == 1, "the end of the drill is announced: %s" % final)
+        check(wait_for(lambda: focused(answer)), "the focus is back in the answer box")
+    finally:
+        if program:
+            program.terminate()
+            try:
+                program.wait(5)
+            except subprocess.TimeoutExpired:
+                program.kill()
+        bus.terminate()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+main()
+print("%d failure(s)" % len(failures))
+sys.exit(1 if failures else 0)
