@@ -92,6 +92,38 @@ private slots:
                                         "3. new, 3.000 seconds"}));
     }
 
+    // From the keyboard alone: Tab to the list, the arrow keys through its lines, Tab back to
+    // OK, and Enter or Esc closes.
+    void completeFromTheKeyboard_data() {
+        QTest::addColumn<int>("closeKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void completeFromTheKeyboard() {
+        QFETCH(int, closeKey);
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
+        for (const int32_t s : {1000, 2000, 3000})
+            UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "old", s);
+        bool walked = false;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentRow(), 2);
+            QTest::keyClick(list, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ok"));
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(closeKey));
+            walked = !dialog.isVisible();
+        });
+        CHallOfFameDlg dlg(app, "new", 0);
+        dlg.DoModal();
+        QVERIFY(walked);
+    }
+
     void displayOnlyAndMissingFolder() {
         Shown s = Show({7000}, 0);
         QCOMPARE(s.lines, QStringList{"old = 7.000"});
