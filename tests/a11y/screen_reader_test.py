@@ -19,6 +19,8 @@ import pyatspi
 from gi.repository import GLib
 
 failures = []
+# A problem as the window shows it: "4 x 8=" in the wide layout, "32 ÷ 4" in the card layout.
+PROBLEM = r"(\d+) ([-+x÷]) (\d+)=?"
 
 
 def check(ok, what):
@@ -89,7 +91,7 @@ def type_text(text):
 
 
 def answer_of(problem):
-    m = re.fullmatch(r"(\d+) (x|\+|-|÷) (\d+)", problem)
+    m = re.fullmatch(PROBLEM, problem)
     a, op, b = int(m.group(1)), m.group(2), int(m.group(3))
     return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
 
@@ -124,21 +126,25 @@ def main():
             pyatspi.Registry.registerEventListener(on_event, kind)
         window = wait_for(lambda: find(app, "dialog", "Pelmora"))
         check(window is not None, "the drill window is a dialog named Pelmora")
-        answer = find(window, "text")
-        problem = find(window, "label", None)
-        labels = pyatspi.findAllDescendants(window, lambda a: a.getRoleName() in ("label", "text"))
-        described = [(a.getRoleName(), a.description) for a in labels if a.description]
+        parts = pyatspi.findAllDescendants(window, lambda a: a.getRoleName() in ("label", "text"))
+        described = [(a.getRoleName(), a.description) for a in parts if a.description]
         print("parts in reading order:", described)
-        expected = (["Problem", "Operator", "Answer", "Status"] if card else
-                    ["Problem", "Answer", "Status"])
-        check([d for _, d in described] == expected,
-              "problem, answer box and status are described and in reading order: %s" % expected)
-        answer = [a for a in labels if a.description == "Answer"][0]
-        problem = [a for a in labels if a.description == "Problem"][0]
-        status = [a for a in labels if a.description == "Status"][0]
+        expected = ([("label", "Problem"), ("label", "Operator"), ("text", "Answer"),
+                     ("label", "Status")] if card else
+                    [("label", "Problem"), ("text", "Answer"), ("label", "Status")])
+        if not check(described == expected,
+                     "problem, answer box and status say what they are, in reading order"):
+            return
+        part = {d: a for a, (_, d) in zip([a for a in parts if a.description], described)}
+        answer, problem, status = part["Answer"], part["Problem"], part["Status"]
+        operator = part.get("Operator")
         check(answer.name == "Type your name, and then press ENTER to start.",
               "the answer box asks for the name: %r" % answer.name)
         check(status.name == answer.name, "the status line reads its text")
+        labelled = [r for r in answer.getRelationSet()
+                    if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        check(bool(labelled) and labelled[0].getTarget(0) == problem,
+              "the answer box is labelled by the problem")
 
         # The Select items: checkable, the selected table checked, before the menu ever opened.
         items = [find(window, "check menu item", "%s table" % n) or
@@ -157,10 +163,9 @@ def main():
         start = len(events)
         type_text("Ann")
         key("Return")
-        seen = 0
         for n in range(10):
             shown = wait_for(lambda: [p for p in names_since(start, "text")
-                                      if re.fullmatch(r"\d+ (x|\+|-|÷) \d+", p)])
+                                      if re.fullmatch(PROBLEM, p)])
             if not check(len(shown) == 1,
                          "problem %d announced once as the answer box's name: %s" % (n + 1, shown)):
                 return
@@ -168,17 +173,14 @@ def main():
             wanted = text.split(" ", 1)[0] if card else text
             check(problem.name == wanted, "the problem reads %r" % problem.name)
             if card:
-                operator = [a for a in labels if a.description == "Operator"][0]
                 check(operator.name == text.split(" ", 1)[1], "the operator reads %r" %
                       operator.name)
             check(focused(answer), "the focus stays in the answer box")
-            left = 10 - n
-            check(re.match(r"There are %d problems left\." % left, answer.description) is not None,
-                  "the answer box's description is the status: %r" % answer.description)
+            check(re.match(r"There are %d problems left\." % (9 - n), status.name) is not None,
+                  "the status reads %r" % status.name)
             start = len(events)
             type_text(str(answer_of(text) + (1 if n == 4 else 0)))  # the fifth one wrong
             key("Return")
-            seen += 1
         fame = wait_for(lambda: find(app, "dialog", "Top Ten Best times"))
         if check(fame is not None, "the hall of fame opens at the end"):
             lines = find(fame, "list")
