@@ -30,13 +30,13 @@ def check(ok, what):
     return ok
 
 
-events = []  # (event type, role, name, description) in the order they came
+events = []  # (event type, role, name, detail1) in the order they came
 
 
 def on_event(event):
     try:
         source = event.source
-        events.append((event.type, source.getRoleName(), source.name, source.description))
+        events.append((event.type, source.getRoleName(), source.name, event.detail1))
     except Exception:  # an object gone before its event was read
         pass
 
@@ -96,6 +96,13 @@ def answer_of(problem):
     return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
 
 
+def notices_since(start):
+    """The texts of the notifications shown since events[start]: what a screen reader speaks."""
+    return [e[2] for e in events[start:]
+            if e[0].startswith("object:state-changed:showing") and e[1] == "notification" and
+            e[3] == 1]
+
+
 def names_since(start, role):
     return [e[2] for e in events[start:]
             if e[0].startswith("object:property-change:accessible-name") and e[1] == role]
@@ -122,7 +129,7 @@ def main():
         if not check(app is not None, "the program is on the accessibility bus"):
             return
         for kind in ("object:property-change:accessible-name", "object:state-changed:focused",
-                     "object:text-changed", "focus:"):
+                     "object:state-changed:showing", "object:text-changed", "focus:"):
             pyatspi.Registry.registerEventListener(on_event, kind)
         window = wait_for(lambda: find(app, "dialog", "Pelmora"))
         check(window is not None, "the drill window is a dialog named Pelmora")
@@ -146,13 +153,11 @@ def main():
         check(bool(labelled) and labelled[0].getTarget(0) == problem,
               "the answer box is labelled by the problem")
 
-        # The Select items: checkable, the selected table checked, before the menu ever opened.
-        items = [find(window, "check menu item", "%s table" % n) or
-                 find(window, "menu item", "%s table" % n) for n in ("1s", "3's")]
+        # The Select items: the selected table checked, before the menu ever opened. (Qt 6.4's
+        # bridge passes on "checked" but not "checkable"; the Qt test checks that one.)
+        items = [find(window, "menu item", "%s table" % n) for n in ("1s", "3's")]
         states = [i.getState() if i else None for i in items]
-        check(all(s and s.contains(pyatspi.STATE_CHECKABLE) for s in states),
-              "Select items are checkable")
-        check(states[1] and states[1].contains(pyatspi.STATE_CHECKED) and
+        check(all(states) and states[1].contains(pyatspi.STATE_CHECKED) and
               not states[0].contains(pyatspi.STATE_CHECKED),
               "the 3's table is checked, the 1s table not")
 
@@ -170,6 +175,8 @@ def main():
                          "problem %d announced once as the answer box's name: %s" % (n + 1, shown)):
                 return
             text = shown[0]
+            said = wait_for(lambda: notices_since(start))
+            check(said == [text], "a notification says it: %s" % said)
             wanted = text.split(" ", 1)[0] if card else text
             check(problem.name == wanted, "the problem reads %r" % problem.name)
             if card:
@@ -190,7 +197,9 @@ def main():
             key("Return")
         final = wait_for(lambda: [p for p in names_since(start, "text")
                                   if "Press ESC to play again." in p])
-        check(len(final) == 1, "the end of the drill is announced: %s" % final)
+        check(len(final) == 1, "the answer box is named by the final status: %s" % final)
+        said = wait_for(lambda: [n for n in notices_since(start) if "Press ESC" in n])
+        check(said == final, "a notification says the end of the drill: %s" % said)
         check(wait_for(lambda: focused(answer)), "the focus is back in the answer box")
     finally:
         if program:
