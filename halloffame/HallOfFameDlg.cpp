@@ -120,10 +120,15 @@ void CHallOfFameDlg::OnInitDialog() {
             spoken = tr("%1, not saved").arg(spoken);
         item->setData(Qt::AccessibleTextRole, spoken);
     }
-    if (result.newIndex)
+    if (result.newIndex) {
         m_list->setCurrentRow(static_cast<int>(*result.newIndex));
-    else
+        // Read with the window as it opens, while the focus is on OK: the pupil's own line.
+        setAccessibleDescription(m_list->item(static_cast<int>(*result.newIndex))
+                                     ->data(Qt::AccessibleTextRole)
+                                     .toString());
+    } else {
         m_list->setCurrentRow(-1);
+    }
     m_buttonOk->setFocus();
 }
 

@@ -36,6 +36,7 @@ class HallOfFameDialogTest : public QObject {
     struct Shown {
         QStringList lines;
         QStringList spoken;
+        QString description;
         int selected = -2;
         bool okFocused = false;
         std::vector<std::string> messages;
@@ -54,6 +55,7 @@ class HallOfFameDialogTest : public QObject {
             for (int i = 0; i < list->count(); ++i)
                 shown.lines << list->item(i)->text();
             shown.spoken = test::SpokenChildren(list);
+            shown.description = dialog.accessibleDescription();
             shown.selected = list->selectedItems().isEmpty() ? -1 : list->currentRow();
             shown.okFocused =
                 QApplication::focusWidget() == dialog.findChild<QPushButton*>(QStringLiteral("ok"));
@@ -90,6 +92,8 @@ private slots:
         const Shown s = Show({1000, 2000}, 3000);
         QCOMPARE(s.spoken, (QStringList{"1. old, 1.000 seconds", "2. old, 2.000 seconds",
                                         "3. new, 3.000 seconds"}));
+        // The window, opening with the focus on OK, tells the pupil's own line.
+        QCOMPARE(s.description, QStringLiteral("3. new, 3.000 seconds"));
     }
 
     // From the keyboard alone: Tab to the list, the arrow keys through its lines, Tab back to
