@@ -17,6 +17,7 @@
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
 #include "review/Progress.h"
+#include "tools/ClassReport.h"
 #include "tools/Escape.h"
 
 namespace pelmora {
@@ -29,6 +30,7 @@ constexpr const char* kUsage =
     "usage: pelmora-review [--csv | --hall-of-fame] [--] [PATH...]\n"
     "       pelmora-review --progress [--csv] [--name NAME] [--operation A|M|S|D] [--] [PATH...]\n"
     "       pelmora-review --facts [--name NAME] [--operation A|M|S|D] [--] [PATH...]\n"
+    "       pelmora-review --class [--csv] [--name NAME] [--operation A|M|S|D] [--] [PATH...]\n"
     "       pelmora-review --where | --help\n";
 
 constexpr const char* kHelp =
@@ -56,12 +58,20 @@ constexpr const char* kHelp =
     "      then the slowest facts with their counts, best time and trend (the median of the\n"
     "      last three right answers against the one of those before). Each fact's median\n"
     "      and trend are taken over its latest 100 answers.\n"
+    "  pelmora-review --class PATH...\n"
+    "      For each operation, one line per pupil: drills, the date of the last one, its\n"
+    "      mean seconds per problem and their trend against the earlier drills' median (a\n"
+    "      tenth faster or slower), the share of wrong answers, and for each table the\n"
+    "      median seconds of its right answers with *N for N wrong answers (. not asked).\n"
+    "      With --csv: one row per pupil and operation, the header naming the fields.\n"
     "  --name NAME, --operation A|M|S|D\n"
-    "      With --progress and --facts: only that pupil (as the file names spell it; may be\n"
+    "      With --progress, --facts and --class: only that pupil (as the file names spell it; may "
+    "be\n"
     "      given more than once) or that operation.\n"
     "\n"
     "The date, time and name of a drill come from its log's file name, as the drill names\n"
-    "it (\"YYYYMMDD HHMMSS M name\"); --progress and --facts name a log called otherwise.\n"
+    "it (\"YYYYMMDD HHMMSS M name\"); --progress, --facts and --class name a log called\n"
+    "otherwise.\n"
     "\n"
     "Options may stand anywhere before \"--\"; every argument after it is a path. A folder\n"
     "stands for the files in it that are results logs (hall of fame files with\n"
@@ -91,11 +101,13 @@ constexpr const char* kProgressCsvHeader =
 
 // Chooses the mode; two different modes cannot be combined.
 std::string SetMode(ReviewOptions& o, Mode mode, std::string_view option) {
-    // --csv is also the CSV form of --progress, in either order.
-    if ((o.mode == Mode::Progress && mode == Mode::Csv) ||
-        (o.mode == Mode::Csv && mode == Mode::Progress)) {
-        o.mode = Mode::Progress;
-        o.modeOption = "--progress";
+    // --csv is also the CSV form of --progress and --class, in either order.
+    const auto withCsv = [](Mode m) { return m == Mode::Progress || m == Mode::Class; };
+    if ((withCsv(o.mode) && mode == Mode::Csv) || (o.mode == Mode::Csv && withCsv(mode))) {
+        if (withCsv(mode)) {
+            o.mode = mode;
+            o.modeOption = option;
+        }
         o.csv = true;
         return {};
     }
@@ -134,6 +146,8 @@ constexpr OptionSpec kOptions[] = {
      [](ReviewOptions& o, const std::string&) { return SetMode(o, Mode::Progress, "--progress"); }},
     {"--facts", false,
      [](ReviewOptions& o, const std::string&) { return SetMode(o, Mode::Facts, "--facts"); }},
+    {"--class", false,
+     [](ReviewOptions& o, const std::string&) { return SetMode(o, Mode::Class, "--class"); }},
     {"--name", true,
      [](ReviewOptions& o, const std::string& value) {
          o.names.push_back(value);
@@ -150,12 +164,12 @@ constexpr OptionSpec kOptions[] = {
 
 // The filters go with the progress modes only.
 std::string CheckFilters(const ReviewOptions& o) {
-    if (o.mode == Mode::Progress || o.mode == Mode::Facts)
+    if (o.mode == Mode::Progress || o.mode == Mode::Facts || o.mode == Mode::Class)
         return {};
     if (!o.names.empty())
-        return "--name goes with --progress or --facts";
+        return "--name goes with --progress, --facts or --class";
     if (!o.operations.empty())
-        return "--operation goes with --progress or --facts";
+        return "--operation goes with --progress, --facts or --class";
     return {};
 }
 
@@ -333,21 +347,32 @@ public:
             m_out << kCsvHeader;
         for (const std::string& path : m_options.paths)
             Argument(path);
-        if (m_options.mode == Mode::Progress || m_options.mode == Mode::Facts) {
+        if (ReadsProgress()) {
             // Every log is needed before the first line: they are shown in date order.
             const Progress progress = std::move(m_progress).Finish();
             std::string text;
+            std::vector<std::string> missing;
             if (m_options.mode == Mode::Progress)
                 AppendProgress(progress, m_options.csv, text, m_out);
+            else if (m_options.mode == Mode::Class)
+                missing = AppendClass(progress, m_options.names, m_options.operations,
+                                      m_options.csv, text);
             else
                 AppendFacts(progress, text);
             m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            for (const std::string& why : missing)
+                Complain("pelmora-review", why);
         }
         m_out.flush();
         return m_status;
     }
 
 private:
+    bool ReadsProgress() const {
+        return m_options.mode == Mode::Progress || m_options.mode == Mode::Facts ||
+               m_options.mode == Mode::Class;
+    }
+
     void Argument(const std::string& path) {
         if (!IsFolder(path)) {
             OneFile(path, false);
@@ -382,7 +407,7 @@ private:
     void OneFile(const std::string& path, bool inFolder) {
         if (m_options.mode == Mode::HallOfFame)
             HallOfFame(path, inFolder);
-        else if (m_options.mode == Mode::Progress || m_options.mode == Mode::Facts)
+        else if (ReadsProgress())
             ProgressLog(path, inFolder);
         else
             Log(path, inFolder);

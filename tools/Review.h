@@ -12,17 +12,17 @@
 namespace pelmora {
 
 struct ReviewOptions {
-    enum class Mode { Report, Csv, HallOfFame, Progress, Facts };
+    enum class Mode { Report, Csv, HallOfFame, Progress, Facts, Class };
     Mode mode = Mode::Report;
     std::string modeOption; // the option that chose the mode, for messages
     bool help = false;
     bool where = false; // print the results folder; it is also read when no path is given
     std::vector<std::string> paths; // files and folders, in the order given
-    // --progress and --facts only: the pupils (as the file names spell them) and the
+    // --progress, --facts and --class only: the pupils (as the file names spell them) and the
     // operation letters to keep; empty keeps all.
     std::vector<std::string> names;
     std::string operations;
-    bool csv = false; // --progress --csv
+    bool csv = false; // --progress --csv, --class --csv
 };
 
 struct ReviewArgs {
