@@ -16,6 +16,7 @@ TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format xvfb xauth)
 # The desktop's validators, groff for the manual pages and file for the staged-install test.
 TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
 TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
+TEST_PACKAGES+=(poppler-utils) # pdftotext and pdftoppm read the printed report back
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
