@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -106,6 +107,14 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     connect(m_spinDays, &QSpinBox::valueChanged, this, &ClassView::Fill);
     connect(m_tableClass, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { OpenRow(row); });
+}
+
+int ClassView::WidthNeeded() const {
+    int width =
+        2 * m_tableClass->frameWidth() + m_tableClass->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < kClassColumnCount; ++column)
+        width += m_tableClass->columnWidth(column);
+    return width;
 }
 
 QWidget* ClassView::First() const {

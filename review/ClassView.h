@@ -43,6 +43,8 @@ public:
     QComboBox* SortBox() const { return m_comboSort; }
     QCheckBox* DescendingBox() const { return m_checkDescending; }
     QSpinBox* DaysBox() const { return m_spinDays; }
+    // The width that shows every column without scrolling, once filled.
+    int WidthNeeded() const;
     // The first control of the view and its last, for the window's tab order.
     QWidget* First() const;
     QWidget* Last() const;

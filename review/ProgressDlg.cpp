@@ -315,6 +315,13 @@ void ProgressDlg::OnView() {
     m_picture->setVisible(!whole);
     m_labelDetails->setVisible(!whole);
     m_classView->setVisible(whole);
+    // Wide enough for all ten tables where the screen allows: a class is read across.
+    if (whole && isVisible() && screen()) {
+        const int more = m_classView->WidthNeeded() - m_classView->width();
+        const int room = screen()->availableGeometry().width() - frameGeometry().width();
+        if (more > 0 && room > 0)
+            resize(width() + std::min(more, room), height());
+    }
     // The picture is the pupil's.
     m_buttonSave->setEnabled(!whole);
 }

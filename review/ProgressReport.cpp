@@ -54,7 +54,7 @@ struct Block {
 QImage Snapshot(QWidget& widget, QSize size) {
     widget.resize(size);
     widget.ensurePolished();
-    QImage image(size * 3, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * 3, QImage::Format_RGB32);
     image.setDevicePixelRatio(3);
     image.fill(Qt::white);
     widget.render(&image);
@@ -111,7 +111,7 @@ struct Columns {
 };
 
 Columns ClassColumns(double width) {
-    constexpr double kWidths[] = {0, 26, 48, 32, 34, 30}; // drills .. wrong
+    constexpr double kWidths[] = {0, 26, 46, 36, 32, 30}; // drills .. wrong
     const double table = 28;
     double fixed = table * kTableCount;
     for (const double w : kWidths)
@@ -245,43 +245,68 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
     blocks.push_back(Gap(4));
     blocks.push_back(tableHead);
     const int32_t today = in.today.year() * 10000 + in.today.month() * 100 + in.today.day();
+    struct Line {
+        QStringList texts;
+        std::vector<QColor> fills;
+        bool unseen;
+    };
+    std::vector<Line> lines;
     for (const ClassRow& row : in.rows) {
         const double pupilMedian = progress.PupilMedian(row.pupil, in.operation);
-        const bool unseen = DaysBetween(row.lastStamp, today) >= in.unseenDays;
-        QStringList texts;
-        texts << Text(progress.pupils[row.pupil]) + (unseen ? Tr(" (not seen)") : QString())
-              << QString::number(row.drills) << DateText(row.lastStamp) << Seconds(row.lastMean)
-              << (std::isnan(row.earlierMean) ? QStringLiteral("-")
-                  : row.Trend() < 0           ? Tr("faster")
-                  : row.Trend() > 0           ? Tr("slower")
-                                              : Tr("steady"))
-              << QStringLiteral("%1%").arg(row.WrongShare() * 100, 0, 'f', 1);
-        std::vector<QColor> fills(kClassColumnCount);
+        Line& line = lines.emplace_back();
+        line.unseen = DaysBetween(row.lastStamp, today) >= in.unseenDays;
+        line.texts << Text(progress.pupils[row.pupil]) +
+                          (line.unseen ? Tr(" (not seen)") : QString())
+                   << QString::number(row.drills) << DateText(row.lastStamp)
+                   << Seconds(row.lastMean)
+                   << (std::isnan(row.earlierMean) ? QStringLiteral("-")
+                       : row.Trend() < 0           ? Tr("faster")
+                       : row.Trend() > 0           ? Tr("slower")
+                                                   : Tr("steady"))
+                   << QStringLiteral("%1%").arg(row.WrongShare() * 100, 0, 'f', 1);
+        line.fills.resize(kClassColumnCount);
         for (int t = 0; t < kTableCount; ++t) {
             const ClassTable& table = row.tables[static_cast<size_t>(t)];
             QString text = table.asked == 0 ? QStringLiteral("·") : Seconds(table.median);
             if (table.wrong)
                 text += QStringLiteral(" ✗%1").arg(table.wrong);
-            texts << text;
-            fills[static_cast<size_t>(kColumnTable + t)] =
+            line.texts << text;
+            line.fills[static_cast<size_t>(kColumnTable + t)] =
                 FactColour(table.asked > 0, table.median, pupilMedian);
         }
+    }
+    // One letter size for every table's cell, the largest at which the widest fits, so that
+    // no figure looks larger than another.
+    QFont tableFont = small;
+    const double cell = c.x[kColumnTable + 1] - c.x[kColumnTable] - 3;
+    const auto fits = [&] {
+        const QFontMetricsF m(tableFont);
+        return std::all_of(lines.begin(), lines.end(), [&](const Line& line) {
+            for (int t = kColumnTable; t < kClassColumnCount; ++t)
+                if (m.horizontalAdvance(line.texts[t]) > cell)
+                    return false;
+            return true;
+        });
+    };
+    while (tableFont.pixelSize() > 5 && !fits())
+        tableFont.setPixelSize(tableFont.pixelSize() - 1);
+    for (Line& line : lines)
         blocks.push_back(
-            {rowHeight, [c, texts, fills, small, unseen](QPainter& p, const QRectF& r) {
+            {rowHeight,
+             [c, line = std::move(line), small, tableFont](QPainter& p, const QRectF& r) {
                  for (int col = 0; col < kClassColumnCount; ++col) {
-                     QFont font = small;
-                     font.setBold(unseen && col <= kColumnLast);
+                     QFont font = col >= kColumnTable ? tableFont : small;
+                     font.setBold(line.unseen && col <= kColumnLast);
                      p.setFont(font);
                      Cell(p,
                           QRectF(r.left() + c.x[col], r.top(), c.x[col + 1] - c.x[col], r.height()),
-                          texts[col],
+                          line.texts[col],
                           col == kColumnName || col == kColumnTrend ? Qt::AlignLeft
                           : col >= kColumnTable                     ? Qt::AlignHCenter
                                                                     : Qt::AlignRight,
-                          fills[static_cast<size_t>(col)]);
+                          line.fills[static_cast<size_t>(col)]);
                  }
              }});
-    }
     return blocks;
 }
 
