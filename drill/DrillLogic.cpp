@@ -6,55 +6,12 @@
 #include "drill/AnswerParse.h"
 #include "drill/Problems.h"
 #include "platform/MessageFormat.h"
+#include "platform/Unicode.h"
+#include "platform/Utf8.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
-
-namespace {
-
-// The next code point of UTF-8 text, or -1 for a byte that starts none.
-int32_t NextCodePoint(const std::string& text, size_t& i) {
-    const auto lead = static_cast<uint8_t>(text[i++]);
-    if (lead < 0x80)
-        return lead;
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4 || i + static_cast<size_t>(extra) > text.size())
-        return -1;
-    int32_t cp = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        const auto b = static_cast<uint8_t>(text[i++]);
-        if ((b & 0xC0) != 0x80)
-            return -1;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    return cp;
-}
-
-// Characters that cannot be seen or that turn the text around: a name holding them looks
-// like another name, and in a file name they hide what the name is.
-bool IsHiddenOrControl(int32_t cp) {
-    static constexpr struct {
-        int32_t first, last;
-    } kRanges[] = {
-        {0x00, 0x1F},     {0x7F, 0x9F},     // control characters
-        {0x2028, 0x2029},                   // line and paragraph separators
-        {0x061C, 0x061C},                   // Arabic letter mark
-        {0x180E, 0x180E}, {0x200B, 0x200D}, // zero-width: Mongolian vowel separator, space,
-        {0x2060, 0x2060}, {0xFEFF, 0xFEFF}, // non-joiner, joiner, word joiner, no-break space
-        {0x00AD, 0x00AD}, {0x034F, 0x034F}, // soft hyphen, combining grapheme joiner
-        {0x2061, 0x2064}, {0x206A, 0x206F}, // invisible operators, deprecated format characters
-        {0xFFF9, 0xFFFB},                   // interlinear annotation
-        {0x200E, 0x200F},                   // left-to-right and right-to-left marks
-        {0x202A, 0x202E}, {0x2066, 0x2069}, // embeddings, overrides and isolates
-    };
-    for (const auto& r : kRanges)
-        if (cp >= r.first && cp <= r.last)
-            return true;
-    return false;
-}
-
-} // namespace
 
 bool IsAcceptableName(const std::string& name) {
     if (name.empty() || name.find_first_of("\"/\\<>|*?.:") != std::string::npos)
@@ -63,9 +20,10 @@ bool IsAcceptableName(const std::string& name) {
     if (kResultsLogNameStart + name.size() > kMaxFileNameBytes)
         return false;
     for (size_t i = 0; i < name.size();) {
-        const int32_t cp = NextCodePoint(name, i);
-        if (cp < 0 || IsHiddenOrControl(cp))
+        const Utf8Char c = DecodeUtf8(name, i);
+        if (c.length == 0 || IsHiddenOrControl(c.codePoint))
             return false;
+        i += c.length;
     }
     return true;
 }
@@ -76,14 +34,22 @@ DrillLogic::DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& 
       m_random(random), m_hasOperatorArea(hasOperatorArea) {}
 
 DrillLogic::State DrillLogic::CurrentState() const {
+    if (m_correcting)
+        return State::Correcting;
     if (m_nRemaining < 0)
         return State::Finished;
     return m_nRemaining == m_wTotal ? State::NameEntry : State::Answering;
 }
 
 void DrillLogic::OnCancel() {
+    // A drill whose last answer is in is ranked first: a restart never loses it.
+    RankSavedDrill();
     if (m_nRemaining > 0 && !m_view.AskYesNo(LoadString(IDS_RESTART)))
         return;
+    if (m_correcting) {
+        m_correcting = false;
+        m_view.HideCorrection();
+    }
     m_view.FocusAnswer(false);
     m_nRemaining = 0;
     for (const int32_t p : ProblemsOfMask(m_app.m_wSelected))
@@ -110,6 +76,9 @@ void DrillLogic::OnOK() {
     case State::Answering:
         TakeAnswer();
         break;
+    case State::Correcting:
+        EndCorrection();
+        break;
     case State::Finished:
         break;
     }
@@ -118,9 +87,55 @@ void DrillLogic::OnOK() {
 void DrillLogic::OnSelectTable(int32_t table) {
     if (table < 1 || table > 10)
         return;
+    RankSavedDrill();
     m_app.m_wSelected = static_cast<uint16_t>(m_app.m_wSelected ^ (1u << (table - 1)));
     m_nRemaining = 0;
     OnCancel();
+}
+
+void DrillLogic::OnChooseTables(uint16_t mask) {
+    if (mask == m_app.m_wSelected || !MayLeaveDrill())
+        return;
+    m_app.m_wSelected = mask;
+    m_nRemaining = 0;
+    OnCancel();
+}
+
+void DrillLogic::OnSelectOperation(int32_t operation, IOperationSwitch* operationSwitch) {
+    if (operation == m_app.m_nOperation || operation < 0 || operation >= kOperationCount ||
+        !MayLeaveDrill())
+        return;
+    if (operationSwitch)
+        operationSwitch->SwitchOperation(operation);
+    else
+        m_app.m_nOperation = operation;
+    m_nRemaining = 0;
+    OnCancel();
+}
+
+void DrillLogic::OnLayoutChanged(bool hasOperatorArea) {
+    m_hasOperatorArea = hasOperatorArea;
+    // At the name entry the areas are empty; otherwise they show the current (or, once the
+    // drill is finished, the last) problem.
+    if (CurrentState() == State::NameEntry)
+        return;
+    const ProblemDescription d = DescribeProblem(m_nCurrent, m_app.m_nOperation);
+    if (m_hasOperatorArea) {
+        m_view.SetProblemText(NumberText(d.first));
+        m_view.SetOperatorText(d.operatorText);
+    } else {
+        m_view.SetProblemText(WideProblemText(d));
+    }
+}
+
+// A drill is under way from the accepted name to its last answer: leaving it asks first. A
+// drill whose last answer is in is ranked before anything else happens.
+bool DrillLogic::MayLeaveDrill() {
+    RankSavedDrill();
+    const State state = CurrentState();
+    if (state != State::Answering && state != State::Correcting)
+        return true;
+    return m_view.AskYesNo(LoadString(IDS_RESTART));
 }
 
 void DrillLogic::AcceptName() {
@@ -134,6 +149,7 @@ void DrillLogic::AcceptName() {
         return;
     }
     m_dwStartTime = m_clock.TickCount();
+    m_pausedMs = 0;
     m_view.SetAnswerFont(AnswerFont::Problem);
     DrawNextProblem();
 }
@@ -157,15 +173,46 @@ void DrillLogic::TakeAnswer() {
     }
     m_nAnswer = parsed.value;
     CAnswerInfo& record = m_aAnswers[static_cast<size_t>(m_nCurrent)];
-    record.m_dwTime = m_clock.TickCount() + 1 - m_dwShownTime;
-    if (m_nAnswer != m_nExpected) {
+    const uint32_t now = m_clock.TickCount();
+    record.m_dwTime = now + 1 - m_dwShownTime;
+    const bool wrong = m_nAnswer != m_nExpected;
+    if (wrong) {
         ++m_nWrongCount;
         record.m_nWrong = m_nAnswer;
+    }
+    if (wrong && m_app.m_showCorrection) {
+        // The pause runs from the answer's own instant, so nothing of showing the correction
+        // counts in the score. After the last answer the log is written at once, whatever
+        // happens during the correction; the ranking waits for its end.
+        m_correcting = true;
+        m_correctionStart = now;
+        if (m_nRemaining == 0)
+            SaveDrill();
+        m_view.SetStatusText(StatusText(m_nRemaining, now - m_dwStartTime - m_pausedMs));
+        m_view.ShowCorrection(FactText(DescribeProblem(m_nCurrent, m_app.m_nOperation)));
+        return;
     }
     if (m_nRemaining == 0)
         Finish();
     else
         DrawNextProblem();
+}
+
+void DrillLogic::EndCorrection() {
+    if (!m_correcting)
+        return;
+    m_correcting = false;
+    m_pausedMs += m_clock.TickCount() - m_correctionStart;
+    m_view.HideCorrection();
+    if (m_drillSaved)
+        RankDrill();
+    else
+        DrawNextProblem();
+}
+
+void DrillLogic::RankSavedDrill() {
+    if (m_drillSaved)
+        EndCorrection();
 }
 
 void DrillLogic::DrawNextProblem() {
@@ -183,7 +230,7 @@ void DrillLogic::DrawNextProblem() {
     } else {
         m_view.SetProblemText(WideProblemText(d));
     }
-    m_view.SetStatusText(StatusText(m_nRemaining, m_clock.TickCount() - m_dwStartTime));
+    m_view.SetStatusText(StatusText(m_nRemaining, Elapsed()));
     m_view.SetAnswerText({});
     m_view.FocusAnswer(false);
     m_view.ShowNow();
@@ -191,7 +238,12 @@ void DrillLogic::DrawNextProblem() {
 }
 
 void DrillLogic::Finish() {
-    const uint32_t elapsed = m_clock.TickCount() - m_dwStartTime;
+    SaveDrill();
+    RankDrill();
+}
+
+void DrillLogic::SaveDrill() {
+    m_elapsed = Elapsed();
     int32_t wrong = 0;
     for (const CAnswerInfo& record : m_aAnswers)
         if (record.m_nWrong != CAnswerInfo::kNoWrongAnswer)
@@ -199,11 +251,21 @@ void DrillLogic::Finish() {
     m_view.SaveResults(m_strName, m_aAnswers);
     // In 64 bits, then clamped: a drill left open for weeks must not wrap round to a score that
     // ranks first.
-    const int64_t total = int64_t{elapsed} + int64_t{wrong} * kWrongPenaltyMs;
-    const auto score = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
-    m_view.RunHallOfFame(m_strName, score);
-    m_view.SetStatusText(StatusText(0, elapsed) + LoadString(IDS_PLAY_AGAIN));
+    const int64_t total = int64_t{m_elapsed} + int64_t{wrong} * kWrongPenaltyMs;
+    m_score = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+    m_drillSaved = true;
+}
+
+void DrillLogic::RankDrill() {
+    m_drillSaved = false;
+    m_view.RunHallOfFame(m_strName, m_score);
+    m_view.SetStatusText(StatusText(0, m_elapsed) + LoadString(IDS_PLAY_AGAIN));
     m_nRemaining = -1;
+}
+
+// Milliseconds since the accepted name, less the time corrections were on screen.
+uint32_t DrillLogic::Elapsed() {
+    return m_clock.TickCount() - m_dwStartTime - m_pausedMs;
 }
 
 std::string DrillLogic::StatusText(int32_t remaining, uint32_t elapsedMs) const {

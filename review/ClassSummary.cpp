@@ -8,17 +8,6 @@ namespace pelmora {
 
 namespace {
 
-double MedianOf(std::vector<double>& values) {
-    if (values.empty())
-        return std::nan("");
-    const size_t mid = values.size() / 2;
-    std::nth_element(values.begin(), values.begin() + mid, values.end());
-    const double upper = values[mid];
-    if (values.size() % 2)
-        return upper;
-    return (*std::max_element(values.begin(), values.begin() + mid) + upper) / 2;
-}
-
 std::chrono::sys_days Day(int32_t date) {
     using namespace std::chrono;
     return sys_days(year(date / 10000) / month(static_cast<unsigned>(date / 100 % 100)) /
@@ -76,7 +65,7 @@ ClassSummary SummarizeClass(const Progress& progress, int32_t operation) {
                         if (!a.wrong)
                             ms.push_back(a.ms);
                 }
-                table.median = MedianSeconds(ms);
+                table.median = MedianOf(ms) / 1000.0; // NaN stays NaN
             }
         } else {
             for (ClassTable& table : row.tables)

@@ -14,6 +14,7 @@
 
 #include "review/PaceScale.h"
 #include "review/ProgressText.h"
+#include "review/ProgressWindowText.h"
 
 namespace pelmora {
 

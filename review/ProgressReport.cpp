@@ -16,6 +16,7 @@
 #include "review/FactMapView.h"
 #include "review/PaceScale.h"
 #include "review/ProgressText.h"
+#include "review/ProgressWindowText.h"
 
 namespace pelmora {
 

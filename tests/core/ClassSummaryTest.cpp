@@ -6,7 +6,7 @@
 #include "results/ResultsLog.h"
 #include "review/ClassSummary.h"
 #include "tests/support/TempDir.h"
-#include "tools/ClassReport.h"
+#include "tools/ClassOutput.h"
 #include "tools/Review.h"
 
 namespace pelmora {

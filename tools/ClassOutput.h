@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "review/ClassSummary.h"
+#include "review/ProgressBuilder.h"
 
 namespace pelmora {
 
@@ -29,10 +30,9 @@ inline constexpr std::string_view kClassCsvHeader =
 std::string ClassCsv(const Progress& progress, const ClassSummary& summary);
 
 // --class: the class of each operation asked for (every one somebody drilled when operations
-// is empty), as text or CSV, appended to out. Returns what is missing, one complaint each: a
+// are given), as text or CSV, appended to out. Returns what is missing, one complaint each: a
 // pupil named who drilled none of them, an operation asked for that nobody drilled.
-std::vector<std::string> AppendClass(const Progress& progress,
-                                     const std::vector<std::string>& names,
-                                     std::string_view operations, bool csv, std::string& out);
+std::vector<std::string> AppendClass(const Progress& progress, const ProgressFilter& filter,
+                                     bool csv, std::string& out);
 
 } // namespace pelmora

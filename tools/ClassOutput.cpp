@@ -1,4 +1,4 @@
-#include "tools/ClassReport.h"
+#include "tools/ClassOutput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,13 +157,15 @@ std::string ClassCsv(const Progress& progress, const ClassSummary& summary) {
     return out;
 }
 
-std::vector<std::string> AppendClass(const Progress& progress,
-                                     const std::vector<std::string>& names,
-                                     std::string_view operations, bool csv, std::string& out) {
+std::vector<std::string> AppendClass(const Progress& progress, const ProgressFilter& filter,
+                                     bool csv, std::string& out) {
+    const std::vector<std::string>& names = filter.names;
+    const std::vector<int32_t>& operations = filter.operations;
     std::vector<std::string> missing;
     std::vector<int32_t> asked;
     for (int32_t op = 0; op < kOperationCount; ++op)
-        if (operations.empty() || operations.find(OperationLetter(op)) != std::string_view::npos)
+        if (operations.empty() ||
+            std::find(operations.begin(), operations.end(), op) != operations.end())
             asked.push_back(op);
     std::vector<ClassSummary> classes;
     for (const int32_t op : asked) {
