@@ -262,7 +262,8 @@ TEST(DrillLogic, NamesAcceptedAndRefused) {
         {"musical begin beam", "a\U0001D173b"},
         {"variation selector", "a\uFE0Fb"},
         {"Hangul filler", "\u3164"},
-        {"an encoded surrogate", "a\xED\xA0\x80b"},
+        {"an encoded surrogate", "a\xED\xA0\x80"
+                                 "b"},
     };
     for (const auto& c : refused) {
         Drill d(1);

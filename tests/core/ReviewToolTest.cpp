@@ -4,6 +4,11 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <streambuf>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
@@ -11,6 +16,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 #include "tools/Escape.h"
+#include "tools/FdOutput.h"
 #include "tools/HallOfFameOutput.h"
 #include "tools/ProgressOutput.h"
 #include "tools/Review.h"
@@ -310,6 +316,84 @@ TEST(ReviewTool, OutputStreamsFileByFile) {
     ASSERT_NE(error, std::string::npos);
     EXPECT_EQ(text.find(a + "\n"), 0u);
     EXPECT_NE(text.find(a + "\n", error), std::string::npos) << "the second block follows";
+}
+
+// Every mode's output is checked to the end: a full disk, a write cut short or a closed pipe
+// is never a success.
+class FullAfter : public std::streambuf {
+public:
+    explicit FullAfter(size_t room) : m_room(room) {}
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (traits_type::eq_int_type(ch, traits_type::eof()) || m_room == 0)
+            return traits_type::eof();
+        --m_room;
+        return ch;
+    }
+
+private:
+    size_t m_room;
+};
+
+TEST(ReviewTool, OutputThatCannotBeWrittenFails) {
+    TempDir tmp;
+    WriteLog(tmp, "20261001 090000 M Anna.log", 1);
+    WriteLog(tmp, "20261008 090000 M Anna.log", 1);
+    const std::vector<std::vector<std::string>> runs = {
+        {tmp.Path("")},
+        {"--csv", tmp.Path("")},
+        {"--progress", tmp.Path("")},
+        {"--progress", "--csv", tmp.Path("")},
+        {"--facts", tmp.Path("")},
+        {"--help"},
+    };
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args.front());
+        std::ostringstream whole, err;
+        ASSERT_EQ(RunReview(args, whole, err), 0);
+        ASSERT_GT(whole.str().size(), 40u);
+        {
+            // The disk is full from the start.
+            const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            FdOutputBuffer buffer(fd);
+            std::ostream out(&buffer);
+            std::ostringstream complaint;
+            EXPECT_EQ(RunReview(args, out, complaint), 1);
+            EXPECT_EQ(complaint.str(),
+                      "pelmora-review: standard output: No space left on device\n");
+            ::close(fd);
+        }
+        {
+            // Cut in the middle: a short write of a stream whose cause is unknown.
+            FullAfter cut(whole.str().size() / 2);
+            std::ostream out(&cut);
+            std::ostringstream complaint;
+            EXPECT_EQ(RunReview(args, out, complaint), 1);
+            EXPECT_EQ(complaint.str(), "pelmora-review: standard output: could not be written\n");
+        }
+        {
+            // The reader went away (| head -1 with SIGPIPE ignored): no word, but no success.
+            int ends[2];
+            ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+            ::close(ends[0]);
+            struct sigaction ignore = {}, before = {};
+            ignore.sa_handler = SIG_IGN;
+            ::sigaction(SIGPIPE, &ignore, &before);
+            std::ostringstream complaint;
+            int status;
+            {
+                FdOutputBuffer buffer(ends[1]);
+                std::ostream out(&buffer);
+                status = RunReview(args, out, complaint);
+            }
+            ::sigaction(SIGPIPE, &before, nullptr);
+            ::close(ends[1]);
+            EXPECT_NE(status, 0);
+            EXPECT_EQ(complaint.str(), "");
+        }
+    }
 }
 
 TEST(ReviewTool, DamagedLogsAreNamed) {
