@@ -186,6 +186,8 @@ TEST(ClassSummary, AgreesWithProgressAndTheFactMap) {
                        "3.000000,1,,0,,0,,0,,0,,0,,0,,0\n"
                        "Ben,M,1,2026-12-10,2026-12-10,1.901000,,,10,2,1.500000,2,,0,,0,,0,,0,,0,"
                        ",0,,0,,0,,0\n");
+    // --csv before --class asks for the same.
+    EXPECT_EQ(f.Run({"--csv", "--class", "--operation", "M", f.tmp.Path("")}), csv);
 }
 
 TEST(ClassSummary, ToolSaysWhatIsMissing) {
