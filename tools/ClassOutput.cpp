@@ -3,43 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 #include <vector>
 
+#include "platform/Utf8.h"
 #include "tools/Escape.h"
 
 namespace pelmora {
 
 namespace {
-
-struct Range {
-    char32_t first, last;
-};
-
-// Unicode's East Asian Wide and Fullwidth ranges, the emoji shown wide among them.
-constexpr Range kWide[] = {
-    {0x1100, 0x115F},   {0x231A, 0x231B},   {0x2329, 0x232A},   {0x23E9, 0x23EC},
-    {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
-    {0xA000, 0xA4CF},   {0xA960, 0xA97F},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},
-    {0xFE10, 0xFE19},   {0xFE30, 0xFE6F},   {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},
-    {0x16FE0, 0x18CFF}, {0x1B000, 0x1B2FF}, {0x1F300, 0x1F64F}, {0x1F680, 0x1F6FF},
-    {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
-};
-
-// Combining marks and characters that take no column of their own.
-constexpr Range kZero[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489},   {0x0591, 0x05BD}, {0x05BF, 0x05C7}, {0x0610, 0x061A},
-    {0x064B, 0x065F}, {0x0670, 0x0670},   {0x06D6, 0x06ED}, {0x0900, 0x0903}, {0x093A, 0x094F},
-    {0x0E31, 0x0E31}, {0x0E34, 0x0E3A},   {0x0E47, 0x0E4E}, {0x1160, 0x11FF}, {0x1AB0, 0x1AFF},
-    {0x1DC0, 0x1DFF}, {0x200B, 0x200F},   {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
-    {0xFEFF, 0xFEFF}, {0xE0100, 0xE01EF},
-};
-
-bool In(const Range* begin, const Range* end, char32_t cp) {
-    const Range* r =
-        std::upper_bound(begin, end, cp, [](char32_t c, const Range& x) { return c < x.first; });
-    return r != begin && cp <= std::prev(r)->last;
-}
 
 std::string Padded(std::string text, size_t width, bool right = false) {
     const size_t w = DisplayWidth(text);
@@ -83,22 +54,6 @@ std::string TableCell(const ClassTable& t) {
 }
 
 } // namespace
-
-size_t DisplayWidth(std::string_view utf8) {
-    size_t width = 0;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = length == 1 ? c : c & (0x7F >> length);
-        for (int k = 1; k < length && i + k < utf8.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += static_cast<size_t>(length);
-        if (In(std::begin(kZero), std::end(kZero), cp))
-            continue;
-        width += In(std::begin(kWide), std::end(kWide), cp) ? 2 : 1;
-    }
-    return width;
-}
 
 std::string ClassText(const Progress& progress, const ClassSummary& summary) {
     const OperationInfo& op = Operation(summary.operation);

@@ -1,6 +1,6 @@
 #pragma once
 // pelmora-review --class: the class at a glance (review/ClassSummary.h) as text, aligned by
-// the width a terminal gives each character, or as CSV.
+// the width a terminal gives each character (platform/Utf8.h), or as CSV.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +9,6 @@
 #include "review/ProgressBuilder.h"
 
 namespace pelmora {
-
-// The columns a terminal gives the text: 2 for East Asian wide and fullwidth characters, 0 for
-// combining marks and zero-width characters, 1 for every other character. Not the locale's
-// wcwidth: the output must not depend on the locale.
-size_t DisplayWidth(std::string_view utf8);
 
 // One operation's class as text: a title line, a line that reads the cells, the column heads,
 // then one row per pupil.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/Utf8.h"
 #include "results/ResultsLog.h"
 #include "review/ClassSummary.h"
 #include "tests/support/TempDir.h"
@@ -225,17 +226,7 @@ TEST(ClassSummary, ToolSaysWhatIsMissing) {
 }
 
 TEST(ClassSummary, NamesLineUpByTheirWidthOnATerminal) {
-    const struct {
-        const char* text;
-        size_t width;
-    } cases[] = {
-        {"Anna", 4},   {"Łukasz", 6},   {"Zoë", 3},    {"Zoe\u0308", 3}, // a combining diaeresis
-        {"王小明", 6}, {"ｱｲｳ", 3},      {"김민준", 6}, {"😀", 2},
-        {"", 0},       {"a\u200bb", 2}, // a zero-width space
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DisplayWidth(c.text), c.width) << c.text;
-
+    // A name in Chinese takes two columns a character (platform/Utf8.h); the rows still line up.
     ClassFixture f;
     f.Write("20261211 100000 M 王小明", BenDrill(), 1);
     const std::string text = f.Run({"--class", "--operation", "M", f.tmp.Path("")});
