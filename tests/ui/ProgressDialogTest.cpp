@@ -324,8 +324,10 @@ private slots:
         QVERIFY(dlg.Details()->text().startsWith(QStringLiteral("7 x 3 = 21\nasked 4 times")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("save"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("close"));
+        for (const char* next : {"print", "pdf", "close"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(next));
+        }
         QTest::keyClick(&dlg, Qt::Key_P, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.PupilBox()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
