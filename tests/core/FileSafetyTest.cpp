@@ -665,7 +665,10 @@ private:
         const std::string restore = m_old + "\n";
         const pid_t middle = ::fork();
         if (middle == 0) {
-            // The guard's parent ends at once: orphaned, it is no descendant of the test's.
+            // The guard's parent ends at once: orphaned, it is no descendant of the test's. Its
+            // new session is made before the guard exists, so that a kill of the test's process
+            // group, however soon, cannot reach the guard.
+            ::setsid();
             const pid_t guard = ::fork();
             if (guard == 0)
                 Guard(alive[0], alive[1], restore);
