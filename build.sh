@@ -16,6 +16,8 @@ TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format xvfb xauth)
 # The desktop's validators, groff for the manual pages and file for the staged-install test.
 TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
 TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
+# The drill measured from outside the program: Xlib with DAMAGE and XTest, on Xvfb with openbox.
+BENCH_PACKAGES=(bc time libx11-dev libxdamage-dev libxtst-dev openbox x11-utils)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -99,7 +101,7 @@ test)
     ;;
 bench)
     shift
-    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" bc time
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
     echo "== pelmora-review over 100,000 logs"
     bench/review-throughput.sh build-bench 100000 3
@@ -113,6 +115,10 @@ bench)
     }
     echo "== drill window on offscreen"
     QT_QPA_PLATFORM=offscreen drill_bench "$@"
+    echo "== the drill and the start-up from outside the program, through the X server"
+    # On PELMORA_BENCH_DISPLAY (Xvfb and openbox are started there if nothing answers), or on a
+    # free display of its own.
+    bench/outside.sh build-bench ${PELMORA_BENCH_DISPLAY:-}
     # On an X server: the current display, or one of its own.
     echo "== drill window on xcb"
     if [ -n "${DISPLAY:-}" ]; then
