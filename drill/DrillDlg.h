@@ -51,6 +51,7 @@ public:
 protected:
     void reject() override; // Esc: Restart, never a close
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -99,6 +100,7 @@ private:
     QPushButton* m_buttonRestart = nullptr;
     QFrame* m_lineTop = nullptr; // the black line along the top, in both layouts
     bool m_settlePending = false;
+    std::optional<KeyPress> m_enterPress;   // the Enter being handled, while it is
     std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults
 };
 

@@ -103,12 +103,16 @@ void DrillLogic::OnCancel() {
 }
 
 void DrillLogic::OnOK() {
+    OnOK(KeyPress{m_clock.Microseconds(), std::nullopt});
+}
+
+void DrillLogic::OnOK(const KeyPress& enter) {
     switch (CurrentState()) {
     case State::NameEntry:
-        AcceptName();
+        AcceptName(PressedUs(enter));
         break;
     case State::Answering:
-        TakeAnswer();
+        TakeAnswer(PressedUs(enter));
         break;
     case State::Finished:
         break;
@@ -123,7 +127,14 @@ void DrillLogic::OnSelectTable(int32_t table) {
     OnCancel();
 }
 
-void DrillLogic::AcceptName() {
+int64_t DrillLogic::PressedUs(const KeyPress& enter) const {
+    if (enter.stampMs)
+        if (const auto pressed = StampToMicroseconds(*enter.stampMs, enter.handledUs))
+            return *pressed;
+    return enter.handledUs;
+}
+
+void DrillLogic::AcceptName(int64_t pressedUs) {
     if (m_nRemaining == 0) {
         m_view.Tell(LoadString(IDS_SELECT_TABLES));
         return;
@@ -133,12 +144,13 @@ void DrillLogic::AcceptName() {
         m_view.Tell(LoadString(IDS_BAD_NAME));
         return;
     }
-    m_dwStartTime = m_clock.TickCount();
+    m_startUs = pressedUs;
+    m_dwStartTime = static_cast<uint32_t>(pressedUs / 1000);
     m_view.SetAnswerFont(AnswerFont::Problem);
-    DrawNextProblem();
+    DrawNextProblem(pressedUs);
 }
 
-void DrillLogic::TakeAnswer() {
+void DrillLogic::TakeAnswer(int64_t pressedUs) {
     const ParsedAnswer parsed = ParseAnswer(m_view.AnswerText());
     switch (parsed.kind) {
     case ParsedAnswer::Kind::Empty:
@@ -157,18 +169,20 @@ void DrillLogic::TakeAnswer() {
     }
     m_nAnswer = parsed.value;
     CAnswerInfo& record = m_aAnswers[static_cast<size_t>(m_nCurrent)];
-    record.m_dwTime = m_clock.TickCount() + 1 - m_dwShownTime;
+    // Stored as milliseconds plus one, modulo 2^32 as the tick count's differences were. An Enter
+    // that went down before the problem showed (typed ahead) took no time over it.
+    record.m_dwTime = static_cast<uint32_t>(RoundedMilliseconds(pressedUs - m_shownUs) + 1);
     if (m_nAnswer != m_nExpected) {
         ++m_nWrongCount;
         record.m_nWrong = m_nAnswer;
     }
     if (m_nRemaining == 0)
-        Finish();
+        Finish(pressedUs);
     else
-        DrawNextProblem();
+        DrawNextProblem(pressedUs);
 }
 
-void DrillLogic::DrawNextProblem() {
+void DrillLogic::DrawNextProblem(int64_t pressedUs) {
     const auto idx = static_cast<size_t>(m_random.Below(static_cast<uint32_t>(m_nRemaining)));
     const int32_t p = m_anPending[idx];
     m_nCurrent = p;
@@ -183,15 +197,17 @@ void DrillLogic::DrawNextProblem() {
     } else {
         m_view.SetProblemText(WideProblemText(d));
     }
-    m_view.SetStatusText(StatusText(m_nRemaining, m_clock.TickCount() - m_dwStartTime));
+    m_view.SetStatusText(StatusText(m_nRemaining, RoundedMilliseconds(pressedUs - m_startUs)));
     m_view.SetAnswerText({});
     m_view.FocusAnswer(false);
     m_view.ShowNow();
-    m_dwShownTime = m_clock.TickCount();
+    m_shownUs = m_clock.Microseconds();
+    m_dwShownTime = static_cast<uint32_t>(m_shownUs / 1000);
 }
 
-void DrillLogic::Finish() {
-    const uint32_t elapsed = m_clock.TickCount() - m_dwStartTime;
+void DrillLogic::Finish(int64_t pressedUs) {
+    // From the name's Enter to the last answer's, as the answers' times are taken.
+    const int64_t elapsed = RoundedMilliseconds(pressedUs - m_startUs);
     int32_t wrong = 0;
     for (const CAnswerInfo& record : m_aAnswers)
         if (record.m_nWrong != CAnswerInfo::kNoWrongAnswer)
@@ -199,16 +215,17 @@ void DrillLogic::Finish() {
     m_view.SaveResults(m_strName, m_aAnswers);
     // In 64 bits, then clamped: a drill left open for weeks must not wrap round to a score that
     // ranks first.
-    const int64_t total = int64_t{elapsed} + int64_t{wrong} * kWrongPenaltyMs;
+    const int64_t total = elapsed + int64_t{wrong} * kWrongPenaltyMs;
     const auto score = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
     m_view.RunHallOfFame(m_strName, score);
     m_view.SetStatusText(StatusText(0, elapsed) + LoadString(IDS_PLAY_AGAIN));
     m_nRemaining = -1;
 }
 
-std::string DrillLogic::StatusText(int32_t remaining, uint32_t elapsedMs) const {
+std::string DrillLogic::StatusText(int32_t remaining, int64_t elapsedMs) const {
     return FormatMessage(m_strStatusFormat,
-                         {remaining, m_nWrongCount, static_cast<int32_t>(elapsedMs / 1000)});
+                         {remaining, m_nWrongCount,
+                          static_cast<int32_t>(std::min<int64_t>(elapsedMs / 1000, INT32_MAX))});
 }
 
 } // namespace pelmora

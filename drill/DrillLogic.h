@@ -5,6 +5,7 @@
 // IRandom, so each state runs in a unit test.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -28,7 +29,8 @@ public:
     virtual void SetAnswerFont(AnswerFont font) = 0;
     virtual bool AskYesNo(const std::string& text) = 0; // true for Yes
     virtual void Tell(const std::string& text) = 0;
-    // Puts the new problem and status on screen now, before its time starts.
+    // Puts the new problem and status on screen now, and returns once the display has them: the
+    // problem's time starts when this returns.
     virtual void ShowNow() = 0;
     virtual void SaveResults(const std::string& name, const AnswerRecords& answers) = 0;
     virtual void RunHallOfFame(const std::string& name, int32_t score) = 0;
@@ -51,13 +53,23 @@ private:
     std::mt19937_64 m_engine;
 };
 
+// When the Enter that answers went down: the instant it was handled, on the drill's clock
+// (IClock::Microseconds), and the key event's stamp where the platform gives one on that clock's
+// milliseconds (an X server's, on the steady clock). Without a usable stamp the handling's instant
+// stands for the press.
+struct KeyPress {
+    int64_t handledUs = 0;
+    std::optional<uint32_t> stampMs;
+};
+
 class DrillLogic {
 public:
     DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& random,
                bool hasOperatorArea);
 
     void OnCancel();                   // Restart: the button, Esc, and the first opening
-    void OnOK();                       // Next: the button or Enter
+    void OnOK();                       // Next: the button or Enter, pressed now
+    void OnOK(const KeyPress& enter);  // the same, for the Enter given
     void OnSelectTable(int32_t table); // 1..10: flips its bit and restarts without a question
 
     enum class State { NameEntry, Answering, Finished };
@@ -75,13 +87,17 @@ public:
     int32_t m_nExpected = 0;
     std::string m_strName;
     uint32_t m_dwShownTime = 0;
+    // m_dwStartTime and m_dwShownTime in microseconds: the times are their differences, rounded.
+    int64_t m_startUs = 0;
+    int64_t m_shownUs = 0;
 
 private:
-    void AcceptName();
-    void TakeAnswer();
-    void DrawNextProblem();
-    void Finish();
-    std::string StatusText(int32_t remaining, uint32_t elapsedMs) const;
+    int64_t PressedUs(const KeyPress& enter) const;
+    void AcceptName(int64_t pressedUs);
+    void TakeAnswer(int64_t pressedUs);
+    void DrawNextProblem(int64_t pressedUs);
+    void Finish(int64_t pressedUs);
+    std::string StatusText(int32_t remaining, int64_t elapsedMs) const;
 
     AppState& m_app;
     IDrillView& m_view;
