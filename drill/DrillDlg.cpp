@@ -315,19 +315,19 @@ void CDrillDlg::Tell(const std::string& text) {
     ShowMessage(this, text, MessageButtons::Ok);
 }
 
-void CDrillDlg::ShowNow() {
+std::optional<int64_t> CDrillDlg::ShowNow() {
     // Paint the problem and the status now, so the response time starts when the pupil can see
     // them; one pass paints and flushes both, and the time starts once the display server has
     // their pixels. The emptied answer box follows with the next ordinary update, within the same
     // frame.
     if (!isVisible())
-        return;
+        return std::nullopt;
     QRegion changed = m_staticProblem->geometry();
     if (m_staticOperator)
         changed += m_staticOperator->geometry();
     changed += m_staticStatus->geometry();
     m_client->repaint(changed);
-    SyncDisplay();
+    return SyncDisplay(*m_clock);
 }
 
 bool CDrillDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -69,7 +69,7 @@ private:
     void SetAnswerFont(AnswerFont font) override;
     bool AskYesNo(const std::string& text) override;
     void Tell(const std::string& text) override;
-    void ShowNow() override;
+    std::optional<int64_t> ShowNow() override;
     void SaveResults(const std::string& name, const AnswerRecords& answers) override;
     void RunHallOfFame(const std::string& name, int32_t score) override;
 

@@ -200,8 +200,8 @@ void DrillLogic::DrawNextProblem(int64_t pressedUs) {
     m_view.SetStatusText(StatusText(m_nRemaining, RoundedMilliseconds(pressedUs - m_startUs)));
     m_view.SetAnswerText({});
     m_view.FocusAnswer(false);
-    m_view.ShowNow();
-    m_shownUs = m_clock.Microseconds();
+    const std::optional<int64_t> shown = m_view.ShowNow();
+    m_shownUs = shown ? *shown : m_clock.Microseconds();
     m_dwShownTime = static_cast<uint32_t>(m_shownUs / 1000);
 }
 

@@ -30,8 +30,9 @@ public:
     virtual bool AskYesNo(const std::string& text) = 0; // true for Yes
     virtual void Tell(const std::string& text) = 0;
     // Puts the new problem and status on screen now, and returns once the display has them: the
-    // problem's time starts when this returns.
-    virtual void ShowNow() = 0;
+    // problem's time starts then, or at the instant returned (on the drill's clock) where the
+    // view knows better when the display took them.
+    virtual std::optional<int64_t> ShowNow() = 0;
     virtual void SaveResults(const std::string& name, const AnswerRecords& answers) = 0;
     virtual void RunHallOfFame(const std::string& name, int32_t score) = 0;
 };

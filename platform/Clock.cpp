@@ -24,8 +24,7 @@ std::optional<int64_t> StampToMicroseconds(uint32_t stampMs, int64_t handledUs) 
     if (age > kMaxStampAgeMs || age > handledMs)
         return std::nullopt;
     const int64_t begin = (handledMs - age) * 1000;
-    const int64_t end = std::min(begin + 1000, handledUs);
-    return begin + (end - begin) / 2;
+    return std::min(begin + 500, handledUs);
 }
 
 int64_t RoundedMilliseconds(int64_t us) {

@@ -42,8 +42,8 @@ constexpr uint32_t kMaxStampAgeMs = 60'000;
 // The instant, in a clock's microseconds, at which an event stamped stampMs happened, given the
 // instant handledUs at which the program handled it on that clock. The stamp is the clock's own
 // milliseconds truncated to 32 bits (an X server's event time on Linux is CLOCK_MONOTONIC's), so
-// the event happened within that millisecond and no later than it was handled: the middle of
-// what remains of that millisecond. nullopt for a stamp that cannot be of this clock: later than
+// the event happened within that millisecond: its middle, or the handling if that came sooner
+// (the event cannot have come later). nullopt for a stamp that cannot be of this clock: later than
 // handledUs, or more than kMaxStampAgeMs before it.
 std::optional<int64_t> StampToMicroseconds(uint32_t stampMs, int64_t handledUs);
 

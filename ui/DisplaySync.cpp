@@ -21,13 +21,18 @@ xcb_connection_t* XcbConnection() {
 
 } // namespace
 
-void SyncDisplay() {
+std::optional<int64_t> SyncDisplay(IClock& clock) {
     xcb_connection_t* connection = XcbConnection();
     if (!connection)
-        return;
-    // Waiting for the reply flushes Qt's requests ahead of this one; the server handles a
-    // client's requests in order.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        return std::nullopt;
+    // The server handles a client's requests in order: once the paint's are sent, it takes them
+    // before it answers this one.
+    const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(connection);
+    xcb_flush(connection);
+    const int64_t handedOver = clock.Microseconds();
+    std::free(xcb_get_input_focus_reply(connection, cookie, nullptr));
+    const int64_t answered = clock.Microseconds();
+    return handedOver + (answered - handedOver) / 2;
 }
 
 std::optional<uint32_t> ServerStamp(const QInputEvent& event) {

@@ -34,10 +34,11 @@ public:
         return yes;
     }
     void Tell(const std::string& t) override { messages.push_back(t); }
-    void ShowNow() override {
+    std::optional<int64_t> ShowNow() override {
         ++shown;
         if (onShow)
             onShow();
+        return shownAt;
     }
     void SaveResults(const std::string& n, const AnswerRecords& a) override {
         savedName = n;
@@ -57,7 +58,8 @@ public:
     std::deque<bool> yesNo;
     std::vector<std::string> questions, messages;
     int shown = 0;
-    std::function<void()> onShow; // what putting the problem on screen costs, say
+    std::function<void()> onShow;   // what putting the problem on screen costs, say
+    std::optional<int64_t> shownAt; // when the display took the problem, where the view knows
     int saves = 0;
     std::string savedName, fameName;
     AnswerRecords saved{};
@@ -423,6 +425,24 @@ TEST(DrillLogic, AnAnswersTimeRunsFromTheShownPixelsToTheEntersStamp) {
         d.AnswerWith(stamp);
         EXPECT_EQ(d.logic.m_aAnswers[static_cast<size_t>(problem)].m_dwTime, c.stored) << c.what;
     }
+}
+
+// Where the view knows when the display took the problem (the middle of its round trip to the X
+// server), the time starts then rather than when ShowNow returned.
+TEST(DrillLogic, TheTimeStartsWhenTheDisplayTookTheProblem) {
+    Drill d(1);
+    d.view.onShow = [&] {
+        d.clock.AdvanceMicroseconds(300);
+        d.view.shownAt = d.clock.Microseconds() - 120;
+    };
+    d.Type("pupil");
+    for (int k = 0; k < 10; ++k) {
+        // Enter 799.45 ms after ShowNow returned: 799.57 ms after the display took the problem.
+        d.clock.AdvanceMicroseconds(int64_t{799'450});
+        d.AnswerWith(std::nullopt);
+    }
+    for (int p = 0; p < 10; ++p)
+        EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 800u + 1) << p;
 }
 
 // The status line's seconds and the score run from the name's Enter to the last answer's, taken

@@ -12,7 +12,7 @@ namespace {
 
 // An X server stamps an event with its clock's milliseconds, truncated to 32 bits; the event
 // happened within that millisecond and no later than it was handled.
-TEST(Clock, AStampIsTheMiddleOfWhatRemainsOfItsMillisecond) {
+TEST(Clock, AStampIsTheMiddleOfItsMillisecondOrTheHandlingIfSooner) {
     constexpr int64_t kWrap = int64_t{1} << 32; // milliseconds
     struct Case {
         const char* what;
@@ -22,7 +22,8 @@ TEST(Clock, AStampIsTheMiddleOfWhatRemainsOfItsMillisecond) {
     };
     const Case cases[] = {
         {"handled 3.2 ms later", 5000, 5'003'200, 5'000'500},
-        {"handled within its millisecond", 5000, 5'000'300, 5'000'150},
+        {"handled in the first half of its millisecond", 5000, 5'000'300, 5'000'300},
+        {"handled in the second half", 5000, 5'000'800, 5'000'500},
         {"handled at its start", 5000, 5'000'000, 5'000'000},
         {"the oldest stamp taken", 5000, (5000 + int64_t{kMaxStampAgeMs}) * 1000 + 999, 5'000'500},
         {"older: another clock's", 5000, (5001 + int64_t{kMaxStampAgeMs}) * 1000, std::nullopt},
