@@ -55,7 +55,7 @@ run_fuzzers() {
     local seconds=${PELMORA_FUZZ_SECONDS:-30}
     local pids=() names=()
     for target in build-fuzz/fuzz/fuzz_*; do
-        [ -x "$target" ] || continue
+        [ -f "$target" ] && [ -x "$target" ] || continue # not the targets' _autogen folders
         local name work
         name=$(basename "$target")
         work=$(mktemp -d)

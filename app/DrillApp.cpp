@@ -21,6 +21,17 @@ QString Key(const std::string& entry) {
     return QStringLiteral("Settings/") + QString::fromStdString(entry);
 }
 
+// ShowCorrection: an administrator's file for every user, or the user's own, may set it; what
+// is neither true nor false (1 and 0, yes and no, on and off count) leaves it off.
+bool ShowCorrectionSetting(const QSettings& store) {
+    const QVariant value = store.value(QStringLiteral("Settings/ShowCorrection"));
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString word = value.toString().trimmed().toLower();
+    return word == QLatin1String("true") || word == QLatin1String("1") ||
+           word == QLatin1String("yes") || word == QLatin1String("on");
+}
+
 } // namespace
 
 void CDrillApp::LoadState(const std::string& commandLine, const std::string& programFolder) {
@@ -37,6 +48,7 @@ void CDrillApp::LoadState(const std::string& commandLine, const std::string& pro
     const int value = stored.toInt(&ok);
     // Bits 10 to 15 select nothing, so they must not name a list of their own either.
     m_state.m_wSelected = static_cast<uint16_t>(ok ? value : kAllTables) & kAllTables;
+    m_state.m_showCorrection = m_storedShowCorrection = ShowCorrectionSetting(Store());
 }
 
 void CDrillApp::InitInstance(const std::string& commandLine) {
@@ -49,6 +61,7 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
     if (!m_refusedSettings.empty())
         ShowMessage(nullptr, RefusedSettingsText(m_refusedSettings), MessageButtons::Ok);
     CDrillDlg dlg(m_state, m_layout);
+    dlg.SetOperationSwitch(this);
     dlg.DoModal();
 }
 
@@ -58,8 +71,21 @@ int CDrillApp::ExitInstance() {
     if (!m_refusedSettings.empty() && store.fileName().toStdString() == m_refusedSettings)
         return 0;
     store.setValue(Key(m_state.m_strSelectedEntry), int{m_state.m_wSelected});
+    // Written only when the pupil changed it, so an administrator's default keeps reaching
+    // every user who did not.
+    if (m_state.m_showCorrection != m_storedShowCorrection)
+        store.setValue(QStringLiteral("Settings/ShowCorrection"), m_state.m_showCorrection);
     store.sync(); // a failed write is not reported
     return 0;
+}
+
+void CDrillApp::SwitchOperation(int32_t operation) {
+    ExitInstance();
+    const Layout layout = m_layout;
+    const bool showCorrection = m_state.m_showCorrection;
+    LoadState(std::string(1, OperationLetter(operation)), m_state.m_strDirectory);
+    m_layout = layout;
+    m_state.m_showCorrection = showCorrection;
 }
 
 } // namespace pelmora

@@ -11,7 +11,7 @@ class QSettings;
 
 namespace pelmora {
 
-class CDrillApp {
+class CDrillApp final : public IOperationSwitch {
 public:
     // Everything up to running the window; exposed so tests can check start-up alone.
     void LoadState(const std::string& commandLine, const std::string& programFolder);
@@ -19,12 +19,18 @@ public:
     void InitInstance(const std::string& commandLine);
     // Stores the mask cut to its ten table bits; returns the exit code.
     int ExitInstance();
+    // The Operation menu: ExitInstance for the operation left, then LoadState for the letter of
+    // the one taken; the layout and the options of this run stay.
+    void SwitchOperation(int32_t operation) override;
 
     AppState m_state;
     Layout m_layout = Layout::Wide;
     // A settings file that is not UTF-8: the user is told at start, and the selection is not
     // stored into it, since Qt would write it back with its bytes replaced.
     std::string m_refusedSettings;
+
+private:
+    bool m_storedShowCorrection = false; // as read: the store is written only when it changed
 };
 
 } // namespace pelmora

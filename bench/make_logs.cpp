@@ -10,7 +10,6 @@
 #include <random>
 #include <string>
 
-#include "results/Operations.h"
 #include "results/ResultsLog.h"
 
 namespace {
@@ -59,11 +58,7 @@ int main(int argc, char** argv) {
             // Spread over four months, and at least seven minutes apart.
             local.tm_min += i * std::max(7, 4 * 30 * 24 * 60 / std::max(1, count));
             std::mktime(&local);
-            char stamp[80];
-            std::snprintf(stamp, sizeof stamp, "/%04d%02d%02d %02d%02d%02d %c ",
-                          local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                          local.tm_min, local.tm_sec, pelmora::OperationLetter(operation));
-            path = folder + stamp + PupilName(i % pupils);
+            path = pelmora::ResultsLogPath(folder, local, operation, PupilName(i % pupils));
         }
         FILE* f = std::fopen(path.c_str(), "wb");
         if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {

@@ -14,11 +14,21 @@ struct AppState {
     uint16_t m_wSelected = kAllTables; // bit n-1 = table n
     int32_t m_nOperation = kMultiplication;
     std::string m_resultsFolder{}; // chosen at start-up (results/Location.h); empty: the program's
+    bool m_showCorrection = false; // a wrong answer is followed by the right one (Settings)
 
     // The results folder, without a trailing '/': every reader and writer takes it from here.
     std::string ResultsFolder() const {
         return m_resultsFolder.empty() ? pelmora::ResultsFolder(m_strDirectory) : m_resultsFolder;
     }
+};
+
+// Takes another operation while the program runs: the application object stores the selection
+// of the operation it leaves and loads that of the one it takes, as an end of the program and a
+// new start with that operation's letter would.
+class IOperationSwitch {
+public:
+    virtual ~IOperationSwitch() = default;
+    virtual void SwitchOperation(int32_t operation) = 0;
 };
 
 } // namespace pelmora

@@ -1,5 +1,8 @@
 #include "drill/DrillDlg.h"
 
+#include <QAccessible>
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -9,7 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
+#include <QVBoxLayout>
 #include <cmath>
 #include <ctime>
 #include <utility>
@@ -33,8 +36,42 @@ namespace pelmora {
 
 namespace {
 
+// The window's own texts, in one place: the string table holds the messages. The texts beyond
+// the template's menu are English source texts for the translation to come.
+namespace text {
+constexpr const char* kSelect = "Select";
+constexpr const char* kDisplay = "Display";
+constexpr const char* kOperation = "Operation";
+constexpr const char* kProgramInformation = "Program Information...";
+constexpr const char* kHallOfFame = "Hall of Fame...";
+constexpr const char* kSavedResults = "Saved Results...";
+constexpr const char* kProgress = "Progress...";
+constexpr const char* kAllTables = "&All Tables";
+constexpr const char* kNoTables = "&No Tables";
+constexpr const char* kOnlyOneTable = "&Only One Table";
+constexpr const char* kLastDrill = "&Last Drill's Results...";
+constexpr const char* kShowCorrection = "Show the &Right Answer After a Mistake";
+constexpr const char* kCardLayout = "&Card Layout";
+constexpr const char* kCorrectionHeading = "The right answer is:";
+constexpr const char* kNext = "Next";
+constexpr const char* kRestart = "Restart";
+} // namespace text
+
+QString Text(const char* source) {
+    return QString::fromUtf8(source);
+}
+
 QString SelectItemText(int table) {
     return table == 1 ? QStringLiteral("1s table") : QStringLiteral("%1's table").arg(table);
+}
+
+// How often a correction whose time is up looks again whether the window over the drill has
+// gone.
+constexpr int kCorrectionRetryMs = 200;
+
+// The mask of a single table.
+uint16_t OnlyTable(int table) {
+    return static_cast<uint16_t>(1u << (table - 1));
 }
 
 // The final status has three lines; the template's 24 units hold three lines of its font only
@@ -66,7 +103,7 @@ ProblemLabel* ProblemText(QWidget* parent, const char* name) {
 } // namespace
 
 CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* random, QWidget* parent)
-    : QDialog(parent), m_app(app) {
+    : QDialog(parent), m_app(app), m_layout(layout) {
     if (!clock)
         m_ownClock = std::make_unique<SteadyClock>();
     m_clock = clock ? clock : m_ownClock.get();
@@ -81,8 +118,94 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
     setWindowIcon(icon);
     setFont(TemplateFont(8));
 
+    m_timerCorrection.setSingleShot(true);
+    m_timerCorrection.setTimerType(Qt::PreciseTimer); // a coarse one comes up to 5% early
+    connect(&m_timerCorrection, &QTimer::timeout, this, &CDrillDlg::OnCorrectionTimeout);
+
     BuildMenu();
+    BuildClient(layout);
+}
+
+CDrillDlg::~CDrillDlg() = default;
+
+void CDrillDlg::BuildMenu() {
+    m_menuBar = new QMenuBar(this);
+    m_menuSelect = m_menuBar->addMenu(Text(text::kSelect));
+    for (int table = 1; table <= 10; ++table) {
+        QAction* action = m_menuSelect->addAction(SelectItemText(table));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, table] { OnSelectTable(table); });
+        m_actionsTable[size_t(table - 1)] = action;
+    }
+    // The check marks show the mask each time the menu opens.
+    connect(m_menuSelect, &QMenu::aboutToShow, this, &CDrillDlg::OnUpdateSelectTable);
+    // A whole selection in one step: all, none, or one table alone (Ctrl+1 ... Ctrl+0).
+    m_menuSelect->addSeparator();
+    QAction* all = m_menuSelect->addAction(Text(text::kAllTables));
+    all->setObjectName(QStringLiteral("allTables"));
+    all->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    connect(all, &QAction::triggered, this, [this] { m_logic->OnChooseTables(kAllTables); });
+    QAction* none = m_menuSelect->addAction(Text(text::kNoTables));
+    none->setObjectName(QStringLiteral("noTables"));
+    connect(none, &QAction::triggered, this, [this] { m_logic->OnChooseTables(0); });
+    QMenu* only = m_menuSelect->addMenu(Text(text::kOnlyOneTable));
+    only->setObjectName(QStringLiteral("onlyOneTable"));
+    for (int table = 1; table <= 10; ++table) {
+        QAction* action = only->addAction(SelectItemText(table));
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + table % 10)));
+        connect(action, &QAction::triggered, this,
+                [this, table] { m_logic->OnChooseTables(OnlyTable(table)); });
+    }
+
+    m_menuDisplay = m_menuBar->addMenu(Text(text::kDisplay));
+    QAction* info = m_menuDisplay->addAction(Text(text::kProgramInformation));
+    connect(info, &QAction::triggered, this, &CDrillDlg::OnProgramInformation);
+    QAction* fame = m_menuDisplay->addAction(Text(text::kHallOfFame));
+    connect(fame, &QAction::triggered, this, &CDrillDlg::OnHallOfFame);
+    QAction* saved = m_menuDisplay->addAction(Text(text::kSavedResults));
+    connect(saved, &QAction::triggered, this, &CDrillDlg::OnSavedResults);
+    QAction* progress = m_menuDisplay->addAction(Text(text::kProgress));
+    connect(progress, &QAction::triggered, this, &CDrillDlg::OnProgress);
+    m_menuDisplay->addSeparator();
+    m_actionLastDrill = m_menuDisplay->addAction(Text(text::kLastDrill));
+    m_actionLastDrill->setObjectName(QStringLiteral("lastDrill"));
+    m_actionLastDrill->setEnabled(false); // until a drill has written its log
+    connect(m_actionLastDrill, &QAction::triggered, this, &CDrillDlg::OnLastDrillResults);
+    m_menuDisplay->addSeparator();
+    m_actionShowCorrection = m_menuDisplay->addAction(Text(text::kShowCorrection));
+    m_actionShowCorrection->setObjectName(QStringLiteral("showCorrection"));
+    m_actionShowCorrection->setCheckable(true);
+    connect(m_actionShowCorrection, &QAction::triggered, this, &CDrillDlg::OnShowCorrection);
+    connect(m_menuDisplay, &QMenu::aboutToShow, this, &CDrillDlg::OnUpdateDisplay);
+
+    // Beside Select and Display, which keep their places.
+    m_menuOperation = m_menuBar->addMenu(Text(text::kOperation));
+    m_groupOperation = new QActionGroup(this);
+    for (int32_t operation = 0; operation < kOperationCount; ++operation) {
+        const OperationInfo& info = Operation(operation);
+        QAction* action = m_menuOperation->addAction(
+            QString::fromUtf8(info.title.data(), qsizetype(info.title.size())));
+        action->setObjectName(QStringLiteral("operation") + QLatin1Char(info.letter));
+        action->setCheckable(true);
+        m_groupOperation->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, operation] { OnSelectOperation(operation); });
+        m_actionsOperation[size_t(operation)] = action;
+    }
+    m_menuOperation->addSeparator();
+    m_actionCardLayout = m_menuOperation->addAction(Text(text::kCardLayout));
+    m_actionCardLayout->setObjectName(QStringLiteral("cardLayout"));
+    m_actionCardLayout->setCheckable(true);
+    connect(m_actionCardLayout, &QAction::triggered, this, &CDrillDlg::OnCardLayout);
+    connect(m_menuOperation, &QMenu::aboutToShow, this, &CDrillDlg::OnUpdateOperation);
+    OnUpdateDisplay();
+    OnUpdateOperation();
+}
+
+// The client area of a layout, with the correction panel that covers its problem and answer.
+void CDrillDlg::BuildClient(Layout layout) {
     m_client = new QWidget(this);
+    m_staticOperator = nullptr;
     if (layout == Layout::Card)
         BuildCardLayout();
     else
@@ -99,32 +222,10 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
     connect(m_buttonRestart, &QPushButton::clicked, this, &CDrillDlg::OnCancel);
     for (QWidget* area :
          {static_cast<QWidget*>(m_staticProblem), static_cast<QWidget*>(m_staticOperator),
-          static_cast<QWidget*>(m_staticStatus), static_cast<QWidget*>(m_editAnswer)})
+          static_cast<QWidget*>(m_staticStatus), static_cast<QWidget*>(m_editAnswer),
+          static_cast<QWidget*>(m_panelCorrection)})
         if (area)
             area->installEventFilter(this);
-}
-
-CDrillDlg::~CDrillDlg() = default;
-
-void CDrillDlg::BuildMenu() {
-    m_menuBar = new QMenuBar(this);
-    m_menuSelect = m_menuBar->addMenu(QStringLiteral("Select"));
-    for (int table = 1; table <= 10; ++table) {
-        QAction* action = m_menuSelect->addAction(SelectItemText(table));
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, table] { OnSelectTable(table); });
-    }
-    // The check marks show the mask each time the menu opens.
-    connect(m_menuSelect, &QMenu::aboutToShow, this, &CDrillDlg::OnUpdateSelectTable);
-    m_menuDisplay = m_menuBar->addMenu(QStringLiteral("Display"));
-    QAction* info = m_menuDisplay->addAction(QStringLiteral("Program Information..."));
-    connect(info, &QAction::triggered, this, &CDrillDlg::OnProgramInformation);
-    QAction* fame = m_menuDisplay->addAction(QStringLiteral("Hall of Fame..."));
-    connect(fame, &QAction::triggered, this, &CDrillDlg::OnHallOfFame);
-    QAction* saved = m_menuDisplay->addAction(QStringLiteral("Saved Results..."));
-    connect(saved, &QAction::triggered, this, &CDrillDlg::OnSavedResults);
-    QAction* progress = m_menuDisplay->addAction(QStringLiteral("Progress..."));
-    connect(progress, &QAction::triggered, this, &CDrillDlg::OnProgress);
 }
 
 QFrame* CDrillDlg::BlackLine(int x, int y, int width, int height) {
@@ -147,11 +248,13 @@ void CDrillDlg::BuildWideLayout() {
     m_staticStatus = StaticText(m_client, Qt::AlignLeft, "status");
     du.Place(m_staticStatus, 4, 76, 344, 24);
     FitThreeLines(m_staticStatus);
-    m_buttonNext = new QPushButton(QStringLiteral("Next"), m_client);
+    m_buttonNext = new QPushButton(Text(text::kNext), m_client);
     du.Place(m_buttonNext, 352, 72, 50, 14);
-    m_buttonRestart = new QPushButton(QStringLiteral("Restart"), m_client);
+    m_buttonRestart = new QPushButton(Text(text::kRestart), m_client);
     du.Place(m_buttonRestart, 352, 88, 50, 14);
     m_lineTop = BlackLine(0, 0, 404, 1);
+    // Over the problem area and the answer box.
+    BuildCorrectionPanel(0, 4, 404, 64);
     m_client->resize(du.Size(408, 114));
 }
 
@@ -160,9 +263,9 @@ void CDrillDlg::BuildCardLayout() {
     m_editAnswer = new AnswerEdit(m_client);
     m_editAnswer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     du.Place(m_editAnswer, 8, 132, 176, 64);
-    m_buttonNext = new QPushButton(QStringLiteral("Next"), m_client);
+    m_buttonNext = new QPushButton(Text(text::kNext), m_client);
     du.Place(m_buttonNext, 8, 4, 50, 14);
-    m_buttonRestart = new QPushButton(QStringLiteral("Restart"), m_client);
+    m_buttonRestart = new QPushButton(Text(text::kRestart), m_client);
     du.Place(m_buttonRestart, 8, 20, 50, 14);
     m_staticOperator = ProblemText(m_client, "operator");
     du.Place(m_staticOperator, 28, 68, 156, 56);
@@ -174,7 +277,42 @@ void CDrillDlg::BuildCardLayout() {
     du.Place(m_staticStatus, 8, 204, 176, 24);
     FitThreeLines(m_staticStatus);
     m_lineTop = BlackLine(0, 0, 192, 1);
+    // Over the operator area and the answer box, below the problem's first number.
+    BuildCorrectionPanel(8, 68, 176, 128);
     m_client->resize(du.Size(196, 237));
+}
+
+// A pale card with a heading and the fact, above everything it covers; hidden until a wrong
+// answer is followed by its correction.
+void CDrillDlg::BuildCorrectionPanel(int x, int y, int width, int height) {
+    m_panelCorrection = new QFrame(m_client);
+    m_panelCorrection->setObjectName(QStringLiteral("correction"));
+    m_panelCorrection->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_panelCorrection->setLineWidth(2);
+    m_panelCorrection->setAutoFillBackground(true);
+    QPalette palette = m_panelCorrection->palette();
+    palette.setColor(QPalette::Window, QColor(0xFF, 0xF3, 0xC4));
+    palette.setColor(QPalette::WindowText, QColor(0x8A, 0x5A, 0x00)); // the frame
+    m_panelCorrection->setPalette(palette);
+    m_labelCorrectionHeading = new QLabel(Text(text::kCorrectionHeading), m_panelCorrection);
+    m_labelCorrectionHeading->setObjectName(QStringLiteral("correctionHeading"));
+    m_labelCorrectionFact = new QLabel(m_panelCorrection);
+    m_labelCorrectionFact->setObjectName(QStringLiteral("correctionFact"));
+    for (QLabel* label : {m_labelCorrectionHeading, m_labelCorrectionFact}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(text);
+    }
+    m_labelCorrectionHeading->setContentsMargins(0, 2, 0, 2); // room for its descenders
+    auto* column = new QVBoxLayout(m_panelCorrection);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(0);
+    column->addWidget(m_labelCorrectionHeading);
+    column->addWidget(m_labelCorrectionFact, 1);
+    DialogUnits(font()).Place(m_panelCorrection, x, y, width, height);
+    m_panelCorrection->hide();
 }
 
 void CDrillDlg::OnInitDialog() {
@@ -186,14 +324,8 @@ void CDrillDlg::OnInitDialog() {
     m_fontProblem = ArialWithCellHeight(96);
     m_fontName = ArialWithCellHeight(48);
     m_editAnswer->setFont(m_fontName);
-    m_staticProblem->setFont(m_fontProblem);
-    if (m_staticOperator)
-        m_staticOperator->setFont(m_fontProblem);
-
-    const int menuHeight = m_menuBar->sizeHint().height();
-    m_menuBar->setGeometry(0, 0, m_client->width(), menuHeight);
-    m_client->move(0, menuHeight);
-    setFixedSize(m_client->width(), m_client->height() + menuHeight);
+    ApplyFonts();
+    FitWindow();
     move(0, 0);
 
     IDrillView& view = *this;
@@ -203,9 +335,31 @@ void CDrillDlg::OnInitDialog() {
     m_editAnswer->setFocus();
 }
 
+// The areas' fonts, which the answer box's does not follow: it switches with the drill.
+void CDrillDlg::ApplyFonts() {
+    m_staticProblem->setFont(m_fontProblem);
+    if (m_staticOperator)
+        m_staticOperator->setFont(m_fontProblem);
+    QFont heading = TemplateFont(12);
+    heading.setBold(true);
+    m_labelCorrectionHeading->setFont(heading);
+    m_labelCorrectionFact->setFont(m_fontName);
+}
+
+void CDrillDlg::FitWindow() {
+    const int menuHeight = m_menuBar->sizeHint().height();
+    m_menuBar->setGeometry(0, 0, m_client->width(), menuHeight);
+    m_client->move(0, menuHeight);
+    setFixedSize(m_client->width(), m_client->height() + menuHeight);
+}
+
 int CDrillDlg::DoModal() {
     OnInitDialog();
-    return RunModal(*this);
+    const int result = RunModal(*this);
+    // Ended by a signal during the correction of a last answer: the drill is ranked all the
+    // same (the hall of fame's list is updated; no window opens any more).
+    m_logic->RankSavedDrill();
+    return result;
 }
 
 void CDrillDlg::OnOK() {
@@ -237,6 +391,8 @@ void CDrillDlg::reject() {
 void CDrillDlg::closeEvent(QCloseEvent* event) {
     // The clock of the problem on screen runs on while the question is open.
     if (ShowMessage(this, LoadString(IDS_QUIT), MessageButtons::YesNo)) {
+        // A drill whose last answer is in is ranked before the program ends.
+        m_logic->RankSavedDrill();
         event->accept();
         QDialog::done(QDialog::Accepted);
     } else {
@@ -245,13 +401,36 @@ void CDrillDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CDrillDlg::OnUpdateSelectTable() {
-    const QList<QAction*> items = m_menuSelect->actions();
-    for (int bit = 0; bit < items.size(); ++bit)
-        items[bit]->setChecked((m_app.m_wSelected >> bit) & 1u);
+    for (size_t bit = 0; bit < m_actionsTable.size(); ++bit)
+        m_actionsTable[bit]->setChecked((m_app.m_wSelected >> bit) & 1u);
 }
 
 void CDrillDlg::OnSelectTable(int table) {
     m_logic->OnSelectTable(table);
+}
+
+void CDrillDlg::OnUpdateDisplay() {
+    m_actionShowCorrection->setChecked(m_app.m_showCorrection);
+    m_actionLastDrill->setEnabled(!m_lastLog.empty());
+}
+
+void CDrillDlg::OnUpdateOperation() {
+    for (size_t operation = 0; operation < m_actionsOperation.size(); ++operation)
+        m_actionsOperation[operation]->setChecked(int32_t(operation) == m_app.m_nOperation);
+    m_actionCardLayout->setChecked(m_layout == Layout::Card);
+}
+
+void CDrillDlg::OnSelectOperation(int32_t operation) {
+    m_logic->OnSelectOperation(operation, m_operationSwitch);
+    OnUpdateOperation(); // a No to the question keeps the operation, and its mark
+}
+
+void CDrillDlg::OnCardLayout(bool card) {
+    RebuildLayout(card ? Layout::Card : Layout::Wide);
+}
+
+void CDrillDlg::OnShowCorrection(bool on) {
+    m_app.m_showCorrection = on;
 }
 
 void CDrillDlg::OnProgramInformation() {
@@ -273,6 +452,47 @@ void CDrillDlg::OnSavedResults() {
 void CDrillDlg::OnProgress() {
     ProgressDlg dlg(m_app, this);
     dlg.DoModal();
+}
+
+// The browser on the log the last drill wrote, selected, its answers listed at once.
+void CDrillDlg::OnLastDrillResults() {
+    if (m_lastLog.empty())
+        return;
+    const QString log = QString::fromStdString(m_lastLog);
+    CResultsFileDlg dlg(this);
+    dlg.setDirectory(QString::fromStdString(m_app.ResultsFolder()));
+    dlg.selectFile(log);
+    dlg.OnFileNameChange(log);
+    dlg.DoModal();
+}
+
+// The other layout's client area in place of this one, at the same place on the screen: the
+// drill goes on as it was, its texts, the answer being typed and its font carried over.
+void CDrillDlg::RebuildLayout(Layout layout) {
+    if (layout == m_layout)
+        return;
+    const QPoint at = pos();
+    const QString status = m_staticStatus->text();
+    const QString answer = m_editAnswer->text();
+    const QFont answerFont = m_editAnswer->font();
+    const std::string fact = m_correctionFact;
+    m_timerCorrection.stop(); // the correction gets its full time again in the new window
+    m_correctionFact.clear();
+    delete m_client;
+    m_layout = layout;
+    BuildClient(layout);
+    m_editAnswer->setFont(answerFont);
+    ApplyFonts();
+    m_editAnswer->setText(answer);
+    m_staticStatus->setText(status);
+    m_logic->OnLayoutChanged(m_staticOperator != nullptr);
+    if (!fact.empty())
+        ShowCorrection(fact);
+    FitWindow();
+    m_client->show();
+    move(at);
+    m_editAnswer->setFocus();
+    OnUpdateOperation();
 }
 
 void CDrillDlg::SetProblemText(const std::string& text) {
@@ -353,7 +573,12 @@ void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answer
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    m_saveError = WriteResultsLog(m_app.ResultsFolder(), m_app.m_nOperation, name, answers, local);
+    const std::string folder = m_app.ResultsFolder();
+    m_saveError = WriteResultsLog(folder, m_app.m_nOperation, name, answers, local);
+    // Only a log that is there can be shown as the last drill's.
+    m_lastLog =
+        m_saveError ? std::string() : ResultsLogPath(folder, local, m_app.m_nOperation, name);
+    m_actionLastDrill->setEnabled(!m_lastLog.empty());
     if (m_saveError)
         ShowMessage(this, m_saveError->Text(), MessageButtons::Ok);
 }
@@ -362,6 +587,43 @@ void CDrillDlg::RunHallOfFame(const std::string& name, int32_t score) {
     CHallOfFameDlg dlg(m_app, name, score, this);
     dlg.SetAlreadyTold(std::exchange(m_saveError, std::nullopt));
     dlg.DoModal();
+}
+
+void CDrillDlg::ShowCorrection(const std::string& fact) {
+    m_correctionFact = fact;
+    const QString shown = QString::fromStdString(fact);
+    // The fact fits the panel's width, inside its frame and margins.
+    const int room = m_panelCorrection->contentsRect().width() - 8;
+    m_labelCorrectionFact->setFont(ProblemLabel::FittingFont(m_fontName, shown, room));
+    m_labelCorrectionFact->setText(shown);
+    m_panelCorrection->setAccessibleName(m_labelCorrectionHeading->text() + QLatin1Char(' ') +
+                                         shown);
+    // Typing goes nowhere while the correction covers the answer box; Enter still ends it.
+    m_editAnswer->setReadOnly(true);
+    m_panelCorrection->raise();
+    m_panelCorrection->show();
+    // A screen reader announces it; the focus stays in the answer box.
+    QAccessibleEvent alert(m_panelCorrection, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    m_timerCorrection.start(int(kCorrectionShownMs));
+}
+
+// The correction's time is up. While a question or another window is open over the drill, the
+// next problem waits until it is closed: the pupil could not see it, nor answer it.
+void CDrillDlg::OnCorrectionTimeout() {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        m_timerCorrection.start(kCorrectionRetryMs);
+        return;
+    }
+    m_logic->EndCorrection();
+}
+
+void CDrillDlg::HideCorrection() {
+    m_timerCorrection.stop();
+    m_correctionFact.clear();
+    m_panelCorrection->hide();
+    m_editAnswer->setReadOnly(false);
 }
 
 } // namespace pelmora

@@ -6,7 +6,14 @@
 // the questions, and at the end of a drill writes the results log and runs the hall of fame.
 // Enter presses Next, Esc presses Restart; only the close box, Alt+F4 or the window menu's Close
 // ends the program, after "Do you really want to quit?".
+//
+// Beyond the two menus of the template, all of which change nothing until they are used: items
+// for all tables, none or a single one in Select; the drill just finished and the right answer
+// after a mistake in Display; and an Operation menu with the four operations and the card
+// layout, which rebuilds the window on the other layout in the same place.
 #include <QDialog>
+#include <QTimer>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -15,6 +22,8 @@
 #include "drill/Layout.h"
 #include "results/Errors.h"
 
+class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -41,12 +50,23 @@ public:
     DrillLogic& Logic() { return *m_logic; }
     QMenu* SelectMenu() const { return m_menuSelect; }
     QMenu* DisplayMenu() const { return m_menuDisplay; }
+    QMenu* OperationMenu() const { return m_menuOperation; }
+    Layout CurrentLayout() const { return m_layout; }
+    // The correction after a mistake, while it is on screen: its frame and the fact's label.
+    QFrame* CorrectionPanel() const { return m_panelCorrection; }
+    QLabel* CorrectionFact() const { return m_labelCorrectionFact; }
+
+    // Where another operation is taken (CDrillApp); without one only the operation changes.
+    void SetOperationSwitch(IOperationSwitch* operationSwitch) {
+        m_operationSwitch = operationSwitch;
+    }
 
     void OnSelectTable(int table);
     void OnProgramInformation();
     void OnHallOfFame();
     void OnSavedResults();
     void OnProgress();
+    void OnLastDrillResults();
 
 protected:
     void reject() override; // Esc: Restart, never a close
@@ -58,6 +78,12 @@ private:
     void OnOK();
     void OnCancel();
     void OnUpdateSelectTable();
+    void OnUpdateDisplay();
+    void OnUpdateOperation();
+    void OnSelectOperation(int32_t operation);
+    void OnCardLayout(bool card);
+    void OnShowCorrection(bool on);
+    void OnCorrectionTimeout();
 
     // IDrillView
     void SetProblemText(const std::string& text) override;
@@ -72,14 +98,23 @@ private:
     std::optional<int64_t> ShowNow() override;
     void SaveResults(const std::string& name, const AnswerRecords& answers) override;
     void RunHallOfFame(const std::string& name, int32_t score) override;
+    void ShowCorrection(const std::string& fact) override;
+    void HideCorrection() override;
 
     void BuildMenu();
+    void BuildClient(Layout layout);
     void BuildWideLayout();
     void BuildCardLayout();
+    void BuildCorrectionPanel(int x, int y, int width, int height);
+    void ApplyFonts();
+    void FitWindow();
+    void RebuildLayout(Layout layout);
     QFrame* BlackLine(int x, int y, int width, int height);
     void SettleDisplay();
 
     AppState& m_app;
+    Layout m_layout;
+    IOperationSwitch* m_operationSwitch = nullptr;
     std::unique_ptr<IClock> m_ownClock;
     std::unique_ptr<IRandom> m_ownRandom;
     IClock* m_clock;
@@ -91,6 +126,13 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_menuSelect = nullptr;
     QMenu* m_menuDisplay = nullptr;
+    QMenu* m_menuOperation = nullptr;
+    std::array<QAction*, 10> m_actionsTable{};
+    std::array<QAction*, 4> m_actionsOperation{};
+    QActionGroup* m_groupOperation = nullptr;
+    QAction* m_actionCardLayout = nullptr;
+    QAction* m_actionLastDrill = nullptr;
+    QAction* m_actionShowCorrection = nullptr;
     QWidget* m_client = nullptr;
     QLabel* m_staticStatus = nullptr;
     QLineEdit* m_editAnswer = nullptr;
@@ -99,6 +141,12 @@ private:
     QPushButton* m_buttonNext = nullptr;
     QPushButton* m_buttonRestart = nullptr;
     QFrame* m_lineTop = nullptr; // the black line along the top, in both layouts
+    QFrame* m_panelCorrection = nullptr;
+    QLabel* m_labelCorrectionHeading = nullptr;
+    QLabel* m_labelCorrectionFact = nullptr;
+    QTimer m_timerCorrection;
+    std::string m_correctionFact; // the fact on screen; empty when no correction is shown
+    std::string m_lastLog;        // the log the last drill wrote; empty before one is written
     bool m_settlePending = false;
     std::optional<KeyPress> m_enterPress;   // the Enter being handled, while it is
     std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults

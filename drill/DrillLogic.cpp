@@ -6,30 +6,13 @@
 #include "drill/AnswerParse.h"
 #include "drill/Problems.h"
 #include "platform/MessageFormat.h"
+#include "platform/Utf8.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
 
 namespace {
-
-// The next code point of UTF-8 text, or -1 for a byte that starts none.
-int32_t NextCodePoint(const std::string& text, size_t& i) {
-    const auto lead = static_cast<uint8_t>(text[i++]);
-    if (lead < 0x80)
-        return lead;
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4 || i + static_cast<size_t>(extra) > text.size())
-        return -1;
-    int32_t cp = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        const auto b = static_cast<uint8_t>(text[i++]);
-        if ((b & 0xC0) != 0x80)
-            return -1;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    return cp;
-}
 
 // Characters that cannot be seen or that turn the text around: a name holding them looks
 // like another name, and in a file name they hide what the name is.
@@ -63,9 +46,10 @@ bool IsAcceptableName(const std::string& name) {
     if (kResultsLogNameStart + name.size() > kMaxFileNameBytes)
         return false;
     for (size_t i = 0; i < name.size();) {
-        const int32_t cp = NextCodePoint(name, i);
-        if (cp < 0 || IsHiddenOrControl(cp))
+        const Utf8Char c = DecodeUtf8(name, i);
+        if (c.length == 0 || IsHiddenOrControl(static_cast<int32_t>(c.codePoint)))
             return false;
+        i += c.length;
     }
     return true;
 }
@@ -76,14 +60,22 @@ DrillLogic::DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& 
       m_random(random), m_hasOperatorArea(hasOperatorArea) {}
 
 DrillLogic::State DrillLogic::CurrentState() const {
+    if (m_correcting)
+        return State::Correcting;
     if (m_nRemaining < 0)
         return State::Finished;
     return m_nRemaining == m_wTotal ? State::NameEntry : State::Answering;
 }
 
 void DrillLogic::OnCancel() {
+    // A drill whose last answer is in is ranked first: a restart never loses it.
+    RankSavedDrill();
     if (m_nRemaining > 0 && !m_view.AskYesNo(LoadString(IDS_RESTART)))
         return;
+    if (m_correcting) {
+        m_correcting = false;
+        m_view.HideCorrection();
+    }
     m_view.FocusAnswer(false);
     m_nRemaining = 0;
     for (const int32_t p : ProblemsOfMask(m_app.m_wSelected))
@@ -114,6 +106,9 @@ void DrillLogic::OnOK(const KeyPress& enter) {
     case State::Answering:
         TakeAnswer(PressedUs(enter));
         break;
+    case State::Correcting:
+        EndCorrection(PressedUs(enter));
+        break;
     case State::Finished:
         break;
     }
@@ -122,9 +117,55 @@ void DrillLogic::OnOK(const KeyPress& enter) {
 void DrillLogic::OnSelectTable(int32_t table) {
     if (table < 1 || table > 10)
         return;
+    RankSavedDrill();
     m_app.m_wSelected = static_cast<uint16_t>(m_app.m_wSelected ^ (1u << (table - 1)));
     m_nRemaining = 0;
     OnCancel();
+}
+
+void DrillLogic::OnChooseTables(uint16_t mask) {
+    if (mask == m_app.m_wSelected || !MayLeaveDrill())
+        return;
+    m_app.m_wSelected = mask;
+    m_nRemaining = 0;
+    OnCancel();
+}
+
+void DrillLogic::OnSelectOperation(int32_t operation, IOperationSwitch* operationSwitch) {
+    if (operation == m_app.m_nOperation || operation < 0 || operation >= kOperationCount ||
+        !MayLeaveDrill())
+        return;
+    if (operationSwitch)
+        operationSwitch->SwitchOperation(operation);
+    else
+        m_app.m_nOperation = operation;
+    m_nRemaining = 0;
+    OnCancel();
+}
+
+void DrillLogic::OnLayoutChanged(bool hasOperatorArea) {
+    m_hasOperatorArea = hasOperatorArea;
+    // At the name entry the areas are empty; otherwise they show the current (or, once the
+    // drill is finished, the last) problem.
+    if (CurrentState() == State::NameEntry)
+        return;
+    const ProblemDescription d = DescribeProblem(m_nCurrent, m_app.m_nOperation);
+    if (m_hasOperatorArea) {
+        m_view.SetProblemText(NumberText(d.first));
+        m_view.SetOperatorText(d.operatorText);
+    } else {
+        m_view.SetProblemText(WideProblemText(d));
+    }
+}
+
+// A drill is under way from the accepted name to its last answer: leaving it asks first. A
+// drill whose last answer is in is ranked before anything else happens.
+bool DrillLogic::MayLeaveDrill() {
+    RankSavedDrill();
+    const State state = CurrentState();
+    if (state != State::Answering && state != State::Correcting)
+        return true;
+    return m_view.AskYesNo(LoadString(IDS_RESTART));
 }
 
 int64_t DrillLogic::PressedUs(const KeyPress& enter) const {
@@ -146,6 +187,7 @@ void DrillLogic::AcceptName(int64_t pressedUs) {
     }
     m_startUs = pressedUs;
     m_dwStartTime = static_cast<uint32_t>(pressedUs / 1000);
+    m_pausedUs = 0;
     m_view.SetAnswerFont(AnswerFont::Problem);
     DrawNextProblem(pressedUs);
 }
@@ -172,14 +214,48 @@ void DrillLogic::TakeAnswer(int64_t pressedUs) {
     // Stored as milliseconds plus one, modulo 2^32 as the tick count's differences were. An Enter
     // that went down before the problem showed (typed ahead) took no time over it.
     record.m_dwTime = static_cast<uint32_t>(RoundedMilliseconds(pressedUs - m_shownUs) + 1);
-    if (m_nAnswer != m_nExpected) {
+    const bool wrong = m_nAnswer != m_nExpected;
+    if (wrong) {
         ++m_nWrongCount;
         record.m_nWrong = m_nAnswer;
+    }
+    if (wrong && m_app.m_showCorrection) {
+        // The pause runs from the answer's own instant, so nothing of showing the correction
+        // counts in the score. After the last answer the log is written at once, whatever
+        // happens during the correction; the ranking waits for its end.
+        m_correcting = true;
+        m_correctionStartUs = pressedUs;
+        if (m_nRemaining == 0)
+            SaveDrill(pressedUs);
+        m_view.SetStatusText(StatusText(m_nRemaining, Elapsed(pressedUs)));
+        m_view.ShowCorrection(FactText(DescribeProblem(m_nCurrent, m_app.m_nOperation)));
+        return;
     }
     if (m_nRemaining == 0)
         Finish(pressedUs);
     else
         DrawNextProblem(pressedUs);
+}
+
+void DrillLogic::EndCorrection() {
+    EndCorrection(m_clock.Microseconds());
+}
+
+void DrillLogic::EndCorrection(int64_t endUs) {
+    if (!m_correcting)
+        return;
+    m_correcting = false;
+    m_pausedUs += std::max<int64_t>(0, endUs - m_correctionStartUs);
+    m_view.HideCorrection();
+    if (m_drillSaved)
+        RankDrill();
+    else
+        DrawNextProblem(endUs);
+}
+
+void DrillLogic::RankSavedDrill() {
+    if (m_drillSaved)
+        EndCorrection();
 }
 
 void DrillLogic::DrawNextProblem(int64_t pressedUs) {
@@ -197,7 +273,7 @@ void DrillLogic::DrawNextProblem(int64_t pressedUs) {
     } else {
         m_view.SetProblemText(WideProblemText(d));
     }
-    m_view.SetStatusText(StatusText(m_nRemaining, RoundedMilliseconds(pressedUs - m_startUs)));
+    m_view.SetStatusText(StatusText(m_nRemaining, Elapsed(pressedUs)));
     m_view.SetAnswerText({});
     m_view.FocusAnswer(false);
     const std::optional<int64_t> shown = m_view.ShowNow();
@@ -206,8 +282,12 @@ void DrillLogic::DrawNextProblem(int64_t pressedUs) {
 }
 
 void DrillLogic::Finish(int64_t pressedUs) {
-    // From the name's Enter to the last answer's, as the answers' times are taken.
-    const int64_t elapsed = RoundedMilliseconds(pressedUs - m_startUs);
+    SaveDrill(pressedUs);
+    RankDrill();
+}
+
+void DrillLogic::SaveDrill(int64_t pressedUs) {
+    m_elapsed = Elapsed(pressedUs);
     int32_t wrong = 0;
     for (const CAnswerInfo& record : m_aAnswers)
         if (record.m_nWrong != CAnswerInfo::kNoWrongAnswer)
@@ -215,11 +295,22 @@ void DrillLogic::Finish(int64_t pressedUs) {
     m_view.SaveResults(m_strName, m_aAnswers);
     // In 64 bits, then clamped: a drill left open for weeks must not wrap round to a score that
     // ranks first.
-    const int64_t total = elapsed + int64_t{wrong} * kWrongPenaltyMs;
-    const auto score = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
-    m_view.RunHallOfFame(m_strName, score);
-    m_view.SetStatusText(StatusText(0, elapsed) + LoadString(IDS_PLAY_AGAIN));
+    const int64_t total = m_elapsed + int64_t{wrong} * kWrongPenaltyMs;
+    m_score = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+    m_drillSaved = true;
+}
+
+void DrillLogic::RankDrill() {
+    m_drillSaved = false;
+    m_view.RunHallOfFame(m_strName, m_score);
+    m_view.SetStatusText(StatusText(0, m_elapsed) + LoadString(IDS_PLAY_AGAIN));
     m_nRemaining = -1;
+}
+
+// Milliseconds from the name's Enter to untilUs, less the time corrections were on screen; in 64
+// bits, so a drill left open past 49.7 days does not wrap round to a short one.
+int64_t DrillLogic::Elapsed(int64_t untilUs) const {
+    return RoundedMilliseconds(untilUs - m_startUs - m_pausedUs);
 }
 
 std::string DrillLogic::StatusText(int32_t remaining, int64_t elapsedMs) const {

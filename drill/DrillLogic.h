@@ -1,8 +1,9 @@
 #pragma once
 // The drill as a state machine, told without a window. Its state is read from m_nRemaining:
-// name entry (m_nRemaining == m_wTotal), answering (a problem on screen), finished (-1). Every
-// outside effect leaves through IDrillView, and time and chance come in through IClock and
-// IRandom, so each state runs in a unit test.
+// name entry (m_nRemaining == m_wTotal), answering (a problem on screen), finished (-1), and
+// from one flag of its own: correcting, while the right answer to a wrong one is shown (only
+// when AppState::m_showCorrection is on). Every outside effect leaves through IDrillView, and
+// time and chance come in through IClock and IRandom, so each state runs in a unit test.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -35,7 +36,14 @@ public:
     virtual std::optional<int64_t> ShowNow() = 0;
     virtual void SaveResults(const std::string& name, const AnswerRecords& answers) = 0;
     virtual void RunHallOfFame(const std::string& name, int32_t score) = 0;
+    // The right answer after a wrong one ("7 x 8 = 56"), shown over the problem and the answer
+    // box until HideCorrection. The view ends it with EndCorrection after kCorrectionShownMs.
+    virtual void ShowCorrection(const std::string& fact) = 0;
+    virtual void HideCorrection() = 0;
 };
+
+// How long a correction stays at most, unless Enter ends it first.
+inline constexpr uint32_t kCorrectionShownMs = 3000;
 
 class IRandom {
 public:
@@ -73,7 +81,23 @@ public:
     void OnOK(const KeyPress& enter);  // the same, for the Enter given
     void OnSelectTable(int32_t table); // 1..10: flips its bit and restarts without a question
 
-    enum class State { NameEntry, Answering, Finished };
+    // Another table mask at once (all tables, none, a single one): restarts at the name entry,
+    // after the restart question while a drill is under way; an unchanged mask does nothing.
+    void OnChooseTables(uint16_t mask);
+    // Another operation: the restart question while a drill is under way, then the switch
+    // (stores and loads the selections; without one only the operation changes) and a restart.
+    void OnSelectOperation(int32_t operation, IOperationSwitch* operationSwitch);
+    // The other layout's window: the problem on screen is shown again in it, nothing else
+    // changes (the clock of the problem runs on).
+    void OnLayoutChanged(bool hasOperatorArea);
+    // Ends the correction on screen: the next problem appears and its clock starts, or after
+    // the last answer the drill is ranked. Enter does the same.
+    void EndCorrection();
+    // Ranks a drill whose last answer is in while its correction is still on screen, as the
+    // correction's end would; the program calls it before it ends, so no drill goes unranked.
+    void RankSavedDrill();
+
+    enum class State { NameEntry, Answering, Correcting, Finished };
     State CurrentState() const;
 
     uint32_t m_dwStartTime = 0;
@@ -93,11 +117,17 @@ public:
     int64_t m_shownUs = 0;
 
 private:
+    // The instants below are the Enter's (or the correction's end), in microseconds.
     int64_t PressedUs(const KeyPress& enter) const;
     void AcceptName(int64_t pressedUs);
     void TakeAnswer(int64_t pressedUs);
+    void EndCorrection(int64_t endUs);
     void DrawNextProblem(int64_t pressedUs);
     void Finish(int64_t pressedUs);
+    void SaveDrill(int64_t pressedUs);
+    void RankDrill();
+    bool MayLeaveDrill();
+    int64_t Elapsed(int64_t untilUs) const;
     std::string StatusText(int32_t remaining, int64_t elapsedMs) const;
 
     AppState& m_app;
@@ -105,6 +135,12 @@ private:
     IClock& m_clock;
     IRandom& m_random;
     bool m_hasOperatorArea;
+    bool m_correcting = false;       // a correction is on screen
+    bool m_drillSaved = false;       // the last answer is in and the log written; ranking follows
+    int64_t m_correctionStartUs = 0; // the wrong answer's Enter the correction follows
+    int64_t m_pausedUs = 0;          // corrections' time in this drill, not counted in its score
+    int64_t m_elapsed = 0;           // milliseconds of the saved drill, for its ranking
+    int32_t m_score = 0;
 };
 
 // True when the name may stand in a file name: not empty, none of "/\<>|*?.: and the quote,

@@ -35,4 +35,8 @@ std::string WideProblemText(const ProblemDescription& d) {
     return NumberText(d.first) + " " + d.operatorText + "=";
 }
 
+std::string FactText(const ProblemDescription& d) {
+    return NumberText(d.first) + " " + d.operatorText + " = " + NumberText(d.expected);
+}
+
 } // namespace pelmora

@@ -24,5 +24,7 @@ std::vector<int32_t> ProblemsOfMask(uint16_t mask);
 std::string NumberText(int32_t n);
 // The wide layout's problem area: "7 x 3=".
 std::string WideProblemText(const ProblemDescription& d);
+// The whole fact with its answer, as the correction after a mistake shows it: "7 x 8 = 56".
+std::string FactText(const ProblemDescription& d);
 
 } // namespace pelmora

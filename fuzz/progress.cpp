@@ -1,9 +1,12 @@
 // Any bytes as a run of named logs: each part is a file name line followed by a log's bytes, the
-// parts split at "\n--\n". They go through the progress aggregate, its grid and its histories.
+// parts split at "\n--\n". They go through the progress builder's judgement of a file, the
+// aggregate, its grid and its histories.
+#include <string>
 #include <string_view>
 
 #include "results/ResultsLog.h"
-#include "review/Progress.h"
+#include "review/ProgressBuilder.h"
+#include "tools/ProgressOutput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace pelmora;
@@ -20,9 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             line == std::string_view::npos ? std::string_view() : part.substr(line + 1);
         MemorySource source({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
         const ResultsLogRead log = ParseResultsLog(source);
-        if (const auto parsed = ParseLogName(name);
-            parsed && log.status == ResultsLogRead::Status::Log)
-            builder.Add(*parsed, log.operation, log.records);
+        // Judged as a file given by its path: named as a log or not, a log or not.
+        builder.Add(std::string(name), log, false);
         at = end + 4;
     }
     const Progress progress = std::move(builder).Finish();

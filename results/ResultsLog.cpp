@@ -1,13 +1,11 @@
 #include "results/ResultsLog.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/File.h"
-#include "results/Operations.h"
 
 namespace pelmora {
 
@@ -17,11 +15,7 @@ std::string ResultsFolder(const std::string& directory) {
 
 std::string ResultsLogPath(const std::string& folder, const std::tm& local, int32_t operation,
                            const std::string& name) {
-    char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "/%04d%02d%02d %02d%02d%02d %c ", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  OperationLetter(operation));
-    return folder + stamp + name;
+    return folder + '/' + LogFileName(local, operation, name);
 }
 
 std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t operation) {
@@ -120,6 +114,28 @@ ResultsLogRead ReadResultsLog(const std::string& path) {
     }
     result.status = ResultsLogRead::Status::Damaged;
     return result;
+}
+
+std::optional<std::string> WhyNoAnswers(const ResultsLogRead& log, const std::string& path) {
+    using Status = ResultsLogRead::Status;
+    switch (log.status) {
+    case Status::CannotOpen:
+    case Status::Damaged: {
+        if (!log.error)
+            return "cannot be read";
+        ErrorReport report = *log.error;
+        if (report.fileName.empty())
+            report.fileName = path; // an archive error knows no file
+        return report.Text();
+    }
+    case Status::NotALog:
+        return "no results log";
+    case Status::NoRecords:
+        return "holds no answers";
+    case Status::Log:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace pelmora

@@ -7,6 +7,7 @@
 
 #include "results/AnswerInfo.h"
 #include "results/Errors.h"
+#include "results/LogName.h"
 
 namespace pelmora {
 
@@ -14,14 +15,10 @@ constexpr std::string_view kResultsLogSignature = "8AF65B21_E86C_11D4_9404_0010A
 constexpr uint16_t kResultsLogVersion = 2;
 constexpr size_t kResultsLogSize = 1443;
 
-// A log's file name is "YYYYMMDD HHMMSS L " and the name; a file name holds at most 255 bytes.
-constexpr size_t kResultsLogNameStart = 18;
-constexpr size_t kMaxFileNameBytes = 255;
-
 // The program folder (ending in '/') followed by "results".
 std::string ResultsFolder(const std::string& directory);
 // Paths below take the results folder itself, without a trailing '/' (results/Location.h
-// chooses it: beside the program is one of its places).
+// chooses it: beside the program is one of its places). The file is named by LogFileName.
 std::string ResultsLogPath(const std::string& folder, const std::tm& local, int32_t operation,
                            const std::string& name);
 
@@ -50,5 +47,9 @@ struct ResultsLogRead {
 
 ResultsLogRead ReadResultsLog(const std::string& path);
 ResultsLogRead ParseResultsLog(ByteSource& source);
+
+// What a reader says of a file read from path that shows no answers: the error (naming the
+// file), "no results log" or "holds no answers"; nullopt for a log with answers.
+std::optional<std::string> WhyNoAnswers(const ResultsLogRead& log, const std::string& path);
 
 } // namespace pelmora

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "review/FactMapView.h"
-#include "review/ProgressText.h"
+#include "review/ProgressWindowText.h"
 #include "review/Shapes.h"
 
 namespace pelmora {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "review/PaceScale.h"
-#include "review/ProgressText.h"
+#include "review/ProgressWindowText.h"
 #include "review/Shapes.h"
 
 namespace pelmora {

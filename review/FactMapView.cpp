@@ -9,7 +9,7 @@
 
 #include "review/FactLegend.h"
 #include "review/PaceScale.h"
-#include "review/ProgressText.h"
+#include "review/ProgressWindowText.h"
 #include "review/Shapes.h"
 
 namespace pelmora {

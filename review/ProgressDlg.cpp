@@ -10,8 +10,9 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
-#include "review/ProgressText.h"
+#include "review/ProgressWindowText.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 #include "ui/WindowFlags.h"
@@ -63,8 +64,16 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
 void ProgressDlg::ReadFolder(const std::string& folder) {
     m_folder = Text(folder);
     // No folder yet (no drill has finished) is no failure: there is just nothing to show.
-    if (QFileInfo(m_folder).isDir())
+    if (!QFileInfo(m_folder).isDir())
+        return;
+    // Reading can fail as a whole (no memory, no thread to be had): the window then says the
+    // folder could not be read, and the drill behind it goes on.
+    try {
         m_progress = ReadProgress({folder});
+    } catch (const std::exception& e) {
+        m_progress = {};
+        m_progress.failures.push_back({folder, std::string("could not be read: ") + e.what()});
+    }
 }
 
 // The pupil and the operation, the given operation first, then the others in their usual order.

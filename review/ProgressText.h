@@ -1,25 +1,22 @@
 #pragma once
-// The texts the progress window's parts share, as Qt strings.
-#include <QString>
+// The texts of progress that the window shows and pelmora-review prints alike.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "review/Progress.h"
-
 namespace pelmora {
 
-inline QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
+struct FactStats;
+struct Progress;
 
-// "1 drill", "45 drills"
-inline QString DrillsText(size_t n) {
-    return n == 1 ? QStringLiteral("1 drill") : QStringLiteral("%1 drills").arg(n);
-}
+// The problem as the drill asks it, with its answer: "7 x 8 = 56", "12 - 4 = 8".
+std::string FactText(int32_t p, int32_t operation);
+// Seconds with one decimal, "-" for NaN.
+std::string SecondsText(double seconds);
 
-// A drill's date, "2026-12-18"
-inline QString DateText(int64_t stamp) {
-    return Text(StampText(stamp).substr(0, 10));
-}
+// What a fact's tooltip tells: the fact, its counts, median, best, trend, and its latest
+// answers with their dates, newest last.
+std::string FactHistoryText(const Progress& progress, const FactStats& fact, int32_t p,
+                            int32_t operation, size_t answers = 10);
 
 } // namespace pelmora

@@ -12,8 +12,9 @@ namespace pelmora {
 // separators as \uHHHH. Everything else is kept as it is.
 std::string EscapeControls(std::string_view utf8);
 
-// A CSV field for free text: escaped as above, prefixed with ' when it starts like a spreadsheet
-// formula (=, +, -, @, tab, carriage return), and quoted when it holds a comma or a quote.
+// A CSV field for free text: escaped as above (so it starts with no tab or carriage return),
+// prefixed with ' when it starts like a spreadsheet formula (=, +, -, @), and quoted when it
+// holds a comma or a quote.
 std::string CsvTextField(std::string_view utf8);
 
 } // namespace pelmora

@@ -2,35 +2,18 @@
 // pelmora-review: reads results logs and hall of fame files for teachers and scripts. It never
 // creates or writes a file. Kept apart from main() so its output is tested as a function.
 //
-// The command line is parsed into ReviewOptions by a table of options (Review.cpp, kOptions):
-// a new option is one row there and, if it needs one, a member here. Options may stand
-// anywhere before "--"; a folder stands for the files of the mode's kind inside it.
+//   tools/ReviewOptions.h     the command line and its table of options
+//   tools/ReviewHelp.h        the usage lines and --help
+//   tools/ReportOutput.h      the plain report of a log
+//   tools/CsvOutput.h         --csv
+//   tools/HallOfFameOutput.h  --hall-of-fame
+//   tools/ProgressOutput.h    --progress and --facts
+//   tools/Escape.h            names and paths made inert for a terminal or a spreadsheet
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace pelmora {
-
-struct ReviewOptions {
-    enum class Mode { Report, Csv, HallOfFame, Progress, Facts };
-    Mode mode = Mode::Report;
-    std::string modeOption; // the option that chose the mode, for messages
-    bool help = false;
-    bool where = false; // print the results folder; it is also read when no path is given
-    std::vector<std::string> paths; // files and folders, in the order given
-    // --progress and --facts only: the pupils (as the file names spell them) and the
-    // operation letters to keep; empty keeps all.
-    std::vector<std::string> names;
-    std::string operations;
-    bool csv = false; // --progress --csv
-};
-
-struct ReviewArgs {
-    ReviewOptions options;
-    std::string error; // non-empty when the arguments are bad: the message, without usage
-};
-
-ReviewArgs ParseReviewArgs(const std::vector<std::string>& args);
 
 // Runs the command with argv[1..]. Each file's output is written to out as soon as it is made;
 // complaints go to err (out is flushed first, so the two stay in order on a terminal). Returns

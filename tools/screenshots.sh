@@ -37,11 +37,18 @@ unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 results=$work/pelmora/results
 
-# The server picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# The server picks a free display itself and tells its number, unless SCREENSHOT_DISPLAY names
+# one to use (a number, on a machine where each developer has their own).
+if [ -n "${SCREENSHOT_DISPLAY:-}" ]; then
+    echo "${SCREENSHOT_DISPLAY#:}" >"$work/display"
+    Xvfb ":${SCREENSHOT_DISPLAY#:}" -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
+else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+fi
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$work/display")
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
@@ -110,13 +117,17 @@ shot() { # NAME WINDOW...: the smallest rectangle that holds the windows' frames
     echo "$out/$name.png"
 }
 
-menu() { # TITLE_INDEX ITEM_INDEX: opens the menu bar's n-th menu, picks its m-th item
+open_menu() { # TITLE_INDEX: opens the menu bar's n-th menu
     local X Y WIDTH HEIGHT
     geometry "$main_window"
-    # The menu titles "Select" and "Display" stand at these offsets of the menu bar.
-    local offsets=(0 25 72)
+    # The menu titles "Select", "Display" and "Operation" stand at these offsets of the menu bar.
+    local offsets=(0 25 72 131)
     xdotool mousemove $((X + offsets[$1])) $((Y + 9)) click 1
     settle
+}
+
+menu() { # TITLE_INDEX ITEM_INDEX: opens the menu bar's n-th menu, picks its m-th item
+    open_menu "$1"
     for _ in $(seq "$2"); do xdotool key Down; done
     key Return
 }
@@ -248,4 +259,25 @@ start D
 say Anna
 key Return
 shot wide-division-10 "$main_window"
+quit
+
+# --- the right answer after a mistake, in both layouts, and the Operation menu ---------------
+settings MSelected=64 DSelected=8 ShowCorrection=true
+start M
+open_menu 3 # Operation, at the name entry
+shot operation-menu "$main_window"
+open_menu 3 # a second click on the title closes it
+say Anna
+key Return
+say 1 # wrong: no 7's-table answer is 1
+key Return
+shot wide-correction "$main_window"
+key Return # the next problem
+quit
+start D/s
+say Chloe
+key Return
+say 99
+key Return
+shot card-correction "$main_window"
 quit

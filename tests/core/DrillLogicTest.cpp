@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <deque>
 #include <functional>
 #include <set>
@@ -49,7 +50,14 @@ public:
         fameName = n;
         score = s;
         statusAtFame = status;
+        ++rankings;
     }
+    void ShowCorrection(const std::string& fact) override {
+        EXPECT_TRUE(correction.empty()) << "a correction over a correction";
+        correction = fact;
+        corrections.push_back(fact);
+    }
+    void HideCorrection() override { correction.clear(); }
 
     std::string problem, operatorText, answer, status, statusAtFame;
     int operatorWrites = 0;
@@ -61,6 +69,9 @@ public:
     std::function<void()> onShow;   // what putting the problem on screen costs, say
     std::optional<int64_t> shownAt; // when the display took the problem, where the view knows
     int saves = 0;
+    int rankings = 0;
+    std::string correction; // on screen now
+    std::vector<std::string> corrections;
     std::string savedName, fameName;
     AnswerRecords saved{};
     int32_t score = 0;
@@ -349,6 +360,324 @@ TEST(DrillLogic, ClockWrappingMidDrillStillTimesRight) {
         EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 1001u);
     EXPECT_EQ(d.view.score, 10000);
     EXPECT_NE(d.view.status.find("taken 10 seconds"), std::string::npos);
+}
+
+// The same answers at the same pace, in a drill with the correction off and in one with it on,
+// each correction looked at for a while and ended by Enter or by the timeout.
+struct Pace {
+    uint32_t ms;
+    bool wrong;
+};
+
+struct DrillOutcome {
+    AnswerRecords saved{};
+    int32_t score = 0;
+    std::string finalStatus, statusAtFame, savedName;
+    std::vector<std::string> statuses; // with each new problem
+    int saves = 0, rankings = 0;
+};
+
+DrillOutcome RunDrill(const std::vector<Pace>& pace, uint32_t start, bool correction,
+                      uint32_t pause, bool byEnter) {
+    Drill d(1 << 6 | 1 << 2, 1, false, start);
+    d.app.m_showCorrection = correction;
+    d.random.next = 3;
+    d.Type("Mo");
+    DrillOutcome out;
+    for (size_t k = 0; k < pace.size(); ++k) {
+        out.statuses.push_back(d.view.status);
+        const std::string expectedFact =
+            FactText(DescribeProblem(d.logic.m_nCurrent, d.app.m_nOperation));
+        d.random.next = static_cast<uint32_t>(k * 7 + 1);
+        d.Answer(pace[k].ms, pace[k].wrong ? std::optional<int32_t>(-3) : std::nullopt);
+        if (!correction || !pace[k].wrong) {
+            EXPECT_TRUE(d.view.correction.empty());
+            continue;
+        }
+        EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Correcting);
+        EXPECT_EQ(d.view.correction, expectedFact);
+        // The last answer's log is written at once; the ranking waits for the correction.
+        EXPECT_EQ(d.view.saves, k + 1 == pace.size() ? 1 : 0);
+        EXPECT_EQ(d.view.rankings, 0);
+        const int shown = d.view.shown;
+        d.clock.Advance(pause);
+        if (byEnter)
+            d.logic.OnOK(); // the wrong answer is still in the box: it is not taken again
+        else
+            d.logic.EndCorrection();
+        EXPECT_TRUE(d.view.correction.empty());
+        EXPECT_EQ(d.view.shown, k + 1 == pace.size() ? shown : shown + 1);
+    }
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Finished);
+    out.saved = d.view.saved;
+    out.score = d.view.score;
+    out.finalStatus = d.view.status;
+    out.statusAtFame = d.view.statusAtFame;
+    out.savedName = d.view.savedName;
+    out.saves = d.view.saves;
+    out.rankings = d.view.rankings;
+    return out;
+}
+
+TEST(DrillCorrection, RecordsAndScoreAreThoseOfTheDrillWithout) {
+    // Twenty answers: the first, three in a row, one alone and the last are wrong.
+    std::vector<Pace> pace;
+    for (int k = 0; k < 20; ++k)
+        pace.push_back({static_cast<uint32_t>(700 + 137 * k),
+                        k == 0 || (k >= 5 && k <= 7) || k == 12 || k == 19});
+    const struct {
+        const char* what;
+        uint32_t start, pause;
+        bool byEnter;
+    } cases[] = {
+        {"Enter at once", 5000, 0, true},
+        {"Enter after a moment", 5000, 1, true},
+        {"Enter just before the timeout", 5000, kCorrectionShownMs - 1, true},
+        {"the timeout", 5000, kCorrectionShownMs, false},
+        {"a timeout held up by a long paint", 5000, 65000, false},
+        {"a clock that wraps during a correction", 0xFFFFFFFFu - 13000, 2500, true},
+    };
+    for (const auto& c : cases) {
+        const DrillOutcome off = RunDrill(pace, c.start, false, 0, false);
+        const DrillOutcome on = RunDrill(pace, c.start, true, c.pause, c.byEnter);
+        for (size_t p = 0; p < kProblemCount; ++p) {
+            EXPECT_EQ(on.saved[p].m_dwTime, off.saved[p].m_dwTime) << c.what << " " << p;
+            EXPECT_EQ(on.saved[p].m_nWrong, off.saved[p].m_nWrong) << c.what << " " << p;
+            if (off.saved[p].m_dwTime != 0) {
+                EXPECT_EQ(on.saved[p].m_nOrder, off.saved[p].m_nOrder) << c.what << " " << p;
+            }
+        }
+        EXPECT_EQ(on.score, off.score) << c.what;
+        EXPECT_EQ(off.score, 14000 + 137 * 190 + 6 * 15000) << c.what;
+        EXPECT_EQ(on.statuses, off.statuses) << c.what << ": the seconds shown leave pauses out";
+        EXPECT_EQ(on.finalStatus, off.finalStatus) << c.what;
+        // The status counted the last mistake as its correction showed, the drill's time
+        // already that of the final status.
+        EXPECT_EQ(on.statusAtFame + "\nPress ESC to play again.", off.finalStatus) << c.what;
+        EXPECT_EQ(on.savedName, off.savedName);
+        EXPECT_EQ(on.saves, 1) << c.what;
+        EXPECT_EQ(on.rankings, 1) << c.what;
+    }
+}
+
+TEST(DrillCorrection, OffShowsNoneAndRightAnswersNever) {
+    Drill d(1 << 6);
+    d.Type("Mo");
+    d.Answer(500, 1);
+    EXPECT_TRUE(d.view.corrections.empty());
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Answering);
+    d.app.m_showCorrection = true; // from the next wrong answer on
+    d.Answer(500);
+    EXPECT_TRUE(d.view.corrections.empty());
+    const int32_t current = d.logic.m_nCurrent;
+    d.Answer(500, 1);
+    EXPECT_EQ(d.view.corrections,
+              std::vector<std::string>{FactText(DescribeProblem(current, kMultiplication))});
+    // "7 x 3 = 21", as the review lists a fact, with the status counting the mistake at once.
+    EXPECT_EQ(d.view.corrections[0], "7 x " + std::to_string(current % 10 + 1) + " = " +
+                                         std::to_string(7 * (current % 10 + 1)));
+    EXPECT_EQ(d.view.status,
+              "There are 7 problems left.  You made 2 mistakes.\r\nYou have taken 1 seconds.");
+    EXPECT_EQ(d.logic.m_aAnswers[static_cast<size_t>(current)].m_dwTime, 501u);
+    EXPECT_EQ(d.logic.m_aAnswers[static_cast<size_t>(current)].m_nWrong, 1);
+}
+
+TEST(DrillCorrection, WhatEachEventDoesWhileItIsShown) {
+    // Restart: the question while problems remain; No keeps the correction, Yes drops it.
+    {
+        Drill d(1);
+        d.app.m_showCorrection = true;
+        d.Type("Mo");
+        d.Answer(400, 0);
+        d.view.yesNo = {false, true};
+        d.logic.OnCancel();
+        EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Correcting);
+        EXPECT_FALSE(d.view.correction.empty());
+        d.logic.OnCancel();
+        EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry);
+        EXPECT_TRUE(d.view.correction.empty());
+        EXPECT_EQ(d.view.questions.size(), 2u);
+        d.logic.EndCorrection(); // a timeout that comes late changes nothing
+        EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry);
+        EXPECT_EQ(d.view.shown, 1);
+    }
+    // A table toggle restarts at once, without a question.
+    {
+        Drill d(1);
+        d.app.m_showCorrection = true;
+        d.Type("Mo");
+        d.Answer(400, 0);
+        d.logic.OnSelectTable(2);
+        EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry);
+        EXPECT_TRUE(d.view.correction.empty());
+        EXPECT_TRUE(d.view.questions.empty());
+        EXPECT_EQ(d.logic.m_wTotal, 20);
+    }
+    // After the last answer the drill is complete: whatever comes first ranks it, and only
+    // then does its own work.
+    const struct {
+        const char* what;
+        void (*event)(Drill&);
+        DrillLogic::State after;
+        uint16_t mask;
+        int32_t operation;
+    } last[] = {
+        {"Enter", [](Drill& d) { d.logic.OnOK(); }, DrillLogic::State::Finished, 1, 1},
+        {"the timeout", [](Drill& d) { d.logic.EndCorrection(); }, DrillLogic::State::Finished, 1,
+         1},
+        {"Esc", [](Drill& d) { d.logic.OnCancel(); }, DrillLogic::State::NameEntry, 1, 1},
+        {"a table toggle", [](Drill& d) { d.logic.OnSelectTable(2); }, DrillLogic::State::NameEntry,
+         3, 1},
+        {"no tables", [](Drill& d) { d.logic.OnChooseTables(0); }, DrillLogic::State::NameEntry, 0,
+         1},
+        {"another operation", [](Drill& d) { d.logic.OnSelectOperation(3, nullptr); },
+         DrillLogic::State::NameEntry, 1, 3},
+        {"the end of the program", [](Drill& d) { d.logic.RankSavedDrill(); },
+         DrillLogic::State::Finished, 1, 1},
+    };
+    for (const auto& c : last) {
+        Drill d(1);
+        d.app.m_showCorrection = true;
+        d.Type("Mo");
+        for (int k = 0; k < 9; ++k)
+            d.Answer(1000);
+        d.Answer(1000, 5);
+        EXPECT_EQ(d.view.saves, 1) << c.what;
+        EXPECT_EQ(d.view.rankings, 0) << c.what;
+        d.clock.Advance(1700);
+        c.event(d);
+        EXPECT_EQ(d.view.rankings, 1) << c.what;
+        EXPECT_EQ(d.view.score, 10000 + 15000) << c.what;
+        EXPECT_EQ(d.view.statusAtFame, "There are 0 problems left.  You made 1 mistakes.\r\n"
+                                       "You have taken 10 seconds.")
+            << c.what;
+        EXPECT_TRUE(d.view.correction.empty()) << c.what;
+        EXPECT_TRUE(d.view.questions.empty()) << c.what << ": the drill was no longer under way";
+        EXPECT_EQ(d.logic.CurrentState(), c.after) << c.what;
+        EXPECT_EQ(d.app.m_wSelected, c.mask) << c.what;
+        EXPECT_EQ(d.app.m_nOperation, c.operation) << c.what;
+        d.logic.RankSavedDrill();
+        EXPECT_EQ(d.view.rankings, 1) << c.what << ": ranked once";
+        EXPECT_EQ(d.view.saves, 1) << c.what;
+    }
+}
+
+class RecordingSwitch final : public IOperationSwitch {
+public:
+    explicit RecordingSwitch(AppState& app) : m_app(app) {}
+    void SwitchOperation(int32_t operation) override {
+        taken.push_back(operation);
+        m_app.m_nOperation = operation;
+        m_app.m_wSelected = 1 << 4; // the stored selection of the operation taken
+    }
+    std::vector<int32_t> taken;
+
+private:
+    AppState& m_app;
+};
+
+TEST(DrillLogic, AnotherOperationAsksOnlyWhileADrillIsUnderWay) {
+    Drill d(1 << 1);
+    RecordingSwitch store(d.app);
+    d.logic.OnSelectOperation(1, &store); // the operation it has: nothing
+    d.logic.OnSelectOperation(4, &store); // none such
+    EXPECT_TRUE(store.taken.empty());
+    // At the name entry: no question, though problems are pending.
+    d.logic.OnSelectOperation(0, &store);
+    EXPECT_TRUE(d.view.questions.empty());
+    EXPECT_EQ(store.taken, std::vector<int32_t>{0});
+    EXPECT_EQ(d.logic.m_wTotal, 10);
+    EXPECT_EQ(d.logic.m_anPending[0], 40); // the selection the switch loaded
+    // Under way, on its last problem too: the question; No keeps the drill as it was.
+    d.Type("Mo");
+    for (int k = 0; k < 9; ++k)
+        d.Answer(100);
+    const int32_t current = d.logic.m_nCurrent;
+    d.view.yesNo = {false};
+    d.logic.OnSelectOperation(2, &store);
+    EXPECT_EQ(d.view.questions, std::vector<std::string>{"Do you really want to restart?"});
+    EXPECT_EQ(store.taken.size(), 1u);
+    EXPECT_EQ(d.logic.m_nCurrent, current);
+    EXPECT_EQ(d.app.m_nOperation, 0);
+    d.view.yesNo = {true};
+    d.logic.OnSelectOperation(2, &store);
+    EXPECT_EQ(store.taken, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry);
+    EXPECT_EQ(d.view.status, "Type your name, and then press ENTER to start.");
+    EXPECT_EQ(d.view.font, AnswerFont::Name);
+    // Finished: no question. Without a switch only the operation changes.
+    d.Type("Mo");
+    for (int k = 0; k < 10; ++k)
+        d.Answer(100);
+    d.logic.OnSelectOperation(3, nullptr);
+    EXPECT_EQ(d.view.questions.size(), 2u);
+    EXPECT_EQ(d.app.m_nOperation, 3);
+    EXPECT_EQ(d.app.m_wSelected, 1 << 4);
+    d.Type("Mo");
+    EXPECT_EQ(d.view.problem, std::to_string(5 * (d.logic.m_nCurrent % 10 + 1)) + " ÷ 5=");
+}
+
+TEST(DrillLogic, WholeSelectionsAtOnce) {
+    const struct {
+        const char* what;
+        uint16_t before, chosen;
+        bool underWay, yes;
+        uint16_t after;
+        size_t questions;
+    } cases[] = {
+        {"all at the name entry", 1 << 3, kAllTables, false, false, kAllTables, 0},
+        {"one alone at the name entry", kAllTables, 1 << 6, false, false, 1 << 6, 0},
+        {"none at the name entry", 5, 0, false, false, 0, 0},
+        {"the same mask: nothing", 1 << 6, 1 << 6, true, false, 1 << 6, 0},
+        {"high bits go with all", 0x1403, kAllTables, false, false, kAllTables, 0},
+        {"one alone under way, No", kAllTables, 1 << 6, true, false, kAllTables, 1},
+        {"one alone under way, Yes", kAllTables, 1 << 6, true, true, 1 << 6, 1},
+    };
+    for (const auto& c : cases) {
+        Drill d(c.before);
+        if (c.underWay)
+            d.Type("Mo");
+        d.view.yesNo = {c.yes};
+        const int32_t current = d.logic.m_nCurrent;
+        d.logic.OnChooseTables(c.chosen);
+        EXPECT_EQ(d.app.m_wSelected, c.after) << c.what;
+        EXPECT_EQ(d.view.questions.size(), c.questions) << c.what;
+        const bool restarted = c.after != c.before;
+        EXPECT_EQ(d.logic.CurrentState(), restarted || !c.underWay ? DrillLogic::State::NameEntry
+                                                                   : DrillLogic::State::Answering)
+            << c.what;
+        if (!restarted && c.underWay) {
+            EXPECT_EQ(d.logic.m_nCurrent, current) << c.what;
+        }
+        EXPECT_EQ(d.logic.m_wTotal, 10 * std::popcount(unsigned(c.after & kAllTables))) << c.what;
+    }
+}
+
+TEST(DrillLogic, TheOtherLayoutShowsTheSameProblemAndTheClockRunsOn) {
+    Drill d(1 << 3, /*op=*/3, /*card=*/false);
+    d.random.next = 7;
+    d.logic.OnLayoutChanged(true); // at the name entry: the areas stay empty
+    EXPECT_EQ(d.view.operatorWrites, 0);
+    d.Type("Mo");
+    EXPECT_EQ(d.view.problem, "32");
+    EXPECT_EQ(d.view.operatorText, "÷ 4");
+    const std::string status = d.view.status;
+    d.clock.Advance(600);
+    d.logic.OnLayoutChanged(false);
+    EXPECT_EQ(d.view.problem, "32 ÷ 4=");
+    EXPECT_EQ(d.view.status, status);
+    EXPECT_EQ(d.view.shown, 1);
+    const int writes = d.view.operatorWrites;
+    d.Answer(400);
+    EXPECT_EQ(d.view.operatorWrites, writes) << "the wide layout has no operator area";
+    EXPECT_EQ(d.logic.m_aAnswers[37].m_dwTime, 1001u);
+    // Finished: the last problem stays on screen in the new layout.
+    for (int k = 0; k < 9; ++k)
+        d.Answer(100);
+    const std::string lastProblem = d.view.problem;
+    d.logic.OnLayoutChanged(true);
+    EXPECT_EQ(d.view.problem + " " + d.view.operatorText + "=", lastProblem);
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Finished);
 }
 
 // A drill left open for weeks, or many wrong answers after a long pause: the score is reckoned in

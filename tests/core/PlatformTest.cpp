@@ -5,6 +5,7 @@
 #include "platform/Cp1252.h"
 #include "platform/File.h"
 #include "platform/MessageFormat.h"
+#include "platform/Utf8.h"
 #include "res/Strings.h"
 
 namespace pelmora {
@@ -93,6 +94,56 @@ TEST(Cp1252, Utf16RoundTripAndRepairs) {
     EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("a÷Ł\U0001F600")), "a÷Ł\U0001F600");
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, u'\xD800')), "\uFFFD");
     EXPECT_EQ(Utf8ToUtf16("\xFF"), u"\uFFFD");
+}
+
+// Every reader of UTF-8 (the code page, the drill's name check, pelmora-review) takes the same
+// bytes for the same characters, so the edges of the encoding are pinned here once.
+TEST(Utf8, DecodesWellFormedCharactersOnly) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        char32_t codePoint; // when length is not 0
+        size_t length;
+    } cases[] = {
+        {"ASCII", "a", U'a', 1},
+        {"a control character is a character", std::string(1, '\0'), 0, 1},
+        {"two bytes", "\xc3\xb7", U'\u00f7', 2},
+        {"the last of two bytes", "\xdf\xbf", 0x7FF, 2},
+        {"three bytes", "\xe2\x80\xae", 0x202E, 3},
+        {"four bytes", "\xf0\x9f\x98\x80", 0x1F600, 4},
+        {"the last code point", "\xf4\x8f\xbf\xbf", 0x10FFFF, 4},
+        {"a stray continuation byte", "\x80", 0, 0},
+        {"overlong '/' in two bytes", "\xc0\xaf", 0, 0},
+        {"overlong '/' in three bytes", "\xe0\x80\xaf", 0, 0},
+        {"overlong in four bytes", "\xf0\x80\x80\xaf", 0, 0},
+        {"a surrogate", "\xed\xa0\x80", 0, 0},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", 0, 0},
+        {"a lead byte that leads nothing", "\xf5\x80\x80\x80", 0, 0},
+        {"cut short", "\xe2\x80", 0, 0},
+        {"a blank where a continuation belongs", "\xc3 ", 0, 0},
+        {"0xff", "\xff", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Utf8Char decoded = DecodeUtf8(c.bytes, 0);
+        EXPECT_EQ(decoded.length, c.length) << c.what;
+        if (c.length != 0) {
+            EXPECT_EQ(decoded.codePoint, c.codePoint) << c.what;
+            std::string encoded;
+            AppendUtf8(encoded, decoded.codePoint);
+            EXPECT_EQ(encoded, c.bytes) << c.what;
+        }
+    }
+    // Decoding starts where it is told and never reads past the text.
+    EXPECT_EQ(DecodeUtf8(std::string_view("a\xc3\xb7", 2), 1).length, 0u);
+    EXPECT_EQ(DecodeUtf8("a\xc3\xb7", 1).length, 2u);
+}
+
+TEST(Utf8, CountsCodePointsAndStrayBytes) {
+    EXPECT_EQ(CodePointCount(""), 0u);
+    EXPECT_EQ(CodePointCount("56 \xc3\xb7 7 = 8"), 10u);
+    EXPECT_EQ(CodePointCount("\xc5\x81ukasz"), 6u);
+    EXPECT_EQ(CodePointCount("\xf0\x9f\x98\x80!"), 2u);
+    EXPECT_EQ(CodePointCount("\xe2\x80"), 2u) << "each byte of a cut sequence counts";
 }
 
 TEST(FileErrorCause, FromErrno) {

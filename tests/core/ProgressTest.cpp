@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
+#include "review/ProgressBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tools/ProgressOutput.h"
 
 namespace pelmora {
 namespace {
@@ -72,6 +76,46 @@ TEST(LogName, ReadsDateTimeLetterAndName) {
                             "20261318 101500 M Anna", "2026121a 101500 M Anna",
                             "20261218 246000 M Anna", "20261218-101500 M Anna"})
         EXPECT_FALSE(ParseLogName(bad)) << bad;
+}
+
+// The drill's writer and every reader go by one layout: whatever the drill names a log is read
+// back as the same drill.
+TEST(LogName, WhatTheWriterNamesIsReadBack) {
+    const struct {
+        const char* what;
+        int year, month, day, hour, minute, second;
+        int64_t stamp;
+    } cases[] = {
+        {"the first second of a year", 2026, 1, 1, 0, 0, 0, 20260101000000},
+        {"the last second of a year", 2026, 12, 31, 23, 59, 59, 20261231235959},
+        {"a leap second, as the local time may give one", 2016, 12, 31, 23, 59, 60, 20161231235960},
+        {"a year of three digits", 999, 3, 5, 9, 7, 3, 9990305090703},
+    };
+    for (const auto& c : cases) {
+        std::tm local{};
+        local.tm_year = c.year - 1900;
+        local.tm_mon = c.month - 1;
+        local.tm_mday = c.day;
+        local.tm_hour = c.hour;
+        local.tm_min = c.minute;
+        local.tm_sec = c.second;
+        for (int32_t operation = 0; operation < kOperationCount; ++operation) {
+            const std::string path = ResultsLogPath("results", local, operation, "pupil two");
+            const auto log = ParseLogName(path);
+            ASSERT_TRUE(log) << c.what << ": " << path;
+            EXPECT_EQ(log->stamp, c.stamp) << c.what;
+            EXPECT_EQ(log->letter, Operation(operation).letter) << c.what;
+            EXPECT_EQ(log->name, "pupil two") << c.what;
+        }
+    }
+    std::tm march{};
+    march.tm_year = 2002 - 1900;
+    march.tm_mon = 2;
+    march.tm_mday = 5;
+    march.tm_hour = 9;
+    march.tm_min = 7;
+    march.tm_sec = 3;
+    EXPECT_EQ(LogFileName(march, 1, "pupil"), "20020305 090703 M pupil");
 }
 
 TEST(ProgressAggregate, DrillsOfAFolderInDateOrder) {
@@ -232,11 +276,33 @@ TEST(ProgressAggregate, UnreadableFilesAreNamedNotFatal) {
     EXPECT_EQ(p.drills.size(), 1u);
 }
 
-TEST(ProgressText, Tables) {
-    EXPECT_EQ(TablesText(1023), "1-10");
-    EXPECT_EQ(TablesText(1u << 6), "7");
-    EXPECT_EQ(TablesText(0b1110010110), "2,3,5,8-10");
-    EXPECT_EQ(TablesText(0), "");
+// A folder stands for its files by the rule of results/FolderEntries.h, which pelmora-review
+// follows too: what is named as a log is read whatever it is, and named when it cannot be.
+TEST(ProgressAggregate, AFolderStandsForItsFilesByOneRule) {
+    namespace fs = std::filesystem;
+    const Fixture f;
+    const std::string anna = f.tmp.Path(std::string(kAnnaDates[0]) + " M Anna");
+    fs::create_symlink(anna, f.tmp.Path("20261101 090000 M Anna")); // a log planted as a link
+    fs::create_symlink(anna, f.tmp.Path("anna.lnk"));               // a link named otherwise
+    fs::create_directory(f.tmp.Path("20261102 090000 M Dir"));      // a folder named as a log
+    fs::create_directory(f.tmp.Path("old"));                        // a subfolder: not entered
+    test::WriteAll(f.tmp.Path("old/20261103 090000 M Old"), test::ReadAll(anna));
+    test::WriteAll(f.tmp.Path("anna best"), test::ReadAll(anna)); // a log named otherwise
+    const Progress p = ReadProgress({f.tmp.Path("")});
+    EXPECT_EQ(p.drills.size(), 7u);
+    std::vector<std::string> failures;
+    for (const Progress::Failure& failure : p.failures)
+        failures.push_back(failure.path + ": " + failure.why);
+    const std::string ben = f.tmp.Path("20261005 120000 M Ben"),
+                      link = f.tmp.Path("20261101 090000 M Anna"),
+                      folder = f.tmp.Path("20261102 090000 M Dir");
+    EXPECT_EQ(failures, (std::vector<std::string>{
+                            ben + ": An attempt was made to access " + ben + " past its end.",
+                            link + ": Access to " + link + " was denied.",
+                            folder + ": Access to " + folder + " was denied.",
+                            f.tmp.Path("anna best") +
+                                ": not named as a results log (YYYYMMDD HHMMSS letter name)",
+                        }));
 }
 
 TEST(ProgressText, GridOfMediansWithWrongMarks) {

@@ -7,8 +7,12 @@
 
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
+#include "review/Progress.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 #include "tools/Escape.h"
+#include "tools/HallOfFameOutput.h"
+#include "tools/ProgressOutput.h"
 #include "tools/Review.h"
 
 namespace pelmora {
@@ -189,6 +193,111 @@ TEST(ReviewTool, FolderStandsForItsLogsInNameOrder) {
     const ReviewRun fame({tmp.Dir(), "--hall-of-fame"});
     EXPECT_EQ(fame.status, 0) << fame.err;
     EXPECT_EQ(fame.out, tmp.Path("Mtables002.dat") + "\nBen = 7.000\n");
+}
+
+// What a folder stands for, by the one rule of results/FolderEntries.h: an entry named as the
+// kind of file asked for is read whatever it is, so a link or a folder under a log's name is
+// named with the reason; the same under another name is passed over.
+TEST(ReviewTool, AFolderNamesWhatIsNamedAsItsKindButCannotBeRead) {
+    namespace fs = std::filesystem;
+    TempDir tmp;
+    const std::string log = WriteLog(tmp, "20261217 090000 M Anna", 1);
+    const std::string fame = tmp.Path("Mtables3ff.dat");
+    test::WriteAll(fame, EncodeTopTen({{7000, "Ben"}}));
+    const std::string logLink = tmp.Path("20261218 090000 M Anna"),
+                      logFolder = tmp.Path("20261219 090000 M Anna"),
+                      fameLink = tmp.Path("Stables3ff.dat");
+    fs::create_symlink(log, logLink);
+    fs::create_directory(logFolder);
+    fs::create_symlink(fame, fameLink);
+    fs::create_symlink(log, tmp.Path("anna.lnk"));
+    fs::create_symlink(tmp.Path("nowhere"), tmp.Path("dangling"));
+    const auto denied = [](const std::string& path) {
+        return path + ": Access to " + path + " was denied.\n";
+    };
+    const std::string logKind = denied(logLink) + denied(logFolder);
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{tmp.Dir()}, logKind},
+        {{"--csv", tmp.Dir()}, logKind},
+        {{"--progress", tmp.Dir()}, logKind},
+        {{"--facts", tmp.Dir()}, logKind},
+        {{"--progress", "--name", "Ben", tmp.Dir()}, ""}, // Anna's are not even read
+        {{"--hall-of-fame", tmp.Dir()}, denied(fameLink)},
+    };
+    for (const auto& c : cases) {
+        const ReviewRun run(c.args);
+        EXPECT_EQ(run.err, c.err) << c.args.front();
+        EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.args.front();
+    }
+    EXPECT_EQ(ReviewRun({"--hall-of-fame", tmp.Dir()}).out, fame + "\nBen = 7.000\n");
+}
+
+// The window reads a folder through ReadProgress, pelmora-review --progress through its own
+// loop: both name the same files for the same reasons.
+TEST(ReviewTool, TheProgressWindowAndTheToolNameTheSameFiles) {
+    namespace fs = std::filesystem;
+    TempDir tmp;
+    const std::string log = WriteLog(tmp, "20261217 090000 M Anna", 1);
+    WriteLog(tmp, "renamed", 1);
+    WriteLog(tmp, ".20261218 090000 M Anna", 1);
+    test::WriteAll(tmp.Path("20261218 090000 M Cut"), {0x24, '8', 'A'});
+    const std::vector<uint8_t> whole = test::ReadAll(log);
+    test::WriteAll(tmp.Path("20261218 100000 M Short"), {whole.begin(), whole.begin() + 200});
+    test::WriteAll(tmp.Path("Mtables3ff.dat"), EncodeTopTen({{7000, "Ben"}}));
+    test::WriteAll(tmp.Path("notes.txt"), {'h', 'i'});
+    fs::create_symlink(log, tmp.Path("20261219 090000 M Anna"));
+    fs::create_directory(tmp.Path("sub"));
+    const Progress window = ReadProgress({tmp.Dir(), tmp.Path("missing"), tmp.Path("notes.txt")});
+    std::string named;
+    for (const Progress::Failure& failure : window.failures)
+        named += failure.path + ": " + failure.why + "\n";
+    const ReviewRun tool({"--progress", tmp.Dir(), tmp.Path("missing"), tmp.Path("notes.txt")});
+    EXPECT_EQ(tool.err, named);
+    EXPECT_EQ(window.failures.size(), 6u) << named;
+    EXPECT_EQ(window.drills.size(), 1u);
+}
+
+TEST(ReviewTool, AFolderThatCannotBeListedIsNamedAlike) {
+    namespace fs = std::filesystem;
+    TempDir tmp;
+    const std::string folder = tmp.Path("closed");
+    fs::create_directory(folder);
+    WriteLog(tmp, "closed/20261217 090000 M Anna", 1);
+    fs::permissions(tmp.Path(""), fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_exec);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        const std::string expected = folder + ": Access to " + folder + " was denied.\n";
+        const Progress window = ReadProgress({folder});
+        if (window.failures.size() != 1 ||
+            window.failures[0].path + ": " + window.failures[0].why + "\n" != expected)
+            return "the window: " + (window.failures.empty() ? "nothing" : window.failures[0].why);
+        for (const char* mode : {"--csv", "--progress", "--hall-of-fame"}) {
+            const ReviewRun tool({mode, folder});
+            if (tool.err != expected || tool.status != 1)
+                return std::string(mode) + ": " + tool.err;
+        }
+        return "";
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "access rights cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
+}
+
+// Which names a hall of fame folder's links are read under: exactly those the drill gives.
+TEST(ReviewTool, HallOfFameNamesAreTheDrillsOwn) {
+    for (const OperationInfo& operation : kOperations)
+        for (const uint16_t mask : {0x001, 0x040, 0x3FF, 0xFFFF, 0x000}) {
+            const std::string path = HallOfFamePath("results", operation.letter, mask);
+            EXPECT_TRUE(IsHallOfFameName(path.substr(path.rfind('/') + 1))) << path;
+        }
+    for (const char* other :
+         {"Mtables3FF.dat", "Xtables3ff.dat", "Mtables03ff.dat", "Mtables3ff.dat.tmp",
+          "Mtables.dat", "Mtables10000.dat", "Mtables+3f.dat", "mtables3ff.dat", "Mtables3ff"})
+        EXPECT_FALSE(IsHallOfFameName(other)) << other;
 }
 
 TEST(ReviewTool, OutputStreamsFileByFile) {
@@ -396,6 +505,13 @@ TEST(ReviewToolProgress, OneLinePerDrillInDateOrder) {
                        "2026-10-01 09:00:00,Anna,M,3,10,1,1.501000,30000\n"
                        "2026-10-02 10:00:00,Ben,A,3,10,0,2.001000,20000\n"
                        "2026-10-08 09:00:00,Anna,M,3,10,0,1.001000,10000\n");
+}
+
+TEST(ReviewToolProgress, TablesOfALine) {
+    EXPECT_EQ(TablesText(1023), "1-10");
+    EXPECT_EQ(TablesText(1u << 6), "7");
+    EXPECT_EQ(TablesText(0b1110010110), "2,3,5,8-10");
+    EXPECT_EQ(TablesText(0), "");
 }
 
 TEST(ReviewToolProgress, FiltersByNameAndOperation) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +39,42 @@ inline void ShowActive(QWidget& window) {
     if (!QTest::qWaitForWindowExposed(&window))
         qWarning("%s not exposed", qPrintable(window.objectName()));
     Activate(window);
+}
+
+// Picks item as a pupil does: a click on its menu's title in the menu bar, then the arrow keys
+// (Right into a sub-menu) and Enter. False when the menu does not open or the keys do not reach
+// the item (a disabled item is passed over by the keys).
+inline bool PickFromMenuBar(QMenuBar* bar, QMenu* menu, QAction* item) {
+    QMenu* sub = nullptr; // the sub-menu of menu that holds item, if any
+    QAction* target = item;
+    if (!menu->actions().contains(item)) {
+        for (QAction* action : menu->actions())
+            if (action->menu() && action->menu()->actions().contains(item)) {
+                sub = action->menu();
+                target = action;
+            }
+        if (!sub)
+            return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([&] { return menu->isVisible(); }, 2000))
+        return false;
+    const auto reach = [](QMenu* open, QAction* wanted) {
+        for (int k = 0; k < 40 && open->activeAction() != wanted; ++k)
+            QTest::keyClick(open, Qt::Key_Down);
+        return open->activeAction() == wanted;
+    };
+    if (!reach(menu, target))
+        return false;
+    if (sub) {
+        QTest::keyClick(menu, Qt::Key_Right);
+        if (!QTest::qWaitFor([&] { return sub->isVisible(); }, 2000) || !reach(sub, item))
+            return false;
+        QTest::keyClick(sub, Qt::Key_Return);
+    } else {
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    return true;
 }
 
 class MessageRecorder {

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 #include "app/DrillApp.h"
 #include "app/ProgramInfo.h"
+#include "drill/DrillDlg.h"
 #include "results/Location.h"
 #include "tests/support/UiSupport.h"
 
@@ -219,6 +221,132 @@ private slots:
         QCOMPARE(text.has_value(), !starts.isEmpty());
         if (text)
             QVERIFY2(QString::fromStdString(*text).startsWith(starts), text->c_str());
+    }
+
+    // Off unless set: by an administrator for every user, or by the user, whose own wins. The
+    // store is written only when the pupil changed the option, so an administrator's later
+    // default still reaches every user who never touched it.
+    void showCorrectionFollowsTheStores_data() {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("nothing set") << QString() << QString() << false;
+        QTest::newRow("a class's default") << QStringLiteral("true") << QString() << true;
+        QTest::newRow("the user's own wins")
+            << QStringLiteral("true") << QStringLiteral("false") << false;
+        QTest::newRow("the user's own, on") << QString() << QStringLiteral("true") << true;
+        for (const char* word : {"1", "TRUE", "yes", "On", " true "})
+            QTest::addRow("written as %s", word) << QString::fromLatin1(word) << QString() << true;
+        for (const char* word : {"0", "no", "off", "maybe", "2", "@Invalid()"})
+            QTest::addRow("written as %s", word) << QString::fromLatin1(word) << QString() << false;
+    }
+    void showCorrectionFollowsTheStores() {
+        QFETCH(QString, system);
+        QFETCH(QString, user);
+        QFETCH(bool, on);
+        QTemporaryDir systemFolder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, systemFolder.path());
+        const auto writeRaw = [](const QString& folder, const QString& value) {
+            QDir(folder).mkpath(QStringLiteral("Korvane Software"));
+            QFile file(folder + QStringLiteral("/Korvane Software/Pelmora.conf"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Settings]\nShowCorrection=" + value.toUtf8() + "\n");
+        };
+        if (!system.isNull())
+            writeRaw(systemFolder.path(), system);
+        Store().remove(QStringLiteral("Settings/ShowCorrection"));
+        if (!user.isNull())
+            Store().setValue(QStringLiteral("Settings/ShowCorrection"), user);
+        Store().sync();
+        CDrillApp app;
+        app.LoadState("M", "");
+        QCOMPARE(app.m_state.m_showCorrection, on);
+        app.ExitInstance();
+        // Unchanged: the user's own file holds what it held.
+        QSettings own = Store();
+        own.setFallbacksEnabled(false);
+        QCOMPARE(own.contains(QStringLiteral("Settings/ShowCorrection")), !user.isNull());
+        CDrillApp changed;
+        changed.LoadState("M", "");
+        changed.m_state.m_showCorrection = !on;
+        changed.ExitInstance();
+        CDrillApp again;
+        again.LoadState("A", "");
+        QCOMPARE(again.m_state.m_showCorrection, !on);
+        Store().remove(QStringLiteral("Settings/ShowCorrection"));
+        Store().sync();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           QStringLiteral("/etc/xdg"));
+    }
+
+    // Another operation in the window: the selection of the one left is stored as at the
+    // program's end, the other's loaded as at a start with its letter; the layout and the
+    // options stay.
+    void switchingOperationStoresAndLoadsSelections() {
+        Store().setValue(QStringLiteral("Settings/MSelected"), 0x1040);
+        Store().setValue(QStringLiteral("Settings/DSelected"), 8);
+        Store().sync();
+        CDrillApp app;
+        app.LoadState("M/s", "/opt/pelmora/");
+        app.m_state.m_wSelected |= 1; // ticked during the run
+        app.m_state.m_showCorrection = true;
+        app.SwitchOperation(3);
+        QCOMPARE(Store().value(QStringLiteral("Settings/MSelected")).toInt(), 0x41);
+        QCOMPARE(app.m_state.m_nOperation, 3);
+        QCOMPARE(app.m_state.m_strSelectedEntry, std::string("DSelected"));
+        QCOMPARE(app.m_state.m_wSelected, uint16_t(8));
+        QCOMPARE(app.m_state.m_strDirectory, std::string("/opt/pelmora/"));
+        QCOMPARE(int(app.m_layout), int(Layout::Card));
+        QVERIFY(app.m_state.m_showCorrection);
+        app.m_state.m_wSelected = 24;
+        app.ExitInstance();
+        QCOMPARE(Store().value(QStringLiteral("Settings/DSelected")).toInt(), 24);
+        QCOMPARE(Store().value(QStringLiteral("Settings/MSelected")).toInt(), 0x41);
+        QCOMPARE(Store().value(QStringLiteral("Settings/ShowCorrection")).toString(),
+                 QStringLiteral("true"));
+        for (const char* key :
+             {"Settings/MSelected", "Settings/DSelected", "Settings/ShowCorrection"})
+            Store().remove(QString::fromLatin1(key));
+    }
+
+    // The same through the running program and its menus: Operation, Division; a tick of the
+    // 5's table; the close box.
+    void operationMenuOfTheRunningProgram() {
+        Store().setValue(QStringLiteral("Settings/MSelected"), 64);
+        Store().setValue(QStringLiteral("Settings/DSelected"), 8);
+        Store().sync();
+        test::MessageRecorder messages;
+        messages.answers = {true}; // the quit question
+        QTemporaryDir results;
+        qputenv("PELMORA_RESULTS", results.path().toLocal8Bit());
+        CDrillApp app;
+        int32_t operation = -1;
+        uint16_t mask = 0;
+        test::DialogDriver driver([&](QDialog& window) {
+            auto* drill = qobject_cast<CDrillDlg*>(&window);
+            QVERIFY(drill);
+            auto* bar = window.findChild<QMenuBar*>();
+            QVERIFY(
+                test::PickFromMenuBar(bar, drill->OperationMenu(),
+                                      window.findChild<QAction*>(QStringLiteral("operationD"))));
+            operation = app.m_state.m_nOperation;
+            mask = app.m_state.m_wSelected;
+            QVERIFY(
+                test::PickFromMenuBar(bar, drill->SelectMenu(), drill->SelectMenu()->actions()[4]));
+            window.close();
+        });
+        app.InitInstance("M");
+        qunsetenv("PELMORA_RESULTS");
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(operation, 3);
+        QCOMPARE(mask, uint16_t(8));
+        app.ExitInstance();
+        QCOMPARE(Store().value(QStringLiteral("Settings/MSelected")).toInt(), 64);
+        QCOMPARE(Store().value(QStringLiteral("Settings/DSelected")).toInt(), 24);
+        QVERIFY(!Store().contains(QStringLiteral("Settings/ShowCorrection")));
+        QCOMPARE(messages.messages, std::vector<std::string>{"Do you really want to quit?"});
+        for (const char* key : {"Settings/MSelected", "Settings/DSelected"})
+            Store().remove(QString::fromLatin1(key));
     }
 
     void startUpTakesTheResultsFolder() {

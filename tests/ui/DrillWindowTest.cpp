@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +13,7 @@
 #include "drill/DrillDlg.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
+#include "review/ResultsFileDlg.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 
@@ -38,14 +41,30 @@ int SolveFromScreen(const QString& problem, const QString& operatorText) {
     return a / b;
 }
 
+// Always the first pending problem, so two drills ask the same problems in the same order.
+class FirstPending final : public IRandom {
+public:
+    uint32_t Below(uint32_t) override { return 0; }
+};
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 } // namespace
 
 class DrillWindowTest : public QObject {
     Q_OBJECT
 
     struct Window {
-        Window(uint16_t mask, int32_t op, Layout layout)
-            : state{tmp.Dir(), SelectedEntryName(op), mask, op}, dlg(state, layout, &clock) {
+        Window(uint16_t mask, int32_t op, Layout layout, IRandom* random = nullptr,
+               bool showCorrection = false)
+            : state{tmp.Dir(), SelectedEntryName(op), mask, op},
+              dlg((state.m_showCorrection = showCorrection, state), layout, &clock, random) {
             dlg.OnInitDialog();
             test::ShowActive(dlg);
         }
@@ -62,6 +81,12 @@ class DrillWindowTest : public QObject {
             clock.Advance(ms);
             Type(QString::number(SolveFromScreen(Problem(), Operator())));
         }
+        // Picks an item of one of the window's menus with a click and the keys.
+        bool Pick(QMenu* menu, const char* item) {
+            auto* action = dlg.findChild<QAction*>(QLatin1String(item));
+            return action && test::PickFromMenuBar(dlg.findChild<QMenuBar*>(), menu, action);
+        }
+        QWidget* Correction() { return dlg.CorrectionPanel(); }
 
         test::TempDir tmp;
         FakeClock clock{1000};
@@ -291,9 +316,11 @@ private slots:
         Window w(1, 1, Layout::Wide);
         w.Type(QStringLiteral("pupil"));
         QMenu* select = w.dlg.SelectMenu();
-        QCOMPARE(select->actions().size(), 10);
+        // The ten items come first; the whole selections follow them.
         QCOMPARE(select->actions()[0]->text(), QStringLiteral("1s table"));
         QCOMPARE(select->actions()[1]->text(), QStringLiteral("2's table"));
+        QCOMPARE(select->actions()[9]->text(), QStringLiteral("10's table"));
+        QVERIFY(select->actions()[10]->isSeparator());
         select->actions()[2]->trigger(); // mid-drill: restarts, no question
         QVERIFY(messages.messages.empty());
         QCOMPARE(w.dlg.Logic().m_wTotal, 20);
@@ -360,6 +387,353 @@ private slots:
         QVERIFY(lines.isEmpty());
         QVERIFY(messages.messages.size() == 1);
         QVERIFY(!std::filesystem::exists(HallOfFamePath(ResultsFolder(w.tmp.Dir()), 'M', 0x1FF)));
+    }
+
+    // A wrong answer, typed, is followed by the whole fact until Enter; the pause is no one's
+    // time: the next problem's clock starts when it appears.
+    void correctionFollowsAWrongAnswerUntilEnter_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("wide") << int(Layout::Wide);
+        QTest::newRow("card") << int(Layout::Card);
+    }
+    void correctionFollowsAWrongAnswerUntilEnter() {
+        QFETCH(int, layout);
+        test::MessageRecorder messages;
+        Window w(1 << 6, 1, Layout(layout), nullptr, true);
+        w.Type(QStringLiteral("Mo"));
+        QVERIFY(!w.Correction()->isVisible());
+        const int wrongOne = w.dlg.Logic().m_nCurrent;
+        const QString fact = QString::fromStdString(FactText(DescribeProblem(wrongOne, 1)));
+        QVERIFY(fact.startsWith(QStringLiteral("7 x ")));
+        w.clock.Advance(1200);
+        w.Type(QStringLiteral("1"));
+        QVERIFY(w.Correction()->isVisible());
+        QCOMPARE(w.dlg.CorrectionFact()->text(), fact);
+        QCOMPARE(w.Label("correctionHeading")->text(), QStringLiteral("The right answer is:"));
+        // What a screen reader reads in the accessibility tree: the card, named with the
+        // heading and the fact.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w.Correction());
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("The right answer is: ") + fact);
+        // It covers the answer box; typing goes nowhere, and the problem stays as it was.
+        QVERIFY(w.Correction()->geometry().contains(w.Answer()->geometry()));
+        QTest::keyClicks(w.Answer(), QStringLiteral("56"));
+        QCOMPARE(w.Answer()->text(), QStringLiteral("1"));
+        QCOMPARE(w.dlg.Logic().m_nCurrent, wrongOne);
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(wrongOne)].m_dwTime, 1201u);
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(wrongOne)].m_nWrong, 1);
+        w.clock.Advance(2500); // looking at it
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QVERIFY(!w.Correction()->isVisible());
+        QVERIFY(!w.Answer()->isReadOnly());
+        QCOMPARE(w.Answer()->text(), QString());
+        const int next = w.dlg.Logic().m_nCurrent;
+        QVERIFY(next != wrongOne);
+        QCOMPARE(w.Status(), QStringLiteral("There are 8 problems left.  You made 1 mistakes.\n"
+                                            "You have taken 1 seconds."));
+        w.AnswerRightly(900);
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(next)].m_dwTime, 901u);
+        QVERIFY(messages.messages.empty());
+    }
+
+    // Without Enter the next problem comes by itself after a few seconds.
+    void correctionEndsByItself() {
+        test::MessageRecorder messages;
+        Window w(1 << 2, 1, Layout::Wide, nullptr, true);
+        w.Type(QStringLiteral("Mo"));
+        w.Type(QStringLiteral("0"));
+        QVERIFY(w.Correction()->isVisible());
+        QElapsedTimer shown;
+        shown.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), int(kCorrectionShownMs) + 2000);
+        QVERIFY2(shown.elapsed() >= qint64(kCorrectionShownMs) - 50,
+                 qPrintable(QString::number(shown.elapsed())));
+        QCOMPARE(w.dlg.Logic().CurrentState(), DrillLogic::State::Answering);
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 8);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Answer()));
+    }
+
+    // A question over the drill holds the correction: the next problem waits until the pupil
+    // can see it.
+    void correctionWaitsForAQuestionOverIt() {
+        Window w(1 << 2, 1, Layout::Wide, nullptr, true);
+        w.Type(QStringLiteral("Mo"));
+        w.Type(QStringLiteral("0"));
+        bool heldDuringTheQuestion = false;
+        test::RealMessageBox question(
+            [&](QMessageBox& box) {
+                QCOMPARE(box.text(), QStringLiteral("Do you really want to restart?"));
+                QTest::qWait(int(kCorrectionShownMs) + 400);
+                heldDuringTheQuestion = w.Correction()->isVisible();
+            },
+            Qt::Key_Escape); // No
+        QTest::keyClick(w.Answer(), Qt::Key_Escape);
+        QCOMPARE(question.shown, 1);
+        QVERIFY(heldDuringTheQuestion);
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 9);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), 1000);
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 8);
+    }
+
+    // The same keys at the same pace, with the correction off and on (looked at for a moment,
+    // or ended at once): the logs and the hall of fame files hold the same bytes.
+    void correctionLeavesLogsAndHallOfFameAsWithout() {
+        test::MessageRecorder messages;
+        test::DialogDriver driver;
+        std::vector<std::vector<std::vector<uint8_t>>> files;
+        const struct {
+            bool on;
+            uint32_t pause;
+        } runs[] = {{false, 0}, {true, 0}, {true, 2700}};
+        for (const auto [on, pause] : runs) {
+            FirstPending random;
+            Window w(1 << 6 | 1 << 8, 1, Layout::Card, &random, on);
+            w.Type(QStringLiteral("Mo"));
+            for (int k = 0; k < 20; ++k) {
+                const bool wrong = k % 6 == 1 || k == 19;
+                w.clock.Advance(800 + 50 * uint32_t(k));
+                if (!wrong) {
+                    w.Type(QString::number(SolveFromScreen(w.Problem(), w.Operator())));
+                    continue;
+                }
+                w.Type(QStringLiteral("-7"));
+                QCOMPARE(w.Correction()->isVisible(), on);
+                w.clock.Advance(pause);
+                if (on)
+                    QTest::keyClick(w.Answer(), Qt::Key_Return);
+            }
+            QCOMPARE(w.dlg.Logic().CurrentState(), DrillLogic::State::Finished);
+            std::vector<std::vector<uint8_t>> bytes;
+            for (const std::string& file : FilesIn(ResultsFolder(w.tmp.Dir())))
+                bytes.push_back(test::ReadAll(file));
+            QCOMPARE(bytes.size(), size_t(2)); // the log and Mtables140.dat
+            files.push_back(bytes);
+        }
+        QCOMPARE(driver.opened, 3);
+        QVERIFY(files[1] == files[0]);
+        QVERIFY(files[2] == files[0]);
+        QVERIFY(messages.messages.empty());
+    }
+
+    // The correction after the last answer comes before the hall of fame; the log is already
+    // written while it shows.
+    void lastCorrectionComesBeforeTheHallOfFame() {
+        test::MessageRecorder messages;
+        bool correctionGone = false;
+        test::DialogDriver driver;
+        Window w(1, 1, Layout::Wide, nullptr, true);
+        w.Type(QStringLiteral("Mo"));
+        for (int k = 0; k < 9; ++k)
+            w.AnswerRightly(500);
+        w.Type(QStringLiteral("99"));
+        QVERIFY(w.Correction()->isVisible());
+        QCOMPARE(driver.opened, 0);
+        QCOMPARE(FilesIn(ResultsFolder(w.tmp.Dir())).size(), size_t(1)); // the log
+        test::DialogDriver fame([&](QDialog&) { correctionGone = !w.Correction()->isVisible(); });
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QCOMPARE(fame.opened, 1);
+        QVERIFY(correctionGone);
+        QVERIFY(w.Status().endsWith(QStringLiteral("\nPress ESC to play again.")));
+        QCOMPARE(FilesIn(ResultsFolder(w.tmp.Dir())).size(), size_t(2));
+    }
+
+    // The Display item: off by default, its mark the option's state.
+    void showCorrectionItemTurnsTheOptionOnAndOff() {
+        test::MessageRecorder messages;
+        Window w(1 << 6, 1, Layout::Wide);
+        auto* item = w.dlg.findChild<QAction*>(QStringLiteral("showCorrection"));
+        QVERIFY(item && item->isCheckable());
+        QVERIFY(!item->isChecked());
+        QVERIFY(w.Pick(w.dlg.DisplayMenu(), "showCorrection"));
+        QVERIFY(w.state.m_showCorrection);
+        w.Type(QStringLiteral("Mo"));
+        w.Type(QStringLiteral("1"));
+        QVERIFY(w.Correction()->isVisible());
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QVERIFY(w.Pick(w.dlg.DisplayMenu(), "showCorrection"));
+        QVERIFY(!w.state.m_showCorrection);
+        w.Type(QStringLiteral("1"));
+        QVERIFY(!w.Correction()->isVisible());
+        QCOMPARE(w.dlg.Logic().m_nWrongCount, 2);
+    }
+
+    // One table alone, or all ten, in one step; the ten items keep toggling as before.
+    void wholeSelectionsInOneStep() {
+        test::MessageRecorder messages;
+        Window w(kAllTables, 1, Layout::Wide);
+        // The keyboard: Ctrl+7, one key, whatever was selected.
+        QTest::keyClick(w.Answer(), Qt::Key_7, Qt::ControlModifier);
+        QCOMPARE(w.state.m_wSelected, uint16_t(1 << 6));
+        QTest::keyClick(w.Answer(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(w.state.m_wSelected, uint16_t(1 << 9));
+        QTest::keyClick(w.Answer(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.state.m_wSelected, kAllTables);
+        QCOMPARE(w.Answer()->text(), QString());
+        // The mouse and the menu: Select, Only One Table, the 3's table.
+        QMenu* only = w.dlg.findChild<QMenu*>(QStringLiteral("onlyOneTable"));
+        QVERIFY(only);
+        QCOMPARE(only->actions().size(), 10);
+        QCOMPARE(only->actions()[2]->text(), QStringLiteral("3's table"));
+        QVERIFY(test::PickFromMenuBar(w.dlg.findChild<QMenuBar*>(), w.dlg.SelectMenu(),
+                                      only->actions()[2]));
+        QCOMPARE(w.state.m_wSelected, uint16_t(1 << 2));
+        QVERIFY(w.Pick(w.dlg.SelectMenu(), "noTables"));
+        QCOMPARE(w.state.m_wSelected, uint16_t(0));
+        QVERIFY(w.Pick(w.dlg.SelectMenu(), "allTables"));
+        QCOMPARE(w.state.m_wSelected, kAllTables);
+        QCOMPARE(w.dlg.Logic().m_wTotal, 100);
+        QVERIFY(messages.messages.empty());
+        // Under way, a whole selection asks first; No keeps the drill.
+        w.Type(QStringLiteral("Mo"));
+        const int current = w.dlg.Logic().m_nCurrent;
+        messages.answers = {false};
+        QTest::keyClick(w.Answer(), Qt::Key_4, Qt::ControlModifier);
+        QCOMPARE(messages.messages, std::vector<std::string>{"Do you really want to restart?"});
+        QCOMPARE(w.state.m_wSelected, kAllTables);
+        QCOMPARE(w.dlg.Logic().m_nCurrent, current);
+        QVERIFY(messages.unexpected.empty());
+    }
+
+    // The Operation menu: the question while a drill is under way, then the name entry of the
+    // other operation, whose letter names the files.
+    void operationMenuSwitchesTheDrill() {
+        test::MessageRecorder messages;
+        test::DialogDriver driver;
+        Window w(1 << 3, 1, Layout::Wide);
+        QMenu* menu = w.dlg.OperationMenu();
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text();
+        QCOMPARE(texts, (QStringList{"Addition", "Multiplication", "Subtraction", "Division",
+                                     QString(), "&Card Layout"}));
+        QVERIFY(menu->actions()[1]->isChecked());
+        w.Type(QStringLiteral("Mo"));
+        messages.answers = {false};
+        QVERIFY(w.Pick(menu, "operationD"));
+        QCOMPARE(messages.messages, std::vector<std::string>{"Do you really want to restart?"});
+        QCOMPARE(w.state.m_nOperation, 1);
+        QVERIFY(menu->actions()[1]->isChecked());
+        QVERIFY(!menu->actions()[3]->isChecked());
+        messages.answers = {true};
+        QVERIFY(w.Pick(menu, "operationD"));
+        QCOMPARE(w.state.m_nOperation, 3);
+        QVERIFY(menu->actions()[3]->isChecked());
+        QCOMPARE(w.Status(), QStringLiteral("Type your name, and then press ENTER to start."));
+        QCOMPARE(w.Problem(), QString());
+        w.Type(QStringLiteral("Mo"));
+        QVERIFY(w.Problem().contains(QRegularExpression(QStringLiteral("^\\d+ ÷ 4=$"))));
+        for (int k = 0; k < 10; ++k)
+            w.AnswerRightly(700);
+        const std::string folder = ResultsFolder(w.tmp.Dir());
+        QVERIFY(std::filesystem::exists(HallOfFamePath(folder, 'D', 1 << 3)));
+        const auto files = FilesIn(folder);
+        QCOMPARE(files.size(), size_t(2));
+        QVERIFY(files[0].ends_with(" D Mo"));
+        QCOMPARE(ReadResultsLog(files[0]).operation, 3);
+        // Finished: no question.
+        QVERIFY(w.Pick(menu, "operationA"));
+        QCOMPARE(w.state.m_nOperation, 0);
+        QCOMPARE(messages.messages.size(), size_t(2));
+        QVERIFY(messages.unexpected.empty());
+    }
+
+    // The card layout from the menu: the same window in the same place, the drill going on.
+    void layoutSwitchKeepsTheDrill_data() {
+        QTest::addColumn<bool>("correcting");
+        QTest::newRow("answering") << false;
+        QTest::newRow("while a correction shows") << true;
+    }
+    void layoutSwitchKeepsTheDrill() {
+        QFETCH(bool, correcting);
+        test::MessageRecorder messages;
+        test::DialogDriver driver;
+        Window w(1 << 3, 3, Layout::Wide, nullptr, true);
+        w.dlg.move(40, 30);
+        QTest::qWait(50);
+        const QPoint at = w.dlg.pos();
+        w.Type(QStringLiteral("Mo"));
+        w.AnswerRightly(300);
+        const int current = w.dlg.Logic().m_nCurrent;
+        const auto d = DescribeProblem(current, 3);
+        if (correcting)
+            w.Type(QStringLiteral("0"));
+        else
+            QTest::keyClicks(w.Answer(), QStringLiteral("1"));
+        const QString status = w.Status();
+        QVERIFY(w.Pick(w.dlg.OperationMenu(), "cardLayout"));
+        QCOMPARE(int(w.dlg.CurrentLayout()), int(Layout::Card));
+        QCOMPARE(w.dlg.pos(), at);
+        QVERIFY(w.dlg.findChild<QAction*>(QStringLiteral("cardLayout"))->isChecked());
+        QCOMPARE(w.Status(), status);
+        QCOMPARE(w.Answer()->text(), correcting ? QStringLiteral("0") : QStringLiteral("1"));
+        QVERIFY(qAbs(QFontMetrics(w.Answer()->font()).height() - 96) <= 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Answer()));
+        QCOMPARE(w.dlg.Logic().m_nCurrent, current);
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 8);
+        if (correcting) {
+            QVERIFY(w.Correction()->isVisible());
+            QCOMPARE(w.dlg.CorrectionFact()->text(), QString::fromStdString(FactText(d)));
+            QTest::keyClick(w.Answer(), Qt::Key_Return);
+            QVERIFY(!w.Correction()->isVisible());
+        } else {
+            QCOMPARE(w.Problem(), QString::number(d.first));
+            QCOMPARE(w.Operator(), QString::fromStdString(d.operatorText));
+            QTest::keyClick(w.Answer(), Qt::Key_Backspace);
+            w.clock.Advance(400);
+            w.Type(QString::number(d.expected));
+            QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(current)].m_dwTime, 401u);
+        }
+        // And back: the wide window, the problem whole in its one area.
+        QVERIFY(w.Pick(w.dlg.OperationMenu(), "cardLayout"));
+        QCOMPARE(int(w.dlg.CurrentLayout()), int(Layout::Wide));
+        QCOMPARE(w.dlg.pos(), at);
+        QVERIFY(!w.Label("operator"));
+        QVERIFY(w.Problem().endsWith(QStringLiteral(" ÷ 4=")));
+        while (w.dlg.Logic().CurrentState() == DrillLogic::State::Answering)
+            w.AnswerRightly(300);
+        QCOMPARE(driver.opened, 1);
+        QVERIFY(messages.messages.empty());
+    }
+
+    // From the final status, one command shows the drill just finished in the browser.
+    void lastDrillResultsFromTheFinalStatus() {
+        test::MessageRecorder messages;
+        QStringList wrong, selected;
+        int panelShown = -1;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            auto* browser = qobject_cast<CResultsFileDlg*>(&dialog);
+            if (!browser)
+                return; // the hall of fame
+            for (int i = 0; i < browser->WrongList()->count(); ++i)
+                wrong << browser->WrongList()->item(i)->text();
+            selected = browser->selectedFiles();
+            panelShown = browser->Panel()->isVisible();
+        });
+        Window w(1 << 4, 1, Layout::Wide);
+        auto* item = w.dlg.findChild<QAction*>(QStringLiteral("lastDrill"));
+        QVERIFY(!item->isEnabled());
+        QVERIFY(!w.Pick(w.dlg.DisplayMenu(), "lastDrill")); // the keys pass it by
+        w.Type(QStringLiteral("Mo"));
+        const int first = w.dlg.Logic().m_nCurrent;
+        w.clock.Advance(900);
+        w.Type(QStringLiteral("3"));
+        for (int k = 0; k < 9; ++k)
+            w.AnswerRightly(900);
+        QCOMPARE(driver.opened, 1);
+        QVERIFY(item->isEnabled());
+        QVERIFY(w.Pick(w.dlg.DisplayMenu(), "lastDrill"));
+        QCOMPARE(driver.opened, 2);
+        const auto d = DescribeProblem(first, 1);
+        QCOMPARE(wrong, QStringList{QStringLiteral("5 x %1 = %2     not 3")
+                                        .arg(d.operatorText.substr(2).c_str())
+                                        .arg(d.expected)});
+        QCOMPARE(panelShown, 1);
+        const auto files = FilesIn(ResultsFolder(w.tmp.Dir()));
+        QCOMPARE(selected, QStringList{QString::fromStdString(files[0])});
+        QVERIFY(files[0].ends_with(" M Mo"));
+        // A new drill keeps the item for the one before; the final status is as it was.
+        QVERIFY(w.Status().endsWith(QStringLiteral("Press ESC to play again.")));
+        QVERIFY(messages.messages.empty());
     }
 };
 

@@ -372,10 +372,11 @@ private slots:
             clock.Advance(4000); // looking at the map
             QTest::keyClick(&d, Qt::Key_Escape);
         });
+        // The fourth item, after the template's three.
         const QList<QAction*> items = drill.DisplayMenu()->actions();
-        QCOMPARE(items.last()->text(), QStringLiteral("Progress..."));
-        QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("Saved Results..."));
-        items.last()->trigger();
+        QCOMPARE(items[3]->text(), QStringLiteral("Progress..."));
+        QCOMPARE(items[2]->text(), QStringLiteral("Saved Results..."));
+        items[3]->trigger();
         QCOMPARE(driver.opened, 1);
         QCOMPARE(pupil, QStringLiteral("Anna"));
         clock.Advance(500);

@@ -163,6 +163,69 @@ private slots:
         }
     }
 
+    // The right answer after a wrong one, as the display shows it: the whole fact, whole and
+    // at its size, under its heading, on the pale card that covers the answer box; after Enter
+    // the card is gone from the display and the next problem is painted whole.
+    void correctionIsPaintedAndGoesAway_data() {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("wide multiplication") << int(kMultiplication) << int(Layout::Wide);
+        QTest::newRow("card multiplication") << int(kMultiplication) << int(Layout::Card);
+        QTest::newRow("wide division") << 3 << int(Layout::Wide);
+        QTest::newRow("card division") << 3 << int(Layout::Card);
+    }
+    void correctionIsPaintedAndGoesAway() {
+        QFETCH(int, operation);
+        QFETCH(int, layout);
+        test::MessageRecorder messages;
+        Window w(operation, Layout(layout));
+        w.state.m_showCorrection = true;
+        QTest::keyClicks(w.Answer(), QStringLiteral("Anna"));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        // The first problem is 0 and the second 99: 10 x 10 = 100 is the widest fact.
+        QTest::keyClicks(w.Answer(), QString::number(w.dlg.Logic().m_nExpected));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QCOMPARE(w.dlg.Logic().m_nCurrent, 99);
+        QTest::keyClicks(w.Answer(), QStringLiteral("7"));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        const QString fact = QString::fromStdString(FactText(DescribeProblem(99, operation)));
+        QLabel* label = w.dlg.CorrectionFact();
+        QCOMPARE(label->text(), fact);
+        QString painted;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (painted = ink::CheckText(ink::Grab(label), fact, label->font())).isEmpty(),
+            qPrintable(painted), 1000);
+        // In the name font, smaller only where it would not fit: three quarters of it at least.
+        const int full = ArialWithCellHeight(48).pixelSize();
+        QVERIFY2(label->font().pixelSize() * 4 >= full * 3 && label->font().pixelSize() <= full,
+                 qPrintable(QString::number(label->font().pixelSize())));
+        auto* heading = w.dlg.findChild<QLabel*>(QStringLiteral("correctionHeading"));
+        QVERIFY(ink::FindInk(ink::Grab(heading)).pixels > 0);
+        QCOMPARE(ink::CheckText(ink::Grab(heading), heading->text(), heading->font()), QString());
+        // The card is what the answer box's place shows: nothing of the box's own ground, so
+        // nothing of the wrong answer in it either.
+        const auto pixelsOf = [](const QImage& shot, const QColor& colour) {
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    n += QColor(shot.pixel(x, y)) == colour;
+            return n;
+        };
+        const QColor card(0xFF, 0xF3, 0xC4);
+        const QColor ground = w.Answer()->palette().color(QPalette::Base);
+        const QImage box = ink::Grab(w.Answer());
+        QCOMPARE(pixelsOf(box, ground), 0);
+        QVERIFY2(pixelsOf(box, card) * 2 >= box.width() * box.height(),
+                 qPrintable(QString::number(pixelsOf(box, card))));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(pixelsOf(ink::Grab(w.Answer()), card), 0, 1000);
+        QCOMPARE(w.dlg.Logic().m_nCurrent, 98);
+        QString problem;
+        QTRY_VERIFY2_WITH_TIMEOUT((problem = CheckArea(w.Area("problem"))).isEmpty(),
+                                  qPrintable(problem), 1000);
+        QVERIFY(messages.messages.empty());
+    }
+
     // A text just too wide for its area is drawn at the largest size that fits, whole; its width
     // is taken without kerning, as it is drawn: in a font that kerns "11", measured with kerning
     // it would seem to fit at full size and be drawn wider than its area.

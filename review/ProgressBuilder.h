@@ -1,0 +1,49 @@
+#pragma once
+// Collects logs into a Progress one at a time, in any order; Finish puts drills and pupils in
+// order.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/LogName.h"
+#include "results/ResultsLog.h"
+#include "review/Progress.h"
+
+namespace pelmora {
+
+// The drills to keep: those of these pupils (as the file names spell them) and of these
+// operations; an empty list keeps all.
+struct ProgressFilter {
+    std::vector<std::string> names;
+    std::vector<int32_t> operations;
+};
+
+class ProgressBuilder {
+public:
+    ProgressBuilder() = default;
+    explicit ProgressBuilder(ProgressFilter filter) : m_filter(std::move(filter)) {}
+
+    // Whether the file at path may hold a drill to keep: another pupil's log need not be read.
+    bool Wants(std::string_view path) const;
+    // The file at path as it was read. One that holds no drill to keep is recorded as a failure
+    // with the reason, except a file of another kind in a folder, which is passed over.
+    void Add(const std::string& path, const ResultsLogRead& log, bool inFolder);
+    // A log already read, as its name and records say.
+    void Add(const LogName& name, int32_t operation, const AnswerRecords& records);
+    void Fail(const std::string& path, const std::string& why);
+    const std::vector<Progress::Failure>& Failures() const { return m_progress.failures; }
+    Progress Finish() &&;
+
+private:
+    bool KeepsPupil(const std::optional<LogName>& name) const;
+    uint32_t PupilIndex(const std::string& name);
+    void Keep(FactStats& fact, FactAnswer answer, int64_t stamp);
+
+    ProgressFilter m_filter;
+    Progress m_progress;
+    std::map<std::string, uint32_t, std::less<>> m_pupilIndex;
+};
+
+} // namespace pelmora

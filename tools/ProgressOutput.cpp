@@ -1,0 +1,177 @@
+#include "tools/ProgressOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "platform/Utf8.h"
+#include "review/Analysis.h"
+#include "tools/Escape.h"
+
+namespace pelmora {
+
+namespace {
+
+constexpr const char* kProgressCsvHeader =
+    "date,name,operation,tables,asked,wrong,mean_seconds,score_ms\n";
+
+// Padded by characters, not bytes, so that names with accents and the division sign line up.
+std::string Padded(std::string text, size_t width) {
+    const size_t w = CodePointCount(text);
+    return w < width ? text.append(width - w, ' ') : text;
+}
+
+std::string Fixed3(double value) {
+    if (!std::isfinite(value))
+        return FormatFixed(value);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+// Hands what has been made to the stream every 64 KiB.
+void Spill(std::string& out, std::ostream& stream) {
+    if (out.size() < 65536)
+        return;
+    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
+}
+
+} // namespace
+
+void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream& stream) {
+    if (csv) {
+        out += kProgressCsvHeader;
+        for (const DrillSummary& d : p.drills) {
+            out += StampText(d.stamp) + ',' + CsvTextField(p.pupils[d.pupil]) + ',' +
+                   Operation(d.operation).letter + ',' + CsvTextField(TablesText(d.tables)) + ',' +
+                   std::to_string(d.asked) + ',' + std::to_string(d.wrong) + ',' +
+                   FormatFixed(d.mean) + ',' + std::to_string(d.Score()) + '\n';
+            Spill(out, stream);
+        }
+        return;
+    }
+    std::vector<std::string> names(p.pupils.size());
+    size_t nameWidth = 4, tablesWidth = 6;
+    for (size_t i = 0; i < p.pupils.size(); ++i)
+        names[i] = EscapeControls(p.pupils[i]);
+    for (const DrillSummary& d : p.drills) {
+        nameWidth = std::max(nameWidth, CodePointCount(names[d.pupil]));
+        tablesWidth = std::max(tablesWidth, TablesText(d.tables).size());
+    }
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, "%6s%6s%8s%10s\n", "asked", "wrong", "mean s",
+                  "score s");
+    out += Padded("date", 21) + Padded("name", nameWidth + 2) + "op  " +
+           Padded("tables", tablesWidth) + numbers;
+    for (const DrillSummary& d : p.drills) {
+        std::snprintf(numbers, sizeof numbers, "%6d%6d%8s%10s\n", d.asked, d.wrong,
+                      Fixed3(d.mean).c_str(), Fixed3(d.Score() / 1000.0).c_str());
+        out += StampText(d.stamp) + "  " + Padded(names[d.pupil], nameWidth + 2) +
+               Operation(d.operation).letter + "   " + Padded(TablesText(d.tables), tablesWidth) +
+               numbers;
+        Spill(out, stream);
+    }
+}
+
+void AppendFacts(const Progress& p, std::string& out) {
+    bool first = true;
+    for (const auto& [key, facts] : p.facts) {
+        const auto [pupil, operation] = key;
+        std::vector<const DrillSummary*> drills;
+        for (const DrillSummary& d : p.drills)
+            if (d.pupil == pupil && d.operation == operation)
+                drills.push_back(&d);
+        if (drills.empty())
+            continue;
+        if (!std::exchange(first, false))
+            out += '\n';
+        out += EscapeControls(p.pupils[pupil]) + ", " + std::string(Operation(operation).noun) +
+               ": " + std::to_string(drills.size()) +
+               (drills.size() == 1 ? " drill, " : " drills, ") +
+               StampText(drills.front()->stamp).substr(0, 10) + " to " +
+               StampText(drills.back()->stamp).substr(0, 10) + '\n';
+        out += "Median seconds of the right answers; * answered wrongly at least once; . not "
+               "asked\n";
+        out += FactGridText(facts, operation);
+    }
+}
+
+std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest) {
+    std::string out = std::string(Operation(operation).sign) + "  ";
+    char cell[32];
+    for (int b = 1; b <= 10; ++b) {
+        std::snprintf(cell, sizeof cell, "%5d ", b);
+        out += cell;
+    }
+    out.pop_back();
+    out += '\n';
+    for (int a = 1; a <= 10; ++a) {
+        std::snprintf(cell, sizeof cell, "%2d ", a);
+        out += cell;
+        for (int b = 1; b <= 10; ++b) {
+            const FactStats& f = facts[(a - 1) * 10 + (b - 1)];
+            std::string text = f.asked ? SecondsText(f.Median()) : ".";
+            std::snprintf(cell, sizeof cell, "%5s%c", text.c_str(), f.wrong ? '*' : ' ');
+            out += cell;
+        }
+        // No blanks at the line's end.
+        out.erase(out.find_last_not_of(' ') + 1);
+        out += '\n';
+    }
+    std::vector<int32_t> order;
+    for (int32_t p = 0; p < kProblemCount; ++p)
+        if (!std::isnan(facts[p].Median()))
+            order.push_back(p);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int32_t x, int32_t y) { return facts[x].Median() > facts[y].Median(); });
+    if (order.size() > slowest)
+        order.resize(slowest);
+    if (!order.empty())
+        out += "Slowest:\n";
+    for (const int32_t p : order) {
+        const FactStats& f = facts[p];
+        const FactStats::Trend t = f.GetTrend();
+        std::string fact = FactText(p, operation);
+        // At least one blank after a long one.
+        const size_t width = CodePointCount(fact);
+        fact.append(width < 15 ? 15 - width : 1, ' ');
+        out += "  " + fact + SecondsText(f.Median()) + " s, asked " + std::to_string(f.asked) +
+               ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +
+               " s";
+        if (!std::isnan(t.recent)) {
+            static constexpr const char* kWords[] = {" (faster)", "", " (slower)"};
+            out += ", last three " + SecondsText(t.recent) + " s against " +
+                   SecondsText(t.earlier) + " s before" + kWords[f.TrendDirection() + 1];
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string TablesText(uint16_t tables) {
+    std::string text;
+    for (int t = 1; t <= 10;) {
+        if (!(tables & (1u << (t - 1)))) {
+            ++t;
+            continue;
+        }
+        int last = t;
+        while (last < 10 && (tables & (1u << last)))
+            ++last;
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(t);
+        if (last > t) {
+            text += last == t + 1 ? ',' : '-';
+            text += std::to_string(last);
+        }
+        t = last + 1;
+    }
+    return text;
+}
+
+} // namespace pelmora

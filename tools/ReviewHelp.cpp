@@ -1,0 +1,93 @@
+#include "tools/ReviewHelp.h"
+
+#include "platform/MessageFormat.h"
+#include "results/Operations.h"
+#include "review/FactStats.h"
+
+namespace pelmora {
+
+namespace {
+
+// %1: the operations' letters.
+constexpr const char* kUsage =
+    "usage: pelmora-review [--csv | --hall-of-fame] [--] [PATH...]\n"
+    "       pelmora-review --progress [--csv] [--name NAME] [--operation %1] [--] [PATH...]\n"
+    "       pelmora-review --facts [--name NAME] [--operation %1] [--] [PATH...]\n"
+    "       pelmora-review --where | --help\n";
+
+// %1: the seconds a wrong answer adds to the score; %2: the answers a fact's median is taken
+// over; %3: the operations' letters.
+constexpr const char* kHelp =
+    "Reads Pelmora's files without changing them.\n"
+    "\n"
+    "  pelmora-review PATH...\n"
+    "      For each results log: the wrong answers, the answers more than two standard\n"
+    "      deviations slower than the mean, the mean and the standard deviation, as the\n"
+    "      saved-results browser shows them. With several paths or a folder, each block\n"
+    "      starts with its file's path.\n"
+    "  pelmora-review --csv PATH...\n"
+    "      One CSV row per problem asked: file, operation, problem, expected, response_ms,\n"
+    "      wrong_answer (empty when right), order (problems left when it was drawn), z_score,\n"
+    "      date and name (from the log's file name).\n"
+    "  pelmora-review --hall-of-fame PATH...\n"
+    "      The entries of a hall of fame file, one \"name = seconds\" line each, in rank order.\n"
+    "  pelmora-review --progress PATH...\n"
+    "      One line per drill in date order: date, name, operation, tables, problems asked,\n"
+    "      wrong answers, mean seconds per problem and the score (seconds, with %1 s per\n"
+    "      wrong answer, on the sum of the answer times: a log holds no elapsed time).\n"
+    "      With --csv: date,name,operation,tables,asked,wrong,mean_seconds,score_ms.\n"
+    "  pelmora-review --facts PATH...\n"
+    "      For each pupil and operation, a 10 x 10 grid (rows the table, columns the other\n"
+    "      number) of the median seconds of the right answers, * where an answer was wrong,\n"
+    "      then the slowest facts with their counts, best time and trend (the median of the\n"
+    "      last three right answers against the one of those before). Each fact's median\n"
+    "      and trend are taken over its latest %2 answers.\n"
+    "  --name NAME, --operation %3\n"
+    "      With --progress and --facts: only that pupil (as the file names spell it; may be\n"
+    "      given more than once) or that operation.\n"
+    "\n"
+    "The date, time and name of a drill come from its log's file name, as the drill names\n"
+    "it (\"YYYYMMDD HHMMSS M name\"); --progress and --facts name a log called otherwise.\n"
+    "\n"
+    "Options may stand anywhere before \"--\"; every argument after it is a path. A folder\n"
+    "stands for the files in it that are results logs (hall of fame files with\n"
+    "--hall-of-fame), in name order, so logs come in date order; other files, hidden files\n"
+    "and subfolders in it are passed over.\n"
+    "\n"
+    "Control characters, bidirectional controls and bytes that are not UTF-8 in names and\n"
+    "paths are printed escaped, as \\x1b or \\u202e, and a backslash as \\\\. In CSV, a text\n"
+    "field that starts with =, +, -, @, a tab or a carriage return is prefixed with '.\n"
+    "\n"
+    "A file that cannot be read, is not of the kind asked for, is damaged or holds no\n"
+    "answers is named on standard error and makes the exit status 1. Bad arguments give the\n"
+    "exit status 2.\n"
+    "\n"
+    "Without a PATH, the results folder is read: the one pelmora writes to, which\n"
+    "pelmora-review --where prints. It is the environment variable PELMORA_RESULTS, else\n"
+    "ResultsFolder in [Settings] of ~/.config/Korvane Software/Pelmora.conf (or of\n"
+    "/etc/xdg/Korvane Software/Pelmora.conf), else results/ beside the program where it can\n"
+    "be written, else ~/.local/share/Korvane Software/Pelmora/results.\n";
+
+} // namespace
+
+std::string OperationLetters(std::string_view between, std::string_view beforeLast) {
+    std::string text;
+    for (int32_t op = 0; op < kOperationCount; ++op) {
+        if (op > 0)
+            text += op + 1 == kOperationCount ? beforeLast : between;
+        text += Operation(op).letter;
+    }
+    return text;
+}
+
+std::string UsageText() {
+    return FormatMessage(kUsage, {OperationLetters("|", "|")});
+}
+
+std::string HelpText() {
+    return FormatMessage(kHelp,
+                         {kWrongPenaltyMs / 1000, static_cast<int32_t>(FactStats::kKeptAnswers),
+                          OperationLetters("|", "|")});
+}
+
+} // namespace pelmora
