@@ -12,6 +12,9 @@
 //   outside-bench --startup R PROGRAM [ARG...]
 //       R starts of PROGRAM: from fork to the first damage after which its window holds ink
 //
+// Run it at a real-time priority (chrt -f 20, with the X server and the window manager) to
+// measure with every core kept busy: the program it starts runs at the ordinary priority.
+//
 // Needs an X server on DISPLAY with a window manager (bench/outside.sh starts Xvfb and openbox).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -35,6 +38,7 @@
 #include <optional>
 #include <poll.h>
 #include <random>
+#include <sched.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -238,6 +242,10 @@ pid_t Start(const std::string& work, const std::vector<std::string>& command) {
         setenv("XDG_RUNTIME_DIR", work.c_str(), 1);
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The program runs at the ordinary priority whatever the bench's own (chrt, for a run with
+    // every core busy): it competes with the load as a pupil's copy would.
+    const sched_param ordinary{};
+    sched_setscheduler(0, SCHED_OTHER, &ordinary);
     std::vector<char*> argv;
     for (const std::string& arg : command)
         argv.push_back(const_cast<char*>(arg.c_str()));
