@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-                fonts-liberation libxcb1-dev)
+                fonts-liberation libxcb1-dev libxcb-sync-dev)
 # xvfb and xauth: the window tests also run on an X server of their own (xvfb-run).
 TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format xvfb xauth)
 

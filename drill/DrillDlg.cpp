@@ -547,7 +547,7 @@ std::optional<int64_t> CDrillDlg::ShowNow() {
         changed += m_staticOperator->geometry();
     changed += m_staticStatus->geometry();
     m_client->repaint(changed);
-    return SyncDisplay(*m_clock);
+    return SyncDisplay(*m_clock, m_ownClock != nullptr);
 }
 
 bool CDrillDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -14,7 +14,10 @@ int64_t SteadyClock::Microseconds() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::optional<int64_t> StampToMicroseconds(uint32_t stampMs, int64_t handledUs) {
+namespace {
+
+// Where the stamp's millisecond begins on the clock, for a stamp taken no later than handledUs.
+std::optional<int64_t> StampBegin(uint32_t stampMs, int64_t handledUs) {
     if (handledUs < 0)
         return std::nullopt;
     const int64_t handledMs = handledUs / 1000;
@@ -23,8 +26,27 @@ std::optional<int64_t> StampToMicroseconds(uint32_t stampMs, int64_t handledUs) 
     const uint32_t age = static_cast<uint32_t>(static_cast<uint64_t>(handledMs)) - stampMs;
     if (age > kMaxStampAgeMs || age > handledMs)
         return std::nullopt;
-    const int64_t begin = (handledMs - age) * 1000;
-    return std::min(begin + 500, handledUs);
+    return (handledMs - age) * 1000;
+}
+
+} // namespace
+
+std::optional<int64_t> StampToMicroseconds(uint32_t stampMs, int64_t handledUs) {
+    const std::optional<int64_t> begin = StampBegin(stampMs, handledUs);
+    if (!begin)
+        return std::nullopt;
+    return std::min(*begin + 500, handledUs);
+}
+
+int64_t StampedWithin(int64_t earliestUs, int64_t latestUs, std::optional<uint32_t> stampMs) {
+    int64_t low = earliestUs, high = std::max(earliestUs, latestUs);
+    if (const auto begin = stampMs ? StampBegin(*stampMs, high) : std::nullopt) {
+        if (*begin + 1000 >= low) {
+            low = std::max(low, *begin);
+            high = std::min(high, *begin + 1000);
+        }
+    }
+    return low + (high - low) / 2;
 }
 
 int64_t RoundedMilliseconds(int64_t us) {

@@ -47,6 +47,12 @@ constexpr uint32_t kMaxStampAgeMs = 60'000;
 // handledUs, or more than kMaxStampAgeMs before it.
 std::optional<int64_t> StampToMicroseconds(uint32_t stampMs, int64_t handledUs);
 
+// The instant at which something the server stamped stampMs happened, known to lie between
+// earliestUs and latestUs on a clock whose milliseconds the stamp counts (a sync's round trip and
+// the server's time as it answered it): the middle of what the span and the stamp's millisecond
+// have in common, or of the span alone without a stamp of that clock or where the two do not meet.
+int64_t StampedWithin(int64_t earliestUs, int64_t latestUs, std::optional<uint32_t> stampMs);
+
 // A difference in microseconds as whole milliseconds, rounded to the nearest, halves up; a
 // negative difference counts as none.
 int64_t RoundedMilliseconds(int64_t us);

@@ -41,6 +41,29 @@ TEST(Clock, AStampIsTheMiddleOfItsMillisecondOrTheHandlingIfSooner) {
         EXPECT_EQ(StampToMicroseconds(c.stampMs, c.handledUs), c.pressedUs) << c.what;
 }
 
+// A sync's round trip and the server's time as it answered: a short round trip says more than
+// the stamp; a long one (the program waited to be scheduled) says less.
+TEST(Clock, AServerStampNarrowsARoundTrip) {
+    struct Case {
+        const char* what;
+        int64_t earliestUs, latestUs;
+        std::optional<uint32_t> stampMs;
+        int64_t atUs;
+    };
+    const Case cases[] = {
+        {"no stamp: the middle", 9'000'100, 9'000'300, std::nullopt, 9'000'200},
+        {"a short trip within the stamp", 9'000'100, 9'000'300, 9000, 9'000'200},
+        {"a trip across the stamp's start", 8'999'900, 9'000'300, 9000, 9'000'150},
+        {"a long trip: the stamp's millisecond", 9'000'100, 9'021'000, 9004, 9'004'500},
+        {"the stamp before the trip: the trip", 9'002'100, 9'002'300, 9000, 9'002'200},
+        {"the stamp of another clock", 9'000'100, 9'021'000, 9'000'000, 9'010'550},
+        {"the counter wrapped since the stamp", (int64_t{1} << 32) * 1000 - 900,
+         (int64_t{1} << 32) * 1000 + 9000, 0xFFFFFFFFu, (int64_t{1} << 32) * 1000 - 450},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StampedWithin(c.earliestUs, c.latestUs, c.stampMs), c.atUs) << c.what;
+}
+
 TEST(Clock, MicrosecondsRoundToTheNearestMillisecond) {
     const std::pair<int64_t, int64_t> cases[] = {
         {0, 0},    {499, 0}, {500, 1},       {1499, 1},      {1500, 2},
