@@ -20,6 +20,7 @@ std::optional<std::string> ProgramInformation(const std::string& commandLine) {
            "\n"
            "Drills the arithmetic tables: every problem of the tables ticked in the Select menu\n"
            "is asked once, in random order, and each answer is timed to the millisecond.\n"
+           "The Operation menu picks the operation and the card layout in the window too.\n"
            "\n"
            "The first character of the command line picks the operation: A addition,\n"
            "M multiplication, S subtraction, D division (anything else, or nothing, means\n"
@@ -34,7 +35,9 @@ std::optional<std::string> ProgramInformation(const std::string& commandLine) {
            "ResultsFolder in [Settings] of ~/.config/Korvane Software/Pelmora.conf or of\n"
            "/etc/xdg/Korvane Software/Pelmora.conf; results/ beside the program where it can\n"
            "be written; the per-user folder ~/.local/share/Korvane Software/Pelmora/results.\n"
-           "pelmora-review reads them.\n";
+           "pelmora-review reads them.\n"
+           "\n"
+           "ShowCorrection=true in the same [Settings] shows the right answer after a mistake.\n";
 }
 
 } // namespace pelmora

@@ -6,38 +6,12 @@
 #include "drill/AnswerParse.h"
 #include "drill/Problems.h"
 #include "platform/MessageFormat.h"
+#include "platform/Unicode.h"
 #include "platform/Utf8.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
-
-namespace {
-
-// Characters that cannot be seen or that turn the text around: a name holding them looks
-// like another name, and in a file name they hide what the name is.
-bool IsHiddenOrControl(int32_t cp) {
-    static constexpr struct {
-        int32_t first, last;
-    } kRanges[] = {
-        {0x00, 0x1F},     {0x7F, 0x9F},     // control characters
-        {0x2028, 0x2029},                   // line and paragraph separators
-        {0x061C, 0x061C},                   // Arabic letter mark
-        {0x180E, 0x180E}, {0x200B, 0x200D}, // zero-width: Mongolian vowel separator, space,
-        {0x2060, 0x2060}, {0xFEFF, 0xFEFF}, // non-joiner, joiner, word joiner, no-break space
-        {0x00AD, 0x00AD}, {0x034F, 0x034F}, // soft hyphen, combining grapheme joiner
-        {0x2061, 0x2064}, {0x206A, 0x206F}, // invisible operators, deprecated format characters
-        {0xFFF9, 0xFFFB},                   // interlinear annotation
-        {0x200E, 0x200F},                   // left-to-right and right-to-left marks
-        {0x202A, 0x202E}, {0x2066, 0x2069}, // embeddings, overrides and isolates
-    };
-    for (const auto& r : kRanges)
-        if (cp >= r.first && cp <= r.last)
-            return true;
-    return false;
-}
-
-} // namespace
 
 bool IsAcceptableName(const std::string& name) {
     if (name.empty() || name.find_first_of("\"/\\<>|*?.:") != std::string::npos)
@@ -47,7 +21,7 @@ bool IsAcceptableName(const std::string& name) {
         return false;
     for (size_t i = 0; i < name.size();) {
         const Utf8Char c = DecodeUtf8(name, i);
-        if (c.length == 0 || IsHiddenOrControl(static_cast<int32_t>(c.codePoint)))
+        if (c.length == 0 || IsHiddenOrControl(c.codePoint))
             return false;
         i += c.length;
     }

@@ -144,8 +144,9 @@ private:
 };
 
 // True when the name may stand in a file name: not empty, none of "/\<>|*?.: and the quote,
-// no control, zero-width or bidirectional formatting character, and short enough that the
-// results log's file name fits in 255 bytes.
+// UTF-8 throughout, no character that cannot be seen or that turns text around (controls,
+// separators, format and default-ignorable characters: platform/Unicode.h), and short enough
+// that the results log's file name fits in 255 bytes.
 bool IsAcceptableName(const std::string& name);
 
 } // namespace pelmora

@@ -2,9 +2,13 @@
 // added in the order listed.
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <utility>
 
+#include "results/Errors.h"
 #include "results/FolderEntries.h"
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
@@ -19,7 +23,6 @@ namespace {
 class BatchReader {
 public:
     explicit BatchReader(ProgressBuilder& builder) : m_builder(builder) {}
-    ~BatchReader() { Flush(); }
 
     void Push(std::string path, bool inFolder) {
         m_files.push_back({std::move(path), inFolder});
@@ -34,6 +37,9 @@ public:
             for (size_t i; (i = next++) < m_files.size();) {
                 try {
                     reads[i] = ReadResultsLog(m_files[i].path);
+                } catch (const std::bad_alloc&) {
+                    reads[i] = {}; // this file's failure, said as such below
+                    reads[i].error = CFileException(ENOMEM, m_files[i].path).Report();
                 } catch (...) {
                     reads[i] = {}; // cannot be read, and says so below
                 }
@@ -42,8 +48,14 @@ public:
         const size_t threads = std::min<size_t>(
             std::clamp(std::thread::hardware_concurrency(), 1u, 8u), (m_files.size() + 63) / 64);
         std::vector<std::thread> pool;
-        for (size_t t = 1; t < threads; ++t)
-            pool.emplace_back(work);
+        try {
+            pool.reserve(threads);
+            for (size_t t = 1; t < threads; ++t)
+                pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads (none, under a tight process limit): the rest is done here.
+        } catch (const std::bad_alloc&) {
+        }
         work();
         for (std::thread& t : pool)
             t.join();
@@ -83,6 +95,7 @@ Progress ReadProgress(const std::vector<std::string>& paths) {
                 builder.Fail(path, entries.error->Text());
             }
         }
+        reader.Flush();
     }
     return std::move(builder).Finish();
 }

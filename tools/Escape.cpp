@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/Unicode.h"
 #include "platform/Utf8.h"
 
 namespace pelmora {
@@ -10,11 +11,6 @@ namespace {
 
 bool ShownAsIs(unsigned char c) {
     return c >= 0x20 && c < 0x7F && c != '\\';
-}
-
-bool EscapedCodePoint(char32_t cp) {
-    return (cp >= 0x80 && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F ||
-           (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
 }
 
 } // namespace
@@ -47,8 +43,10 @@ std::string EscapeControls(std::string_view s) {
             ++i;
             continue;
         }
-        if (EscapedCodePoint(decoded.codePoint)) {
-            std::snprintf(code, sizeof code, "\\u%04x", unsigned{decoded.codePoint});
+        // Every character a name may not hold: the drill's rule and this one are one table.
+        if (IsHiddenOrControl(decoded.codePoint)) {
+            std::snprintf(code, sizeof code, decoded.codePoint > 0xFFFF ? "\\U%08x" : "\\u%04x",
+                          unsigned{decoded.codePoint});
             out += code;
         } else {
             out += s.substr(i, decoded.length);

@@ -8,8 +8,9 @@
 namespace pelmora {
 
 // The text with C0 controls, DEL, bytes that are not UTF-8 and the backslash escaped as \xHH
-// (\\ for the backslash), and C1 controls, bidirectional controls and the line and paragraph
-// separators as \uHHHH. Everything else is kept as it is.
+// (\\ for the backslash), and every other character a name may not hold (platform/Unicode.h:
+// C1 controls, separators, invisible and bidirectional format characters, tags) as \uHHHH, or
+// \UHHHHHHHH beyond the first plane. Everything else is kept as it is.
 std::string EscapeControls(std::string_view utf8);
 
 // A CSV field for free text: escaped as above (so it starts with no tab or carriage return),

@@ -1,6 +1,9 @@
 #include "tools/Review.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
+#include <string_view>
 #include <utility>
 
 #include "halloffame/TopTen.h"
@@ -10,6 +13,7 @@
 #include "review/ProgressBuilder.h"
 #include "tools/CsvOutput.h"
 #include "tools/Escape.h"
+#include "tools/FdOutput.h"
 #include "tools/HallOfFameOutput.h"
 #include "tools/ProgressOutput.h"
 #include "tools/ReportOutput.h"
@@ -21,6 +25,19 @@ namespace pelmora {
 namespace {
 
 using Mode = ReviewOptions::Mode;
+
+// Whether everything written to out went out, the final flush included. A write that failed
+// or fell short is named on err; a closed pipe (the reader has what it wanted, as with head)
+// ends the run without a word. Either way the status says the output is not whole.
+bool OutputWhole(std::ostream& out, std::ostream& err) {
+    if (out.flush())
+        return true;
+    const int error = OutputError(out);
+    if (error != EPIPE)
+        err << "pelmora-review: standard output: "
+            << (error ? std::strerror(error) : "could not be written") << '\n';
+    return false;
+}
 
 std::string WithFileName(ErrorReport report, const std::string& path) {
     if (report.fileName.empty())
@@ -38,10 +55,13 @@ public:
 
     int Run() {
         if (m_options.mode == Mode::Csv)
-            m_out << kCsvHeader;
-        for (const std::string& path : m_options.paths)
+            Write(kCsvHeader);
+        for (const std::string& path : m_options.paths) {
+            if (m_stopped)
+                break;
             Argument(path);
-        if (ProgressMode()) {
+        }
+        if (ProgressMode() && !m_stopped) {
             // Every log is needed before the first line: they are shown in date order.
             const Progress progress = std::move(m_progress).Finish();
             std::string text;
@@ -49,9 +69,10 @@ public:
                 AppendProgress(progress, m_options.csv, text, m_out);
             else
                 AppendFacts(progress, text);
-            m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            Write(text);
         }
-        m_out.flush();
+        if (m_stopped || !OutputWhole(m_out, m_err))
+            return 1;
         return m_status;
     }
 
@@ -67,7 +88,7 @@ private:
         }
         const FolderEntries entries = ReadFolder(
             path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName);
-        for (size_t i = 0; i < entries.Count(); ++i)
+        for (size_t i = 0; i < entries.Count() && !m_stopped; ++i)
             OneFile(entries.Path(i), true);
         if (entries.error)
             Complain(path, entries.error->Text());
@@ -107,7 +128,7 @@ private:
             Header(path, chunk);
             AppendReport(log, chunk);
         }
-        m_out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        Write(chunk);
     }
 
     void HallOfFame(const std::string& path, bool inFolder) {
@@ -126,7 +147,7 @@ private:
         std::string chunk;
         Header(path, chunk);
         AppendHallOfFame(list, chunk);
-        m_out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        Write(chunk);
         // What was read before the damage is what the dialog shows; the damage is reported.
         if (list.formatError)
             Complain(path, WithFileName(*list.formatError, path));
@@ -137,8 +158,28 @@ private:
             chunk += EscapeControls(path) + '\n';
     }
 
+    // Once the output has failed, nothing more is read or written: what follows would be lost.
+    void Write(std::string_view text) {
+        if (m_stopped)
+            return;
+        m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!m_out)
+            Stop();
+    }
+
+    void Stop() {
+        if (!m_stopped)
+            OutputWhole(m_out, m_err);
+        m_stopped = true;
+    }
+
     void Complain(const std::string& path, const std::string& why) {
-        m_out.flush();
+        if (m_stopped)
+            return;
+        if (!m_out.flush()) {
+            Stop();
+            return;
+        }
         m_err << EscapeControls(path) << ": " << EscapeControls(why) << '\n';
         m_status = 1;
     }
@@ -148,6 +189,7 @@ private:
     std::ostream& m_err;
     bool m_headers = false;
     int m_status = 0;
+    bool m_stopped = false; // the output failed
     ProgressBuilder m_progress;
     size_t m_failuresNamed = 0; // of m_progress's failures
 };
@@ -162,13 +204,13 @@ int RunReview(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     if (parsed.options.help) {
         out << UsageText() << '\n' << HelpText();
-        return 0;
+        return OutputWhole(out, err) ? 0 : 1;
     }
     // The folder is printed as it is, for scripts: cd "$(pelmora-review --where)".
     const std::string folder = LocateResultsFolder(ExecutableFolder()).folder;
     if (parsed.options.where) {
         out << folder << '\n';
-        return 0;
+        return OutputWhole(out, err) ? 0 : 1;
     }
     ReviewOptions options = parsed.options;
     if (options.paths.empty())

@@ -258,6 +258,19 @@ TEST(DrillLogic, NamesAcceptedAndRefused) {
         {"inhibit symmetric swapping", "a\u206Ab"},
         {"interlinear annotation", "a\uFFF9b\uFFFBc"},
         {"not UTF-8", "a\xFF"},
+        {"language tag", "Anna\U000E0001"},
+        {"tag letter", "Anna\U000E0041"},
+        {"Arabic number sign", "\u0600Anna"},
+        {"Arabic end of ayah", "a\u06DDb"},
+        {"Syriac abbreviation mark", "a\u070Fb"},
+        {"Kaithi number sign", "a\U000110BDb"},
+        {"Egyptian format control", "a\U00013430b"},
+        {"shorthand format", "a\U0001BCA0b"},
+        {"musical begin beam", "a\U0001D173b"},
+        {"variation selector", "a\uFE0Fb"},
+        {"Hangul filler", "\u3164"},
+        {"an encoded surrogate", "a\xED\xA0\x80"
+                                 "b"},
     };
     for (const auto& c : refused) {
         Drill d(1);

@@ -5,11 +5,16 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include <sys/resource.h>
 
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
 #include "review/ProgressBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 #include "tools/ProgressOutput.h"
 
 namespace pelmora {
@@ -262,6 +267,40 @@ TEST(ProgressAggregate, AFolderOfManyLogsReadTogether) {
     }
 }
 
+TEST(ProgressAggregate, ThreadsThatCannotStartLeaveTheWorkToTheCaller) {
+    // Under a process limit (ulimit -u for an ordinary user) no reading thread starts: the
+    // folder is still read whole, on the calling thread.
+    namespace fs = std::filesystem;
+    TempDir tmp;
+    constexpr int kLogs = 300; // enough for several threads
+    for (int i = 0; i < kLogs; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "20260101 %02d%02d00 M Anna", i / 60, i % 60);
+        AnswerRecords r{};
+        r[0].m_dwTime = 1000 + 1;
+        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, 1));
+    }
+    fs::permissions(tmp.Path(""),
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        const rlimit none = {1, 1}; // this process is the one its user may have
+        if (::setrlimit(RLIMIT_NPROC, &none) != 0)
+            return "no process limit";
+        try {
+            std::thread([] {}).join();
+            return "a thread still starts under the limit";
+        } catch (const std::system_error&) {
+        }
+        const Progress p = ReadProgress({tmp.Path("")});
+        if (p.drills.size() != kLogs || !p.failures.empty())
+            return std::to_string(p.drills.size()) + " drills read";
+        return "";
+    });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "a process limit cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
+}
+
 TEST(ProgressAggregate, UnreadableFilesAreNamedNotFatal) {
     TempDir tmp;
     test::WriteAll(tmp.Path("20261001 090000 M Dan"), {'n', 'o', 'p', 'e'});
@@ -330,6 +369,36 @@ TEST(ProgressText, GridOfMediansWithWrongMarks) {
     const std::string division = FactGridText(*p.Facts(0, 1), 3, 1);
     EXPECT_EQ(division.substr(0, 4), "÷  ");
     EXPECT_NE(division.find("\n  56 ÷ 7 = 8     5.0 s"), std::string::npos) << division;
+}
+
+// The trend marks only a change of more than a tenth: at exactly a tenth it is steady.
+TEST(FactTrend, OnlyAChangeOfMoreThanATenthCounts) {
+    struct Case {
+        uint32_t earlierMs, recentMs;
+        int direction;
+    };
+    const Case cases[] = {
+        {1000, 1100, 0},  {1000, 1101, 1},  {1000, 900, 0},   {1000, 899, -1}, {2000, 2200, 0},
+        {2000, 2201, 1},  {2000, 1800, 0},  {2000, 1799, -1}, {3000, 3300, 0}, {3000, 3301, 1},
+        {3000, 2700, 0},  {3000, 2699, -1}, {7000, 7700, 0},  {7000, 7701, 1}, {7000, 6300, 0},
+        {7000, 6299, -1}, {1500, 1650, 0},  {1500, 1651, 1},  {1500, 1350, 0}, {1500, 1349, -1},
+        {30, 33, 0},      {30, 34, 1},      {30, 27, 0},      {30, 26, -1},    {1000, 1000, 0},
+    };
+    for (const Case& c : cases) {
+        FactStats fact;
+        // Medians of exactly these: earlier answers all alike, and the last three alike.
+        for (int i = 0; i < 3; ++i)
+            fact.latest.push_back({c.earlierMs, 0, 0});
+        for (int i = 0; i < 3; ++i)
+            fact.latest.push_back({c.recentMs, 0, 0});
+        EXPECT_EQ(fact.TrendDirection(), c.direction) << c.earlierMs << " then " << c.recentMs;
+    }
+    // A wrong answer is no part of either median, and fewer than four correct make no trend.
+    FactStats fact;
+    fact.latest = {{1000, 0, 0}, {1000, 0, 1}, {2000, 0, 0}, {2000, 0, 0}, {2000, 0, 0}};
+    EXPECT_EQ(fact.TrendDirection(), 1);
+    fact.latest = {{1000, 0, 0}, {2000, 0, 1}, {2000, 0, 0}, {2000, 0, 0}};
+    EXPECT_EQ(fact.TrendDirection(), 0);
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <streambuf>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
@@ -11,6 +16,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 #include "tools/Escape.h"
+#include "tools/FdOutput.h"
 #include "tools/HallOfFameOutput.h"
 #include "tools/ProgressOutput.h"
 #include "tools/Review.h"
@@ -312,6 +318,84 @@ TEST(ReviewTool, OutputStreamsFileByFile) {
     EXPECT_NE(text.find(a + "\n", error), std::string::npos) << "the second block follows";
 }
 
+// Every mode's output is checked to the end: a full disk, a write cut short or a closed pipe
+// is never a success.
+class FullAfter : public std::streambuf {
+public:
+    explicit FullAfter(size_t room) : m_room(room) {}
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (traits_type::eq_int_type(ch, traits_type::eof()) || m_room == 0)
+            return traits_type::eof();
+        --m_room;
+        return ch;
+    }
+
+private:
+    size_t m_room;
+};
+
+TEST(ReviewTool, OutputThatCannotBeWrittenFails) {
+    TempDir tmp;
+    WriteLog(tmp, "20261001 090000 M Anna.log", 1);
+    WriteLog(tmp, "20261008 090000 M Anna.log", 1);
+    const std::vector<std::vector<std::string>> runs = {
+        {tmp.Path("")},
+        {"--csv", tmp.Path("")},
+        {"--progress", tmp.Path("")},
+        {"--progress", "--csv", tmp.Path("")},
+        {"--facts", tmp.Path("")},
+        {"--help"},
+    };
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args.front());
+        std::ostringstream whole, err;
+        ASSERT_EQ(RunReview(args, whole, err), 0);
+        ASSERT_GT(whole.str().size(), 40u);
+        {
+            // The disk is full from the start.
+            const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            FdOutputBuffer buffer(fd);
+            std::ostream out(&buffer);
+            std::ostringstream complaint;
+            EXPECT_EQ(RunReview(args, out, complaint), 1);
+            EXPECT_EQ(complaint.str(),
+                      "pelmora-review: standard output: No space left on device\n");
+            ::close(fd);
+        }
+        {
+            // Cut in the middle: a short write of a stream whose cause is unknown.
+            FullAfter cut(whole.str().size() / 2);
+            std::ostream out(&cut);
+            std::ostringstream complaint;
+            EXPECT_EQ(RunReview(args, out, complaint), 1);
+            EXPECT_EQ(complaint.str(), "pelmora-review: standard output: could not be written\n");
+        }
+        {
+            // The reader went away (| head -1 with SIGPIPE ignored): no word, but no success.
+            int ends[2];
+            ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+            ::close(ends[0]);
+            struct sigaction ignore = {}, before = {};
+            ignore.sa_handler = SIG_IGN;
+            ::sigaction(SIGPIPE, &ignore, &before);
+            std::ostringstream complaint;
+            int status;
+            {
+                FdOutputBuffer buffer(ends[1]);
+                std::ostream out(&buffer);
+                status = RunReview(args, out, complaint);
+            }
+            ::sigaction(SIGPIPE, &before, nullptr);
+            ::close(ends[1]);
+            EXPECT_NE(status, 0);
+            EXPECT_EQ(complaint.str(), "");
+        }
+    }
+}
+
 TEST(ReviewTool, DamagedLogsAreNamed) {
     TempDir tmp;
     const auto whole = EncodeResultsLog(AnswerRecords{}, 1);
@@ -417,6 +501,12 @@ TEST(Escape, ControlsAreShownAsCodes) {
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},              // a surrogate
         {"C:\\x1b", "C:\\\\x1b"},                         // a backslash cannot forge an escape
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},         // four bytes, kept
+        {"Z\xe2\x80\x8b", "Z\\u200b"},                    // zero-width space
+        {"Anna\xf3\xa0\x81\x81", "Anna\\U000e0041"},      // a tag: looks like Anna
+        {"\xd8\x80"
+         "1",
+         "\\u06001"},                  // Arabic number sign
+        {"a\xef\xb8\x8f", "a\\ufe0f"}, // variation selector
     };
     for (const auto& [raw, shown] : rows)
         EXPECT_EQ(EscapeControls(raw), shown) << shown;
@@ -425,14 +515,30 @@ TEST(Escape, ControlsAreShownAsCodes) {
 // Whatever bytes a name or path holds, what is printed holds no control character, DEL or
 // bidirectional control, and distinct texts stay distinct.
 TEST(Escape, NothingDangerousGetsThrough) {
-    const std::vector<std::string> pieces = {
-        "a",        "\\",           "x",        "\x1b",         "\n",
-        "\x7f",     "\xc2\x85",     "\xc2\xa0", "\xe2\x80\xae", "\xe2\x81\xa7",
-        "\xd8\x9c", "\xe2\x80\x8f", "\xc3",     "\xe2\x80",     "\xf0\x9f\x98\x80",
-        "\xff",     "\xed\xa0\x80"};
+    const std::vector<std::string> pieces = {"a",
+                                             "\\",
+                                             "x",
+                                             "\x1b",
+                                             "\n",
+                                             "\x7f",
+                                             "\xc2\x85",
+                                             "\xc2\xa0",
+                                             "\xe2\x80\xae",
+                                             "\xe2\x81\xa7",
+                                             "\xd8\x9c",
+                                             "\xe2\x80\x8f",
+                                             "\xc3",
+                                             "\xe2\x80",
+                                             "\xf0\x9f\x98\x80",
+                                             "\xff",
+                                             "\xed\xa0\x80",
+                                             "\xe2\x80\x8b",
+                                             "\xf3\xa0\x81\x81",
+                                             "1"};
     const std::vector<std::string> forbidden = {
-        "\xc2\x80",     "\xc2\x85", "\xc2\x9f",     "\xe2\x80\xae", "\xe2\x80\xaa", "\xe2\x81\xa6",
-        "\xe2\x81\xa9", "\xd8\x9c", "\xe2\x80\x8e", "\xe2\x80\x8f", "\xe2\x80\xa8"};
+        "\xc2\x80",     "\xc2\x85",     "\xc2\x9f",        "\xe2\x80\xae", "\xe2\x80\xaa",
+        "\xe2\x81\xa6", "\xe2\x81\xa9", "\xd8\x9c",        "\xe2\x80\x8e", "\xe2\x80\x8f",
+        "\xe2\x80\xa8", "\xe2\x80\x8b", "\xf3\xa0\x81\x81"};
     std::mt19937 random(11);
     std::set<std::string> inputs, outputs;
     for (int n = 0; n < 20000; ++n) {
