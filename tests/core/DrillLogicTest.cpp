@@ -721,6 +721,19 @@ TEST(DrillLogic, AScoreBeyondTheListsRangeIsHeldAtItsTop) {
     }
 }
 
+// Past 2^32 milliseconds (49.7 days) the 32-bit tick count wraps; the drill's time does not, so
+// a drill left open that long does not come back as a short one that ranks first.
+TEST(DrillLogic, ADrillOpenPast49DaysIsNotTakenForAShortOne) {
+    Drill d(1);
+    d.Type("pupil");
+    for (int k = 0; k < 9; ++k)
+        d.Answer(1000);
+    d.clock.AdvanceMicroseconds((int64_t{1} << 32) * 1000 + 5'000'000); // 49.7 days and 5 s
+    d.Answer(0);
+    EXPECT_EQ(d.view.score, 0x7FFFFFFF);
+    EXPECT_NE(d.view.status.find("taken 4294981 seconds"), std::string::npos) << d.view.status;
+}
+
 // A problem's time starts once it is on the screen: however long the painting takes, the pupil
 // could not answer before it was done.
 TEST(DrillLogic, AProblemsTimeStartsAfterItIsPainted) {
