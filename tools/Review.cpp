@@ -214,15 +214,24 @@ int RunReview(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return OutputWhole(out, err) ? 0 : 1;
     }
     // The folder is printed as it is, for scripts: cd "$(pelmora-review --where)".
-    const std::string folder = LocateResultsFolder(ExecutableFolder()).folder;
+    const ResultsLocation location = LocateResultsFolder(ExecutableFolder());
+    const std::string& folder = location.folder;
+    // A settings file that is not UTF-8 is refused as the program refuses it, where the setting
+    // counts: the folder is then the one the program falls back to, and the status says so.
+    const bool folderNeeded = parsed.options.where || parsed.options.paths.empty();
+    const bool refused = folderNeeded && !location.refusedSettings.empty();
+    if (refused)
+        err << "pelmora-review: " << EscapeControls(RefusedSettingsText(location.refusedSettings))
+            << '\n';
     if (parsed.options.where) {
         out << folder << '\n';
-        return OutputWhole(out, err) ? 0 : 1;
+        return OutputWhole(out, err) && !refused ? 0 : 1;
     }
     ReviewOptions options = parsed.options;
     if (options.paths.empty())
         options.paths.push_back(folder);
-    return Review(options, out, err).Run();
+    const int status = Review(options, out, err).Run();
+    return refused && status == 0 ? 1 : status;
 }
 
 } // namespace pelmora
