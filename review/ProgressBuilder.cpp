@@ -93,7 +93,7 @@ void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRe
     drill.mean = analysis.mean;
     drill.sd = analysis.sd;
     const auto index = static_cast<uint32_t>(m_progress.drills.size());
-    FactMap& facts = m_progress.facts[{drill.pupil, operation}];
+    FactMap* facts = m_keepsFacts ? &m_progress.facts[{drill.pupil, operation}] : nullptr;
     for (size_t p = 0; p < records.size(); ++p) {
         const CAnswerInfo& r = records[p];
         if (r.m_dwTime == 0)
@@ -104,8 +104,10 @@ void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRe
         ++drill.asked;
         drill.wrong += wrong;
         drill.totalMs += ms;
+        if (!facts)
+            continue;
 
-        FactStats& fact = facts[p];
+        FactStats& fact = (*facts)[p];
         ++fact.asked;
         fact.wrong += wrong;
         if (!wrong && (fact.bestMs == 0 || ms < fact.bestMs))

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 #include <sys/resource.h>
 
+#include "results/FolderEntries.h"
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
 #include "review/ProgressBuilder.h"
@@ -148,6 +150,36 @@ TEST(ProgressAggregate, DrillsOfAFolderInDateOrder) {
     ASSERT_EQ(p.failures.size(), 1u) << "hall of fame and dot-files are no logs";
     EXPECT_EQ(p.failures[0].path, f.tmp.Path("20261005 120000 M Ben"));
     EXPECT_NE(p.failures[0].why, "");
+}
+
+// The drill summaries alone (pelmora-review --progress) are the same drills, pupils and
+// failures as with the facts, which are then not built at all.
+TEST(ProgressAggregate, DrillsOnlyKeepsEveryDrillAndNoFact) {
+    const Fixture f;
+    const Progress whole = ReadProgress({f.tmp.Path("")});
+    ProgressBuilder builder({}, ProgressParts::DrillsOnly);
+    const FolderEntries entries = ReadFolder(f.tmp.Path(""), IsResultsLogName);
+    for (size_t i = 0; i < entries.Count(); ++i)
+        builder.Add(entries.Path(i), ReadResultsLog(entries.Path(i)), true);
+    const Progress drills = std::move(builder).Finish();
+    EXPECT_TRUE(drills.facts.empty());
+    EXPECT_EQ(drills.Facts(0, 1), nullptr);
+    EXPECT_EQ(drills.pupils, whole.pupils);
+    ASSERT_EQ(drills.drills.size(), whole.drills.size());
+    for (size_t i = 0; i < whole.drills.size(); ++i) {
+        const DrillSummary& d = drills.drills[i];
+        const DrillSummary& w = whole.drills[i];
+        EXPECT_EQ(std::tie(d.stamp, d.pupil, d.operation, d.tables, d.asked, d.wrong, d.totalMs),
+                  std::tie(w.stamp, w.pupil, w.operation, w.tables, w.asked, w.wrong, w.totalMs))
+            << i;
+        EXPECT_DOUBLE_EQ(d.mean, w.mean) << i;
+        // A drill of one answer has no spread: NaN in both.
+        EXPECT_EQ(std::isnan(d.sd), std::isnan(w.sd)) << i;
+        if (!std::isnan(w.sd))
+            EXPECT_DOUBLE_EQ(d.sd, w.sd) << i;
+    }
+    ASSERT_EQ(drills.failures.size(), 1u);
+    EXPECT_EQ(drills.failures[0].path, whole.failures[0].path);
 }
 
 TEST(ProgressAggregate, FactsMediansBestAndTrend) {
