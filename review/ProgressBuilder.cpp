@@ -64,7 +64,7 @@ void ProgressBuilder::Keep(FactStats& fact, FactAnswer answer, int64_t stamp) {
     if (latest.size() == kKept) {
         if (stampOf(latest[(fact.oldest + kKept - 1) % kKept]) <= stamp) {
             latest[fact.oldest] = answer;
-            fact.oldest = static_cast<uint32_t>((fact.oldest + 1) % kKept);
+            fact.oldest = static_cast<uint8_t>((fact.oldest + 1) % kKept);
             return;
         }
         std::rotate(latest.begin(), latest.begin() + fact.oldest, latest.end());
@@ -112,7 +112,6 @@ void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRe
         fact.wrong += wrong;
         if (!wrong && (fact.bestMs == 0 || ms < fact.bestMs))
             fact.bestMs = ms;
-        fact.lastStamp = std::max(fact.lastStamp, name.stamp);
         Keep(fact, FactAnswer{ms, index, wrong}, name.stamp);
     }
     m_progress.drills.push_back(drill);
