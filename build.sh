@@ -1,23 +1,43 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine: installs the Debian packages that are missing,
-# configures into build/, builds, then runs the program or the tests.
-#   ./build.sh run [M|A|S|D][/s]   start Pelmora
-#   ./build.sh test                every test: sanitizers, fuzzers, then the full suite
-#   ./build.sh bench               the timing benchmark of the drill window
-#   ./build.sh package             the Debian package, in build-package/
+# configures, builds, then runs the program or the tests. build/ is the full build, which
+# `test` configures and `run` only builds; the other builds have folders of their own, so no
+# command switches another's build to other options and rebuilds it.
+#   ./build.sh run [M|A|S|D][/s]   start Pelmora: build/ as it is configured, or without tests
+#   ./build.sh test                every test: sanitizers, fuzzers, then the full suite in build/
+#   ./build.sh bench               the timing benchmark of the drill window, in build-bench/
+#   ./build.sh package             the Debian package, in build-package/, checked by lintian
+#   ./build.sh tidy                clang-tidy over the sources that do not use Qt, in build-tidy/
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
                 fonts-liberation)
+# lupdate and lrelease with their CMake functions: the translations are compiled in; Qt's own
+# translations for its dialogs' texts.
+BUILD_PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # xvfb and xauth: the window tests also run on an X server of their own (xvfb-run).
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev clang-format xvfb xauth)
+TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev clang-format xvfb xauth)
 
-# The desktop's validators, groff for the manual pages and file for the staged-install test.
-TEST_PACKAGES+=(desktop-file-utils appstream groff-base file)
+# The desktop's validators, groff for the manual pages, file for the staged-install test and
+# strace for the test that watches a replacement's system calls.
+TEST_PACKAGES+=(desktop-file-utils appstream groff-base file strace)
 TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
+TEST_PACKAGES+=(locales) # pelmora-review's output is checked under de_DE.UTF-8 too
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# PELMORA_JOBS caps the jobs on a machine that others share.
+jobs=${PELMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+# The German locale the locale-free output is checked under, made once if it is missing.
+ensure_test_locale() {
+    locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null && sudo=(sudo)
+    echo "Making the de_DE.UTF-8 locale"
+    { "${sudo[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen &&
+        "${sudo[@]}" locale-gen >/dev/null; } ||
+        echo "de_DE.UTF-8 could not be made: the locale test will be skipped" >&2
+}
 
 install_missing() {
     local missing=()
@@ -41,12 +61,21 @@ install_missing() {
         "${missing[@]}"
 }
 
+# CMake's routine "-- " lines and the build's progress lines are noise; CMake's warnings and
+# errors, and the compiler's, still show.
+quiet() { grep -v -e '^-- ' -e '^\[[0-9]*/[0-9]*\] ' || true; }
+
+configure() { # dir, then cmake options
+    cmake -S . -B "$@" -G Ninja 2>&1 | quiet
+}
+
+build() { # dir
+    cmake --build "$1" -j "$jobs" 2>&1 | quiet
+}
+
 configure_and_build() { # dir, then cmake options
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    # Progress lines are noise; warnings and errors still show.
-    cmake --build "$dir" -j "$jobs" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
+    configure "$@"
+    build "$1"
 }
 
 run_fuzzers() {
@@ -80,21 +109,30 @@ case "${1:-}" in
 run)
     shift
     install_missing "${BUILD_PACKAGES[@]}"
-    configure_and_build build -DPELMORA_BUILD_TESTS=OFF
-    # Results are written beside the executable, so the build folder holds them.
+    # Results are written beside the executable, in build/bin/results/. A build/ that is
+    # configured (by `test`, or an earlier `run`) is built as it is, never switched to other
+    # options and rebuilt; a new one is made without the tests, which need more packages.
+    if [ -f build/CMakeCache.txt ]; then
+        build build
+    else
+        configure_and_build build -DPELMORA_BUILD_TESTS=OFF
+    fi
     exec ./build/bin/pelmora "$@"
     ;;
 test)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    ensure_test_locale
     echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
-    configure_and_build build-asan -DPELMORA_BUILD_UI=OFF -DPELMORA_SANITIZE=address,undefined
+    # Every build here fails on a compiler warning.
+    configure_and_build build-asan -DPELMORA_BUILD_UI=OFF -DPELMORA_SANITIZE=address,undefined \
+        -DPELMORA_WERROR=ON
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
     echo "== fuzzers"
     configure_and_build build-fuzz -DPELMORA_BUILD_UI=OFF -DPELMORA_FUZZ=ON \
-        -DCMAKE_CXX_COMPILER=clang++
+        -DCMAKE_CXX_COMPILER=clang++ -DPELMORA_WERROR=ON
     run_fuzzers
     echo "== full suite"
-    configure_and_build build -DPELMORA_BUILD_TESTS=ON
+    configure_and_build build -DPELMORA_BUILD_TESTS=ON -DPELMORA_WERROR=ON
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
 bench)
@@ -124,14 +162,41 @@ bench)
     fi
     ;;
 package)
-    # dpkg-shlibdeps (dpkg-dev) finds the libraries the package depends on.
-    install_missing "${BUILD_PACKAGES[@]}" dpkg-dev
-    configure_and_build build-package -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
-    (cd build-package && cpack -G DEB | grep 'package:')
+    # dpkg-shlibdeps (dpkg-dev) finds the libraries the package depends on; dpkg-buildflags
+    # (dpkg-dev too) gives Debian's hardening flags; lintian checks the package.
+    install_missing "${BUILD_PACKAGES[@]}" dpkg-dev lintian
+    # Every hardening feature: fortified C library calls, a stack protector, and a read-only
+    # global offset table bound at start-up (relro and bindnow).
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    configure_and_build build-package -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF \
+        "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+        "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
+    (cd build-package && cpack -G DEB) >build-package/cpack.log 2>&1 ||
+        { cat build-package/cpack.log; exit 1; }
+    grep -v -e '^CPack: ' -e '^CPackDeb: - ' build-package/cpack.log || true
+    deb=$(sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' build-package/cpack.log)
+    [ -f "$deb" ] || { echo "cpack named no package" >&2; exit 1; }
+    echo "package: $deb"
+    # Every tag is shown, down to the pedantic ones; an error or a warning fails.
+    echo "== lintian"
+    lintian --display-info --pedantic --fail-on error,warning "$deb" 2>&1 |
+        { grep -v '^running with root privileges is not recommended!$' || true; }
+    echo "lintian: no error or warning"
+    ;;
+tidy)
+    # The sources without Qt: the core, pelmora-review, their tests, benchmarks and fuzzers.
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang-tidy
+    configure build-tidy -DPELMORA_BUILD_UI=OFF -DPELMORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+    # The sources, not what the build generates (moc). run-clang-tidy colours its output
+    # whatever it is written to.
+    run-clang-tidy -p build-tidy -j "$jobs" -quiet "^$PWD/(?!build)" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' |
+        { grep -v -e '^clang-tidy-[0-9]* ' -e '^[0-9]* warnings generated' \
+            -e '^Suppressed [0-9]* warnings' -e '^Use -header-filter=' || true; }
     ;;
 *)
     echo "usage: ./build.sh run [M|A|S|D][/s] | ./build.sh test | ./build.sh bench |" \
-        "./build.sh package" >&2
+        "./build.sh package | ./build.sh tidy" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,6 @@
 #include "about/AboutDlg.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
@@ -20,9 +21,9 @@ CAboutDlg::UrlOpener& Opener() {
     return opener;
 }
 
-QLabel* Paragraph(QWidget* parent, const char* text, const DialogUnits& du, int x, int y, int w,
+QLabel* Paragraph(QWidget* parent, const QString& text, const DialogUnits& du, int x, int y, int w,
                   int h) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
@@ -47,11 +48,11 @@ void CAboutDlg::SetUrlOpener(UrlOpener opener) {
 
 CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
     : QDialog(parent), m_version(version) {
-    setWindowTitle(QStringLiteral("About Pelmora"));
+    setWindowTitle(tr("About Pelmora"));
     setWindowFlags(kDialogFlags);
     setFont(TemplateFont(8));
     const DialogUnits du(font());
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     du.Place(ok, 252, 8, 50, 14);
@@ -67,25 +68,26 @@ CAboutDlg::CAboutDlg(QWidget* parent, const VersionTable* version)
         const char* text;
         int y, height;
     } paragraphs[] = {
-        {"See if you can get into the tables hall of fame, by solving the problems presented as "
-         "accurately as possible.  Incorrect answers are penalized fifteen seconds.",
+        {QT_TR_NOOP("See if you can get into the tables hall of fame, by solving the problems "
+                    "presented as accurately as possible.  Incorrect answers are penalized "
+                    "fifteen seconds."),
          44, 24},
-        {"You can also look back, and analyze how you did, by opening the log files created by "
-         "the program in its results directory.  ",
+        {QT_TR_NOOP("You can also look back, and analyze how you did, by opening the log files "
+                    "created by the program in its results directory.  "),
          76, 20},
-        {"Separate top ten lists are kept for each type of table (multiplication, division, etc) "
-         "and for the sections of the table selected.",
+        {QT_TR_NOOP("Separate top ten lists are kept for each type of table (multiplication, "
+                    "division, etc) and for the sections of the table selected."),
          126, 20},
-        {"The program records all of the response times, and for correct answers performs "
-         "statistical analysis to point out where you are slow.",
+        {QT_TR_NOOP("The program records all of the response times, and for correct answers "
+                    "performs statistical analysis to point out where you are slow."),
          100, 24},
     };
     for (const auto& p : paragraphs)
-        Paragraph(this, p.text, du, 8, p.y, 292, p.height);
+        Paragraph(this, tr(p.text), du, 8, p.y, 292, p.height);
     Icon(this, QStringLiteral(":/res/icon128-32.png"), du, 8, 24);
-    m_labelVersion = Paragraph(this, "prod ver", du, 36, 0, 212, 8);
+    m_labelVersion = Paragraph(this, QStringLiteral("prod ver"), du, 36, 0, 212, 8);
     m_labelVersion->setObjectName(QStringLiteral("productVersion"));
-    m_labelCopyright = Paragraph(this, "(c)", du, 36, 12, 212, 28);
+    m_labelCopyright = Paragraph(this, QStringLiteral("(c)"), du, 36, 12, 212, 28);
     m_labelCopyright->setObjectName(QStringLiteral("copyright"));
     Icon(this, QStringLiteral(":/res/icon499-32.png"), du, 8, 0);
     setFixedSize(du.Size(312, 197));
@@ -96,10 +98,10 @@ void CAboutDlg::OnInitDialog() {
         const std::string product = m_version->productName;
         setWindowTitle(
             QString::fromStdString(FormatMessage(windowTitle().toStdString(), {product})));
-        m_strProductVersion = QStringLiteral("%1 Version %2")
+        m_strProductVersion = tr("%1 Version %2")
                                   .arg(QString::fromUtf8(m_version->productName),
                                        QString::fromUtf8(m_version->fileVersion));
-        m_strCopyright = QStringLiteral("%1\n%2\nAll rights reserved")
+        m_strCopyright = tr("%1\n%2\nAll rights reserved")
                              .arg(QString::fromUtf8(m_version->legalCopyright),
                                   QString::fromUtf8(m_version->companyName));
     }

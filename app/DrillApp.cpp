@@ -5,6 +5,7 @@
 
 #include "drill/DrillDlg.h"
 #include "results/Location.h"
+#include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/QuitSignals.h"
 
@@ -57,6 +58,10 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
         folder += '/';
     PrepareResultsFolder(LocateResultsFolder(folder));
     LoadState(commandLine, folder);
+    // A refused settings file names no language either: the desktop's is used.
+    InstallLanguage(m_refusedSettings.empty()
+                        ? Store().value(QStringLiteral("Settings/Language")).toString()
+                        : QString());
     const QuitOnSignals politeEnd;
     if (!m_refusedSettings.empty())
         ShowMessage(nullptr, RefusedSettingsText(m_refusedSettings), MessageButtons::Ok);

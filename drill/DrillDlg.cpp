@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
@@ -26,6 +27,7 @@
 #include "review/ResultsFileDlg.h"
 #include "ui/DialogUnits.h"
 #include "ui/Fonts.h"
+#include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 #include "ui/WindowFlags.h"
@@ -34,33 +36,39 @@ namespace pelmora {
 
 namespace {
 
-// The window's own texts, in one place: the string table holds the messages. The texts beyond
-// the template's menu are English source texts for the translation to come.
+// The window's own texts, in one place: the string table holds the messages. English source
+// texts, marked for lupdate and translated where they are shown.
 namespace text {
-constexpr const char* kSelect = "Select";
-constexpr const char* kDisplay = "Display";
-constexpr const char* kOperation = "Operation";
-constexpr const char* kProgramInformation = "Program Information...";
-constexpr const char* kHallOfFame = "Hall of Fame...";
-constexpr const char* kSavedResults = "Saved Results...";
-constexpr const char* kProgress = "Progress...";
-constexpr const char* kAllTables = "&All Tables";
-constexpr const char* kNoTables = "&No Tables";
-constexpr const char* kOnlyOneTable = "&Only One Table";
-constexpr const char* kLastDrill = "&Last Drill's Results...";
-constexpr const char* kShowCorrection = "Show the &Right Answer After a Mistake";
-constexpr const char* kCardLayout = "&Card Layout";
-constexpr const char* kCorrectionHeading = "The right answer is:";
-constexpr const char* kNext = "Next";
-constexpr const char* kRestart = "Restart";
+constexpr const char* kSelect = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Select");
+constexpr const char* kDisplay = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Display");
+constexpr const char* kOperation = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Operation");
+constexpr const char* kProgramInformation =
+    QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Program Information...");
+constexpr const char* kHallOfFame = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Hall of Fame...");
+constexpr const char* kSavedResults = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Saved Results...");
+constexpr const char* kProgress = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Progress...");
+constexpr const char* kAllTables = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&All Tables");
+constexpr const char* kNoTables = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&No Tables");
+constexpr const char* kOnlyOneTable = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&Only One Table");
+constexpr const char* kLastDrill =
+    QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&Last Drill's Results...");
+constexpr const char* kShowCorrection =
+    QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Show the &Right Answer After a Mistake");
+constexpr const char* kCardLayout = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&Card Layout");
+constexpr const char* kCorrectionHeading =
+    QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "The right answer is:");
+constexpr const char* kNext = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Next");
+constexpr const char* kRestart = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Restart");
 } // namespace text
 
 QString Text(const char* source) {
-    return QString::fromUtf8(source);
+    return QCoreApplication::translate("pelmora::CDrillDlg", source);
 }
 
 QString SelectItemText(int table) {
-    return table == 1 ? QStringLiteral("1s table") : QStringLiteral("%1's table").arg(table);
+    return table == 1 ? QCoreApplication::translate("pelmora::CDrillDlg", "1s table")
+                      : QCoreApplication::translate("pelmora::CDrillDlg", "%1's table")
+                            .arg(NumberLocale().toString(table));
 }
 
 // How often a correction whose time is up looks again whether the window over the drill has
@@ -107,7 +115,7 @@ CDrillDlg::CDrillDlg(AppState& app, Layout layout, IClock* clock, IRandom* rando
     m_clock = clock ? clock : m_ownClock.get();
     m_random = random;
 
-    setWindowTitle(QStringLiteral("Pelmora"));
+    setWindowTitle(tr("Pelmora"));
     // Its own taskbar button, a system menu and a close box; no minimise or maximise box.
     setWindowFlags(kMainWindowFlags);
     QIcon icon;
@@ -181,8 +189,7 @@ void CDrillDlg::BuildMenu() {
     m_groupOperation = new QActionGroup(this);
     for (int32_t operation = 0; operation < kOperationCount; ++operation) {
         const OperationInfo& info = Operation(operation);
-        QAction* action = m_menuOperation->addAction(
-            QString::fromUtf8(info.title.data(), qsizetype(info.title.size())));
+        QAction* action = m_menuOperation->addAction(OperationTitleText(operation));
         action->setObjectName(QStringLiteral("operation") + QLatin1Char(info.letter));
         action->setCheckable(true);
         m_groupOperation->addAction(action);
@@ -212,6 +219,12 @@ void CDrillDlg::BuildClient(Layout layout) {
     m_editAnswer->setObjectName(QStringLiteral("answer"));
     m_buttonNext->setObjectName(QStringLiteral("next"));
     m_buttonRestart->setObjectName(QStringLiteral("restart"));
+    // The problem and the typed answer read left to right in every language.
+    for (QWidget* area :
+         {static_cast<QWidget*>(m_staticProblem), static_cast<QWidget*>(m_staticOperator),
+          static_cast<QWidget*>(m_editAnswer)})
+        if (area)
+            area->setLayoutDirection(Qt::LeftToRight);
     // Template order is tab order; in both layouts the answer box is the first tab stop.
     setTabOrder(m_editAnswer, m_buttonNext);
     setTabOrder(m_buttonNext, m_buttonRestart);
@@ -296,6 +309,7 @@ void CDrillDlg::BuildCorrectionPanel(int x, int y, int width, int height) {
     m_labelCorrectionHeading->setObjectName(QStringLiteral("correctionHeading"));
     m_labelCorrectionFact = new QLabel(m_panelCorrection);
     m_labelCorrectionFact->setObjectName(QStringLiteral("correctionFact"));
+    m_labelCorrectionFact->setLayoutDirection(Qt::LeftToRight); // a problem, as in its area
     for (QLabel* label : {m_labelCorrectionHeading, m_labelCorrectionFact}) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);

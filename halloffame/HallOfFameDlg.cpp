@@ -10,6 +10,7 @@
 #include "halloffame/TopTen.h"
 #include "results/Operations.h"
 #include "ui/DialogUnits.h"
+#include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 #include "ui/OneLine.h"
@@ -53,7 +54,7 @@ public:
 CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t score,
                                QWidget* parent)
     : QDialog(parent), m_app(app), m_nScore(score), m_strName(std::move(name)) {
-    setWindowTitle(QStringLiteral("Top Ten Best times"));
+    setWindowTitle(tr("Top Ten Best times"));
     setWindowFlags(kDialogFlags);
     setFont(TemplateFont(14)); // larger than the other dialogs' font
     const DialogUnits du(font());
@@ -75,7 +76,7 @@ CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t sc
     m_list->setItemDelegate(new TopTenLineDelegate(m_list));
     QRect r = du.Rect(4, 4, 56, 92);
     m_list->setGeometry(r.adjusted(0, 0, extra, 0));
-    m_buttonOk = new QPushButton(QStringLiteral("OK"), this);
+    m_buttonOk = new QPushButton(tr("OK"), this);
     m_buttonOk->setObjectName(QStringLiteral("ok"));
     m_buttonOk->setDefault(true);
     r = du.Rect(4, 100, 56, 14);
@@ -105,9 +106,12 @@ void CHallOfFameDlg::OnInitDialog() {
         ShowMessage(parentWidget(), result.error->Text(), MessageButtons::Ok,
                     result.readFailed ? MessageIcon::Stop : MessageIcon::Warning);
     for (size_t i = 0; i < result.entries.size(); ++i) {
-        QString line = OneLineText(TopTenLine(result.entries[i]));
+        // As TopTenLine has it, in the language's numbers, the name isolated from the score.
+        const TopTenEntry& entry = result.entries[i];
+        QString line =
+            IsolatedName(OneLineText(entry.name)) + QLatin1String(" = ") + ScoreText(entry.score);
         if (result.unsaved && result.newIndex == i)
-            line += QString::fromUtf8(kUnsavedMark);
+            line += tr(kUnsavedMark);
         m_list->addItem(line);
     }
     if (result.newIndex)

@@ -44,6 +44,7 @@ private:
 };
 
 // Marks the new entry of a list that could not be saved.
-inline constexpr const char* kUnsavedMark = "  (not saved)";
+inline constexpr const char* kUnsavedMark =
+    QT_TRANSLATE_NOOP("pelmora::CHallOfFameDlg", "  (not saved)");
 
 } // namespace pelmora

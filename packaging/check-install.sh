@@ -6,7 +6,15 @@ set -eu
 build=$1
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+# The build's install_manifest.txt lists what `sudo cmake --install` put under /usr/local, for
+# the README's uninstall; a plain staged install would replace it with the stage's /usr list,
+# and that uninstall would then remove the Debian package's files instead. The install
+# by component writes install_manifest_Unspecified.txt.
+manifest=$build/install_manifest.txt
+state() { if [ -f "$manifest" ]; then cksum <"$manifest"; else echo none; fi; }
+before=$(state)
+DESTDIR=$stage cmake --install "$build" --prefix /usr --component Unspecified >/dev/null
+[ "$(state)" = "$before" ] || { echo "the staged install replaced $manifest"; exit 1; }
 usr=$stage/usr
 missing=0
 for file in bin/pelmora bin/pelmora-review \
@@ -17,7 +25,7 @@ for file in bin/pelmora bin/pelmora-review \
     share/icons/hicolor/128x128/apps/pelmora.png share/icons/hicolor/256x256/apps/pelmora.png \
     share/icons/hicolor/scalable/apps/pelmora.svg \
     share/man/man1/pelmora.1.gz share/man/man1/pelmora-review.1.gz \
-    share/doc/pelmora/README.md share/doc/pelmora/copyright; do
+    share/doc/pelmora/README.md share/doc/pelmora/copyright share/doc/pelmora/changelog.gz; do
     [ -f "$usr/$file" ] || { echo "not installed: /usr/$file"; missing=1; }
 done
 [ $missing -eq 0 ]

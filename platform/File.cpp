@@ -283,8 +283,10 @@ int File::ReplaceWith(std::span<const uint8_t> bytes, InPlace inPlace) {
     int err = 0;
     if (m_fd >= 0) {
         struct stat made {};
-        if (::fstat(fd, &made) == 0 && made.st_gid != m_gid)
-            (void)::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(m_gid));
+        if (::fstat(fd, &made) == 0 && made.st_gid != m_gid &&
+            ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(m_gid)) != 0) {
+            // not in that group: the new file keeps the group it was made with
+        }
         if (::fchmod(fd, m_mode) != 0)
             err = errno;
     }
@@ -348,7 +350,9 @@ int File::RewriteInPlace(std::span<const uint8_t> bytes, InPlace inPlace, int re
     int err = WriteWhole(fd, bytes.data() + common, bytes.size() - common,
                          static_cast<off_t>(common), ReplaceStep::WriteInPlace);
     if (err != 0) {
-        (void)::ftruncate(fd, static_cast<off_t>(oldSize));
+        if (::ftruncate(fd, static_cast<off_t>(oldSize)) != 0) {
+            // the write's error is the one to report
+        }
         return CloseKeepingErrno(fd, err);
     }
     err = WriteWhole(fd, bytes.data(), common, 0, ReplaceStep::WriteInPlace);

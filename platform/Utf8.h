@@ -24,4 +24,9 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // one: what a terminal's column count goes by.
 size_t CodePointCount(std::string_view text);
 
+// The columns the text takes in a terminal: two for each East Asian wide or fullwidth
+// character (a name in Chinese), none for a combining mark, one for anything else, a byte that
+// is no well-formed character included.
+size_t DisplayWidth(std::string_view text);
+
 } // namespace pelmora

@@ -1,83 +1,130 @@
 #include "res/Strings.h"
 
 #include <array>
+#include <deque>
 #include <map>
+
+// Marks an English text for Qt's lupdate, which reads it as QT_TRANSLATE_NOOP, and leaves it as
+// it is: the table stays free of any toolkit, and the windows install the translation.
+#define PELMORA_TEXT(context, text) text
 
 namespace pelmora {
 
 namespace {
 
-const std::map<int, std::string>& Table() {
-    static const std::map<int, std::string> table = {
-        {IDS_NAME_PROMPT, "Type your name, and then press ENTER to start."},
-        {IDS_STATUS_FORMAT, "There are %1!d! problems left.  You made %2!d! mistakes.\r\n"
-                            "You have taken %3!d! seconds."},
-        {IDS_QUIT, "Do you really want to quit?"},
-        {IDS_RESTART, "Do you really want to restart?"},
-        {IDS_BAD_NAME, "Please enter another user name.  Empty names, and those containing any "
-                       "of the characters \"/\\<>|*?.: are not allowed."},
-        {IDS_WRONG_LINE, "%1 %2 = %3!d!     not %4!d!"},
-        {IDS_SLOW_LINE, "%1 %2 = %3!d!    %4 sigma"},
-        {IDS_PLAY_AGAIN, "\nPress ESC to play again."},
-        {IDS_SELECT_TABLES, "You must select some tables."},
-        {IDS_APP_TITLE, "Pelmora"},
-        {IDS_NOT_INTEGER, "Please enter an integer."},
-        {IDS_OUT_OF_RANGE, "Please enter an integer between %1 and %2."},
+struct Texts {
+    std::map<int, std::string> table;
+    std::array<std::string, 8> archiveErrors;
+    std::array<std::string, 15> fileErrors;
+    std::string unnamedFile;
+};
+
+const Texts& English() {
+    static const Texts texts = {
+        {
+            {IDS_NAME_PROMPT,
+             PELMORA_TEXT("Strings", "Type your name, and then press ENTER to start.")},
+            {IDS_STATUS_FORMAT,
+             PELMORA_TEXT("Strings", "There are %1!d! problems left.  You made %2!d! mistakes.\r\n"
+                                     "You have taken %3!d! seconds.")},
+            {IDS_QUIT, PELMORA_TEXT("Strings", "Do you really want to quit?")},
+            {IDS_RESTART, PELMORA_TEXT("Strings", "Do you really want to restart?")},
+            {IDS_BAD_NAME,
+             PELMORA_TEXT("Strings", "Please enter another user name.  Empty names, and those "
+                                     "containing any of the characters \"/\\<>|*?.: are not "
+                                     "allowed.")},
+            {IDS_WRONG_LINE, PELMORA_TEXT("Strings", "%1 %2 = %3!d!     not %4!d!")},
+            {IDS_SLOW_LINE, PELMORA_TEXT("Strings", "%1 %2 = %3!d!    %4 sigma")},
+            {IDS_PLAY_AGAIN, PELMORA_TEXT("Strings", "\nPress ESC to play again.")},
+            {IDS_SELECT_TABLES, PELMORA_TEXT("Strings", "You must select some tables.")},
+            {IDS_APP_TITLE, PELMORA_TEXT("Strings", "Pelmora")},
+            {IDS_NOT_INTEGER, PELMORA_TEXT("Strings", "Please enter an integer.")},
+            {IDS_OUT_OF_RANGE,
+             PELMORA_TEXT("Strings", "Please enter an integer between %1 and %2.")},
+        },
+        {
+            PELMORA_TEXT("Strings", "No error occurred."),
+            PELMORA_TEXT("Strings", "An unknown error occurred while accessing %1."),
+            PELMORA_TEXT("Strings", "An attempt was made to write to the reading %1."),
+            PELMORA_TEXT("Strings", "An attempt was made to access %1 past its end."),
+            PELMORA_TEXT("Strings", "An attempt was made to read from the writing %1."),
+            PELMORA_TEXT("Strings", "%1 has a bad format."),
+            PELMORA_TEXT("Strings", "%1 contained an unexpected object."),
+            PELMORA_TEXT("Strings", "%1 contains an incorrect schema."),
+        },
+        {
+            PELMORA_TEXT("Strings", "No error occurred."),
+            PELMORA_TEXT("Strings", "An unknown error occurred while accessing %1."),
+            PELMORA_TEXT("Strings", "%1 was not found."),
+            PELMORA_TEXT("Strings", "%1 contains an invalid path."),
+            PELMORA_TEXT("Strings",
+                         "%1 could not be opened because there are too many open files."),
+            PELMORA_TEXT("Strings", "Access to %1 was denied."),
+            PELMORA_TEXT("Strings", "An invalid file handle was associated with %1."),
+            PELMORA_TEXT("Strings", "%1 could not be removed because it is the current directory."),
+            PELMORA_TEXT("Strings", "%1 could not be created because the directory is full."),
+            PELMORA_TEXT("Strings", "Seek failed on %1"),
+            PELMORA_TEXT("Strings", "A hardware I/O error was reported while accessing %1."),
+            PELMORA_TEXT("Strings", "A sharing violation occurred while accessing %1."),
+            PELMORA_TEXT("Strings", "A locking violation occurred while accessing %1."),
+            PELMORA_TEXT("Strings", "Disk full while accessing %1."),
+            PELMORA_TEXT("Strings", "An attempt was made to access %1 past its end."),
+        },
+        PELMORA_TEXT("Strings", "an unnamed file"),
     };
-    return table;
+    return texts;
 }
 
-const std::array<std::string, 8> kArchiveErrors = {
-    "No error occurred.",
-    "An unknown error occurred while accessing %1.",
-    "An attempt was made to write to the reading %1.",
-    "An attempt was made to access %1 past its end.",
-    "An attempt was made to read from the writing %1.",
-    "%1 has a bad format.",
-    "%1 contained an unexpected object.",
-    "%1 contains an incorrect schema.",
-};
+// Every set of texts ever installed stays: a caller may still hold a reference into an earlier
+// one.
+std::deque<Texts>& Installed() {
+    static std::deque<Texts> installed;
+    return installed;
+}
 
-const std::array<std::string, 15> kFileErrors = {
-    "No error occurred.",
-    "An unknown error occurred while accessing %1.",
-    "%1 was not found.",
-    "%1 contains an invalid path.",
-    "%1 could not be opened because there are too many open files.",
-    "Access to %1 was denied.",
-    "An invalid file handle was associated with %1.",
-    "%1 could not be removed because it is the current directory.",
-    "%1 could not be created because the directory is full.",
-    "Seek failed on %1",
-    "A hardware I/O error was reported while accessing %1.",
-    "A sharing violation occurred while accessing %1.",
-    "A locking violation occurred while accessing %1.",
-    "Disk full while accessing %1.",
-    "An attempt was made to access %1 past its end.",
-};
+const Texts* g_current = nullptr;
+
+const Texts& Current() {
+    return g_current ? *g_current : English();
+}
 
 } // namespace
 
+void TranslateStrings(const TextTranslation& translation) {
+    if (!translation) {
+        g_current = nullptr;
+        return;
+    }
+    Texts texts = English();
+    for (auto& [id, text] : texts.table)
+        text = translation(text);
+    for (std::string& text : texts.archiveErrors)
+        text = translation(text);
+    for (std::string& text : texts.fileErrors)
+        text = translation(text);
+    texts.unnamedFile = translation(texts.unnamedFile);
+    g_current = &Installed().emplace_back(std::move(texts));
+}
+
 const std::string& LoadString(int id) {
     static const std::string empty;
-    const auto& table = Table();
+    const auto& table = Current().table;
     const auto it = table.find(id);
     return it == table.end() ? empty : it->second;
 }
 
 const std::string& ArchiveErrorFormat(int cause) {
-    return cause >= 0 && cause < static_cast<int>(kArchiveErrors.size()) ? kArchiveErrors[cause]
-                                                                         : kArchiveErrors[1];
+    const auto& errors = Current().archiveErrors;
+    return cause >= 0 && cause < static_cast<int>(errors.size()) ? errors[cause] : errors[1];
 }
 
 const std::string& FileErrorFormat(int cause) {
-    return cause >= 0 && cause < static_cast<int>(kFileErrors.size()) ? kFileErrors[cause]
-                                                                      : kFileErrors[1];
+    const auto& errors = Current().fileErrors;
+    return cause >= 0 && cause < static_cast<int>(errors.size()) ? errors[cause] : errors[1];
 }
 
 const std::string& UnnamedFileText() {
-    static const std::string text = "an unnamed file";
-    return text;
+    return Current().unnamedFile;
 }
 
 } // namespace pelmora

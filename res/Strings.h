@@ -2,6 +2,7 @@
 // The string table: the numbered messages (status lines, questions, review lines, the answer
 // box's complaints) and the error texts, keyed by their resource numbers. UTF-8. Menu, dialog
 // and window texts stand in the windows' own code.
+#include <functional>
 #include <string>
 
 namespace pelmora {
@@ -31,5 +32,11 @@ const std::string& FileErrorFormat(int cause);
 
 // Stands for %1 when an error carries no file name.
 const std::string& UnnamedFileText();
+
+// The texts above are English. The windows show them in the pupil's language: they install a
+// translation of each English text, applied once to the whole table; an empty one restores
+// English. Without one (the core's tests, pelmora-review) every text stays English.
+using TextTranslation = std::function<std::string(const std::string& english)>;
+void TranslateStrings(const TextTranslation& translation);
 
 } // namespace pelmora

@@ -29,7 +29,7 @@ private:
 
 // The most bytes a string may hold: far above any name the program writes, and small enough
 // that a file claiming more (a sparse file may report gigabytes) never drives an allocation.
-constexpr uint64_t kMaxStringBytes = 64 * 1024;
+constexpr uint64_t kMaxStringBytes = uint64_t{64} * 1024;
 
 // Where a reader's bytes come from. Remaining() bounds every length that a prefix claims.
 class ByteSource {

@@ -1,6 +1,7 @@
 #include "review/Analysis.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -71,12 +72,15 @@ Analysis AnalyzeTimes(const AnswerRecords& records) {
 std::string FormatFixed(double value) {
     if (std::isnan(value))
         return "nan";
+    // to_chars, not snprintf: the windows' process has the user's numeric locale set, and a
+    // text here must read the same everywhere.
     char text[512];
-    std::snprintf(text, sizeof text, "%f", value);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return std::string(text, end.ptr);
 }
 
-ReviewLists FillLists(const AnswerRecords& records, const Analysis& analysis, int32_t operation) {
+ReviewLists FillLists(const AnswerRecords& records, const Analysis& analysis, int32_t operation,
+                      char decimalPoint) {
     ReviewLists lists;
     for (size_t p = 0; p < records.size(); ++p) {
         const ProblemDescription d = DescribeProblem(static_cast<int32_t>(p), operation);
@@ -86,8 +90,11 @@ ReviewLists FillLists(const AnswerRecords& records, const Analysis& analysis, in
                 FormatMessage(LoadString(IDS_WRONG_LINE),
                               {first, d.operatorText, d.expected, records[p].m_nWrong}));
         } else if (const int32_t mark = analysis.SlowMark(p)) {
+            // The mark is z * 100, truncated: its text is exact in integers, in any locale.
+            const int32_t magnitude = mark < 0 ? -mark : mark;
             char sigma[32];
-            std::snprintf(sigma, sizeof sigma, "%5.3f", mark / 100.0);
+            std::snprintf(sigma, sizeof sigma, "%s%d%c%02d0", mark < 0 ? "-" : "", magnitude / 100,
+                          decimalPoint, magnitude % 100);
             lists.slow.push_back(
                 FormatMessage(LoadString(IDS_SLOW_LINE),
                               {first, d.operatorText, d.expected, std::string(sigma)}));

@@ -37,8 +37,10 @@ struct ReviewLists {
     std::vector<std::string> slow;  // string 108 lines
 };
 
-// The list lines in problem order, as the browser adds them to its sorted lists.
-ReviewLists FillLists(const AnswerRecords& records, const Analysis& analysis, int32_t operation);
+// The list lines in problem order, as the browser adds them to its sorted lists; the windows pass
+// their language's decimal point for the sigma.
+ReviewLists FillLists(const AnswerRecords& records, const Analysis& analysis, int32_t operation,
+                      char decimalPoint = '.');
 
 // The order in which a sorted list shows its lines.
 void SortAsListShows(std::vector<std::string>& lines);

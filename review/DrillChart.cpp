@@ -7,6 +7,7 @@
 #include "review/FactMapView.h"
 #include "review/ProgressWindowText.h"
 #include "review/Shapes.h"
+#include "ui/Languages.h"
 
 namespace pelmora {
 
@@ -21,6 +22,9 @@ const QColor kMeanColour(0x10, 0x30, 0x90);
 
 DrillChart::DrillChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("drillChart"));
+    // A diagram drawn to its own geometry (the tables down, the other numbers across, time to
+    // the right): its texts are placed as drawn in every language, not mirrored.
+    setLayoutDirection(Qt::LeftToRight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -31,7 +35,7 @@ QSize DrillChart::sizeHint() const {
 QSize DrillChart::minimumSizeHint() const {
     // The key above the plot sets the narrowest; the plot needs a few lines of height.
     const QFontMetrics fm(font());
-    const int key = 44 + 288 + fm.horizontalAdvance(QStringLiteral("wrong answers (right)")) + 4;
+    const int key = 44 + 288 + fm.horizontalAdvance(tr("wrong answers (right)")) + 4;
     return {key, kChartMinimumHeight};
 }
 
@@ -42,11 +46,12 @@ void DrillChart::SetDrills(std::vector<DrillSummary> drills) {
 
 void DrillChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setLayoutDirection(layoutDirection()); // not the application's
     painter.fillRect(rect(), palette().window());
     painter.setPen(palette().windowText().color());
     const QRect plot(44, 24, width() - 44 - 34, height() - 24 - 34);
     if (m_drills.empty()) {
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No drills to show."));
+        painter.drawText(rect(), Qt::AlignCenter, tr("No drills to show."));
         return;
     }
     double maxSeconds = 1;
@@ -88,11 +93,12 @@ void DrillChart::paintEvent(QPaintEvent*) {
 
     painter.setPen(palette().windowText().color());
     painter.drawText(QRect(0, plot.top() - 8, plot.left() - 4, 16),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 s").arg(maxSeconds));
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     tr("%1 s").arg(NumberLocale().toString(maxSeconds)));
     painter.drawText(QRect(0, plot.bottom() - 8, plot.left() - 4, 16),
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     painter.drawText(QRect(plot.right() + 4, plot.top() - 8, 30, 16),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::number(maxWrong));
+                     Qt::AlignLeft | Qt::AlignVCenter, NumberLocale().toString(maxWrong));
     painter.drawText(QRect(plot.right() + 4, plot.bottom() - 8, 30, 16),
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
     const int dates = plot.bottom() + 4;
@@ -113,10 +119,10 @@ void DrillChart::PaintKey(QPainter& painter, const QRect& plot) {
     painter.drawLine(QPointF(plot.left(), 12), QPointF(plot.left() + 24, 12));
     painter.setPen(palette().windowText().color());
     painter.drawText(QRect(plot.left() + 30, 4, 240, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("mean seconds per problem (left)"));
+                     tr("mean seconds per problem (left)"));
     PaintHatched(painter, QRectF(plot.left() + 270, 6, 12, 12));
     painter.drawText(QRect(plot.left() + 288, 4, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("wrong answers (right)"));
+                     tr("wrong answers (right)"));
 }
 
 } // namespace pelmora

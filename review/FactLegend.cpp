@@ -1,15 +1,21 @@
 #include "review/FactLegend.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
 #include "review/PaceScale.h"
 #include "review/ProgressWindowText.h"
 #include "review/Shapes.h"
+#include "ui/Languages.h"
 
 namespace pelmora {
 
 namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("pelmora::FactLegend", text);
+}
 
 constexpr int kLineHeight = 18;
 constexpr int kScaleWidth = 120;
@@ -18,20 +24,30 @@ constexpr int kScaleWidth = 120;
 
 FactLegend::FactLegend(const QFont& font, double pupilMedian) : m_font(font) {
     if (pupilMedian > 0) {
-        m_items.push_back({Kind::kScale, QStringLiteral("slower;"), 0});
-        m_items.push_back({Kind::kPlain,
-                           QStringLiteral("the middle is the pupil's median, %1 s")
-                               .arg(Text(SecondsText(pupilMedian))),
-                           0});
+        m_items.push_back(
+            {Kind::kScale, Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "slower;")), 0});
+        m_items.push_back(
+            {Kind::kPlain,
+             Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "the middle is the pupil's median, %1 s"))
+                 .arg(LocalNumberText(SecondsText(pupilMedian))),
+             0});
     } else {
-        m_items.push_back({Kind::kScale, QStringLiteral("slower"), 0});
+        m_items.push_back(
+            {Kind::kScale, Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "slower")), 0});
     }
-    m_items.push_back({Kind::kCross, QStringLiteral("n: answered wrongly n times"), 1});
-    m_items.push_back({Kind::kFaster, QStringLiteral("getting faster"), 1});
-    m_items.push_back({Kind::kSlower, QStringLiteral("getting slower (last three answers)"), 1});
+    m_items.push_back({Kind::kCross,
+                       Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "n: answered wrongly n times")),
+                       1});
+    m_items.push_back(
+        {Kind::kFaster, Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "getting faster")), 1});
+    m_items.push_back(
+        {Kind::kSlower,
+         Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "getting slower (last three answers)")), 1});
     m_items.push_back(
         {Kind::kSquare,
-         QStringLiteral("not asked yet; each cell: median seconds of the right answers"), 2});
+         Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend",
+                              "not asked yet; each cell: median seconds of the right answers")),
+         2});
 }
 
 int FactLegend::ItemWidth(const Item& item) const {
@@ -104,7 +120,7 @@ void FactLegend::Paint(QPainter& painter, QPoint topLeft, int width,
                 painter.fillRect(QRect(x + 60 + c, y + 2, 1, 12),
                                  PaceColour(PaceRatioAt(c / double(kScaleWidth - 1))));
             painter.drawText(QRect(x, y, 56, 16), Qt::AlignRight | Qt::AlignVCenter,
-                             QStringLiteral("faster"));
+                             Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "faster")));
             textLeft = x + 64 + kScaleWidth;
             break;
         case Kind::kCross:

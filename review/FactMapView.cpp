@@ -1,5 +1,6 @@
 #include "review/FactMapView.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,8 +12,64 @@
 #include "review/PaceScale.h"
 #include "review/ProgressWindowText.h"
 #include "review/Shapes.h"
+#include "ui/Languages.h"
 
 namespace pelmora {
+
+namespace {
+
+// Every text is marked where it stands, for lupdate.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("pelmora::FactMapView", text);
+}
+
+QString Seconds(double seconds) {
+    return Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1 s"))
+        .arg(LocalNumberText(SecondsText(seconds)));
+}
+
+// What a fact's tooltip tells, as FactHistoryText has it, in the pupil's language and numbers.
+QString HistoryText(const Progress& progress, const FactStats& fact, int32_t p, int32_t operation) {
+    QString text = Text(FactText(p, operation)) + QLatin1Char('\n');
+    if (fact.asked == 0)
+        return text + Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "not asked yet"));
+    // English keeps its two wordings; a translation gives each count its plural form.
+    text += fact.asked == 1
+                ? Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "asked 1 time, %1 wrong"))
+                      .arg(fact.wrong)
+                : QCoreApplication::translate("pelmora::FactMapView", "asked %n times, %1 wrong",
+                                              nullptr, fact.asked)
+                      .arg(fact.wrong);
+    const double median = fact.Median();
+    const QString none = QStringLiteral("-");
+    text += QLatin1Char('\n') + Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "median %1, best %2"))
+                                    .arg(std::isnan(median) ? none : Seconds(median),
+                                         fact.bestMs ? Seconds(fact.bestMs / 1000.0) : none);
+    if (const FactStats::Trend t = fact.GetTrend(); !std::isnan(t.recent)) {
+        const int direction = fact.TrendDirection();
+        text +=
+            QLatin1Char('\n') +
+            (direction > 0 ? Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView",
+                                                  "last three %1 against %2 before: slower"))
+             : direction < 0
+                 ? Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView",
+                                        "last three %1 against %2 before: faster"))
+                 : Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "last three %1 against %2 before")))
+                .arg(Seconds(t.recent), Seconds(t.earlier));
+    }
+    const size_t from = fact.latest.size() > 10 ? fact.latest.size() - 10 : 0;
+    for (size_t i = from; i < fact.latest.size(); ++i) {
+        const FactAnswer& a = fact.latest[i];
+        const QString date = Text(StampText(progress.drills[a.drill].stamp).substr(0, 16));
+        text += QLatin1Char('\n') +
+                (a.wrong ? Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1  %2  wrong"))
+                         : Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1  %2")))
+                    .arg(date, Seconds(a.ms / 1000.0));
+    }
+    return text;
+}
+
+} // namespace
 
 namespace {
 
@@ -22,10 +79,13 @@ constexpr int kLegendTop = 8; // the gap between the cells and the legend
 
 FactMapView::FactMapView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("factMap"));
+    // A diagram drawn to its own geometry (the tables down, the other numbers across, time to
+    // the right): its texts are placed as drawn in every language, not mirrored.
+    setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Facts"));
+    setAccessibleName(tr("Facts"));
 }
 
 QFont FactMapView::MedianFont() const {
@@ -86,7 +146,8 @@ void FactMapView::SetFacts(const Progress* progress, const FactMap* facts, int32
         Cell& cell = m_cells[static_cast<size_t>(p)];
         cell = {};
         if (!facts) {
-            cell.history = Text(FactText(p, operation) + "\nnot asked yet");
+            cell.history = Text(FactText(p, operation)) + QLatin1Char('\n') +
+                           Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "not asked yet"));
             continue;
         }
         const FactStats& f = (*facts)[static_cast<size_t>(p)];
@@ -94,7 +155,7 @@ void FactMapView::SetFacts(const Progress* progress, const FactMap* facts, int32
         cell.median = f.Median();
         cell.wrong = f.wrong;
         cell.trend = f.TrendDirection();
-        cell.history = Text(FactHistoryText(*progress, f, p, operation));
+        cell.history = HistoryText(*progress, f, p, operation);
     }
     setToolTip({});
     update();
@@ -127,6 +188,7 @@ std::optional<int> FactMapView::ProblemAt(QPoint pos) const {
 
 void FactMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setLayoutDirection(layoutDirection()); // not the application's
     painter.fillRect(rect(), palette().window());
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont bold = MarkFont(), big = MedianFont();
@@ -172,7 +234,7 @@ void FactMapView::PaintCell(QPainter& painter, const Cell& cell, const QRect& r,
     painter.setFont(big);
     const QString median = !cell.asked               ? QString()
                            : std::isnan(cell.median) ? QStringLiteral("-")
-                                                     : Text(SecondsText(cell.median));
+                                                     : LocalNumberText(SecondsText(cell.median));
     painter.drawText(r.adjusted(0, 6, 0, 0), Qt::AlignCenter, median);
     if (cell.wrong) {
         PaintCross(painter, QPointF(r.left() + 4, r.top() + 4), 7);

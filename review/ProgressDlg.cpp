@@ -1,6 +1,7 @@
 #include "review/ProgressDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <exception>
 
 #include "review/ProgressWindowText.h"
+#include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 #include "ui/WindowFlags.h"
@@ -22,13 +24,13 @@ namespace pelmora {
 namespace {
 
 QString OperationTitle(int operation) {
-    return QString::fromUtf8(Operation(operation).title);
+    return OperationTitleText(operation);
 }
 
 } // namespace
 
 ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Progress"));
+    setWindowTitle(tr("Progress"));
     setWindowFlags(kDialogFlags);
     ReadFolder(app.ResultsFolder());
     // The operation being drilled is the one shown first.
@@ -72,7 +74,8 @@ void ProgressDlg::ReadFolder(const std::string& folder) {
         m_progress = ReadProgress({folder});
     } catch (const std::exception& e) {
         m_progress = {};
-        m_progress.failures.push_back({folder, std::string("could not be read: ") + e.what()});
+        m_progress.failures.push_back(
+            {folder, tr("could not be read: %1").arg(QString::fromUtf8(e.what())).toStdString()});
     }
 }
 
@@ -89,9 +92,9 @@ QLayout* ProgressDlg::BuildChoices(int operation) {
     for (int op = 0; op < 4; ++op)
         if (op != operation)
             m_comboOperation->addItem(OperationTitle(op), op);
-    auto* pupilLabel = new QLabel(QStringLiteral("&Pupil:"), this);
+    auto* pupilLabel = new QLabel(tr("&Pupil:"), this);
     pupilLabel->setBuddy(m_comboPupil);
-    auto* operationLabel = new QLabel(QStringLiteral("&Operation:"), this);
+    auto* operationLabel = new QLabel(tr("&Operation:"), this);
     operationLabel->setBuddy(m_comboOperation);
 
     auto* row = new QHBoxLayout;
@@ -128,9 +131,12 @@ QLayout* ProgressDlg::BuildPicture() {
     m_labelDetails->setObjectName(QStringLiteral("details"));
     m_labelDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The widest line a fact's history has, so that a narrow window cuts none of it.
-    m_labelDetails->setMinimumWidth(m_labelDetails->fontMetrics().horizontalAdvance(QStringLiteral(
-                                        "last three 10.5 s against 10.5 s before: slower")) +
-                                    8);
+    const QString seconds =
+        QCoreApplication::translate("pelmora::FactMapView", "%1 s").arg(LocalNumberText("10.5"));
+    const QString widest = QCoreApplication::translate("pelmora::FactMapView",
+                                                       "last three %1 against %2 before: slower")
+                               .arg(seconds, seconds);
+    m_labelDetails->setMinimumWidth(m_labelDetails->fontMetrics().horizontalAdvance(widest) + 8);
     m_labelDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* row = new QHBoxLayout;
@@ -147,10 +153,10 @@ QLayout* ProgressDlg::BuildButtons() {
     m_labelFailures->setWordWrap(true);
     ShowFailures();
 
-    m_buttonSave = new QPushButton(QStringLiteral("&Save Picture..."), this);
+    m_buttonSave = new QPushButton(tr("&Save Picture..."), this);
     m_buttonSave->setObjectName(QStringLiteral("save"));
     m_buttonSave->setAutoDefault(false);
-    m_buttonClose = new QPushButton(QStringLiteral("Close"), this);
+    m_buttonClose = new QPushButton(tr("Close"), this);
     m_buttonClose->setObjectName(QStringLiteral("close"));
     m_buttonClose->setDefault(true);
 
@@ -166,21 +172,22 @@ void ProgressDlg::ShowFailures() {
     if (!m_progress.failures.empty()) {
         const auto& first = m_progress.failures.front();
         m_labelFailures->setText(
-            QStringLiteral("%1 of the files could not be read, among them %2: %3")
-                .arg(m_progress.failures.size())
+            tr("%n of the files could not be read, among them %1: %2", nullptr,
+               static_cast<int>(m_progress.failures.size()))
                 .arg(Text(first.path.substr(first.path.rfind('/') + 1)), Text(first.why)));
         QString all;
         constexpr size_t kListed = 20;
         for (size_t i = 0; i < m_progress.failures.size() && i < kListed; ++i)
             all += Text(m_progress.failures[i].path + ": " + m_progress.failures[i].why) + '\n';
         if (m_progress.failures.size() > kListed)
-            all += QStringLiteral("and %1 more").arg(m_progress.failures.size() - kListed);
+            all +=
+                tr("and %n more", nullptr, static_cast<int>(m_progress.failures.size() - kListed));
         // A tooltip has no plain-text setting: the text goes escaped, one unwrapped line per
         // file as plain text would show it.
         m_labelFailures->setToolTip(
             QStringLiteral("<p style='white-space:pre'>%1</p>").arg(all.trimmed().toHtmlEscaped()));
     } else if (m_progress.drills.empty()) {
-        m_labelFailures->setText(QStringLiteral("No results logs in %1 yet.").arg(m_folder));
+        m_labelFailures->setText(tr("No results logs in %1 yet.").arg(m_folder));
     }
     m_labelFailures->setVisible(!m_labelFailures->text().isEmpty());
 }
@@ -213,7 +220,7 @@ void ProgressDlg::OnChoice() {
     const int32_t operation = m_comboOperation->currentData().toInt();
     const int index = m_comboPupil->currentIndex();
     if (index < 0) {
-        m_labelTitle->setText(QStringLiteral("%1: no drills yet").arg(OperationTitle(operation)));
+        m_labelTitle->setText(tr("%1: no drills yet").arg(OperationTitle(operation)));
         m_map->SetFacts(nullptr, nullptr, operation, 0);
         m_chart->SetDrills({});
         return;
@@ -224,13 +231,13 @@ void ProgressDlg::OnChoice() {
         if (d.pupil == pupil && d.operation == operation)
             drills.push_back(d);
     QString title =
-        QStringLiteral("%1, %2").arg(m_comboPupil->currentText(), OperationTitle(operation));
+        tr("%1, %2").arg(IsolatedName(m_comboPupil->currentText()), OperationTitle(operation));
     if (!drills.empty())
-        title += QStringLiteral(": %1, %2 to %3")
+        title += tr(": %1, %2 to %3")
                      .arg(DrillsText(drills.size()), DateText(drills.front().stamp),
                           DateText(drills.back().stamp));
     else
-        title += QStringLiteral(": no drills");
+        title += tr(": no drills");
     m_labelTitle->setText(title);
     m_map->SetFacts(&m_progress, m_progress.Facts(pupil, operation), operation,
                     m_progress.PupilMedian(pupil, operation));
@@ -250,10 +257,10 @@ bool ProgressDlg::SavePicture(const QString& path) const {
 }
 
 void ProgressDlg::OnSavePicture() {
-    QFileDialog dialog(this, QStringLiteral("Save Picture"));
+    QFileDialog dialog(this, tr("Save Picture"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PNG pictures (*.png)"));
+    dialog.setNameFilter(tr("PNG pictures (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     dialog.setDirectory(pictures.isEmpty() ? QDir::homePath() : pictures);
@@ -265,8 +272,7 @@ void ProgressDlg::OnSavePicture() {
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (!SavePicture(path))
-        ShowMessage(this,
-                    QStringLiteral("The picture could not be saved as %1.").arg(path).toStdString(),
+        ShowMessage(this, tr("The picture could not be saved as %1.").arg(path).toStdString(),
                     MessageButtons::Ok);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The texts the progress window's parts share, as Qt strings.
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -14,7 +15,11 @@ inline QString Text(const std::string& s) {
 
 // "1 drill", "45 drills"
 inline QString DrillsText(size_t n) {
-    return n == 1 ? QStringLiteral("1 drill") : QStringLiteral("%1 drills").arg(n);
+    // English keeps its two wordings; a translation gives each count its plural form.
+    const int count = static_cast<int>(n);
+    if (count == 1)
+        return QCoreApplication::translate("pelmora::ProgressDlg", "1 drill");
+    return QCoreApplication::translate("pelmora::ProgressDlg", "%n drills", nullptr, count);
 }
 
 // A drill's date, "2026-12-18"

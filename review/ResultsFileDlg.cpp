@@ -9,6 +9,7 @@
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
 #include "ui/DialogUnits.h"
+#include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
 
@@ -52,7 +53,7 @@ CResultsFileDlg::CResultsFileDlg(QWidget* parent) : QFileDialog(parent) {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
-    setWindowTitle(QStringLiteral("Click on files to display results"));
+    setWindowTitle(tr("Click on files to display results"));
     setFont(TemplateFont(8));
     BuildPanel();
     connect(this, &QFileDialog::currentChanged, this, &CResultsFileDlg::OnFileNameChange);
@@ -62,16 +63,16 @@ void CResultsFileDlg::BuildPanel() {
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("resultsPanel"));
     const DialogUnits du(m_panel->font());
-    QLabel* wrong = PanelText(m_panel, QStringLiteral("These were &wrong..."), du, 4, 0, 66, 8);
+    QLabel* wrong = PanelText(m_panel, tr("These were &wrong..."), du, 4, 0, 66, 8);
     m_lstWrong = PanelList(m_panel, "wrong", du, 4);
     wrong->setBuddy(m_lstWrong);
-    QLabel* slow = PanelText(m_panel, QStringLiteral("These were &slow..."), du, 128, 0, 60, 8);
+    QLabel* slow = PanelText(m_panel, tr("These were &slow..."), du, 128, 0, 60, 8);
     m_lstSlow = PanelList(m_panel, "slow", du, 128);
     slow->setBuddy(m_lstSlow);
-    PanelText(m_panel, QStringLiteral("Average Speed (seconds) per Problem:"), du, 4, 88, 144, 8);
+    PanelText(m_panel, tr("Average Speed (seconds) per Problem:"), du, 4, 88, 144, 8);
     m_stcAverage = PanelText(m_panel, m_strAverage, du, 152, 88, 43, 8);
     m_stcAverage->setObjectName(QStringLiteral("average"));
-    PanelText(m_panel, QStringLiteral("Standard Deviation (seconds)"), du, 4, 96, 112, 8);
+    PanelText(m_panel, tr("Standard Deviation (seconds)"), du, 4, 96, 112, 8);
     m_stcStdDev = PanelText(m_panel, m_strStdDev, du, 152, 96, 44, 8);
     m_stcStdDev->setObjectName(QStringLiteral("stdDev"));
     m_panel->setFixedSize(du.Size(244, 104));
@@ -131,14 +132,15 @@ void CResultsFileDlg::AnalyzeTimes(int32_t operation) {
     const Analysis analysis = pelmora::AnalyzeTimes(m_aAnswers);
     m_pMarks = &analysis;
     m_nLogOperation = operation;
-    m_strAverage = QString::fromStdString(analysis.average);
-    m_strStdDev = QString::fromStdString(analysis.stdDev);
+    m_strAverage = LocalNumberText(analysis.average);
+    m_strStdDev = LocalNumberText(analysis.stdDev);
     FillLists();
     m_pMarks = nullptr;
 }
 
 void CResultsFileDlg::FillLists() {
-    const ReviewLists lists = pelmora::FillLists(m_aAnswers, *m_pMarks, m_nLogOperation);
+    const ReviewLists lists = pelmora::FillLists(m_aAnswers, *m_pMarks, m_nLogOperation,
+                                                 NumberLocale().decimalPoint().at(0).toLatin1());
     for (const std::string& line : lists.wrong)
         m_lstWrong->addItem(QString::fromStdString(line));
     for (const std::string& line : lists.slow)

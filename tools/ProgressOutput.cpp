@@ -18,9 +18,10 @@ namespace {
 constexpr const char* kProgressCsvHeader =
     "date,name,operation,tables,asked,wrong,mean_seconds,score_ms\n";
 
-// Padded by characters, not bytes, so that names with accents and the division sign line up.
+// Padded by the columns a terminal gives the text, not bytes, so that names with accents, in
+// Chinese, and the division sign line up.
 std::string Padded(std::string text, size_t width) {
-    const size_t w = CodePointCount(text);
+    const size_t w = DisplayWidth(text);
     return w < width ? text.append(width - w, ' ') : text;
 }
 
@@ -59,7 +60,7 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
     for (size_t i = 0; i < p.pupils.size(); ++i)
         names[i] = EscapeControls(p.pupils[i]);
     for (const DrillSummary& d : p.drills) {
-        nameWidth = std::max(nameWidth, CodePointCount(names[d.pupil]));
+        nameWidth = std::max(nameWidth, DisplayWidth(names[d.pupil]));
         tablesWidth = std::max(tablesWidth, TablesText(d.tables).size());
     }
     char numbers[96];
@@ -137,7 +138,7 @@ std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest
         const FactStats::Trend t = f.GetTrend();
         std::string fact = FactText(p, operation);
         // At least one blank after a long one.
-        const size_t width = CodePointCount(fact);
+        const size_t width = DisplayWidth(fact);
         fact.append(width < 15 ? 15 - width : 1, ' ');
         out += "  " + fact + SecondsText(f.Median()) + " s, asked " + std::to_string(f.asked) +
                ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +

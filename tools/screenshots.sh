@@ -75,6 +75,11 @@ quit() {
 }
 settle() { sleep "${1:-0.4}"; }
 say() { xdotool type --delay 40 "$1"; settle; }
+say_slowly() { # TEXT: one character at a time, which a text in another script needs
+    local i
+    for ((i = 0; i < ${#1}; i++)); do xdotool type --delay 150 "${1:i:1}"; sleep 0.15; done
+    settle
+}
 key() { xdotool key --delay 60 "$@"; settle; }
 
 wait_window() { # TITLE: the id of a visible window of the program with that title
@@ -280,4 +285,27 @@ key Return
 say 99
 key Return
 shot card-correction "$main_window"
+quit
+
+# --- languages: a problem in German; the hall of fame in Arabic, with names in both scripts ---
+settings MSelected=64
+LANGUAGE=de LANG=de_DE.UTF-8 start M
+learn_answers wide M Ben # the German menu bar shows in the problem's fingerprint
+say Paula
+key Return
+shot de-problem "$main_window"
+answer_rightly wide 10
+fame=$(wait_window "Die zehn besten Zeiten")
+shot de-hall-of-fame "$main_window" "$fame"
+key Return
+quit
+LANGUAGE=ar LANG=ar_EG.UTF-8 start M
+learn_answers wide M Ben
+say_slowly "مريم"
+key Return
+shot ar-problem "$main_window"
+answer_rightly wide 10
+fame=$(wait_window "أفضل عشرة أزمنة")
+shot ar-hall-of-fame "$main_window" "$fame"
+key Return
 quit

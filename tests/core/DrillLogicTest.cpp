@@ -262,6 +262,7 @@ TEST(DrillLogic, NamesAcceptedAndRefused) {
         {"musical begin beam", "a\U0001D173b"},
         {"variation selector", "a\uFE0Fb"},
         {"Hangul filler", "\u3164"},
+        // Two literals: "\x80b" would be one escape, out of a char's range.
         {"an encoded surrogate", "a\xED\xA0\x80"
                                  "b"},
     };

@@ -92,6 +92,29 @@ TEST(Utf8, CountsCodePointsAndStrayBytes) {
     EXPECT_EQ(CodePointCount("\xe2\x80"), 2u) << "each byte of a cut sequence counts";
 }
 
+// The columns a terminal gives a text: what pelmora-review aligns its tables by.
+TEST(Utf8, DisplayWidthCountsTerminalColumns) {
+    const struct {
+        const char* text;
+        size_t width;
+    } cases[] = {
+        {"", 0},
+        {"Anna", 4},
+        {"\xc5\x81ukasz", 6},                    // Łukasz
+        {"56 \xc3\xb7 7", 6},                    // the division sign
+        {"\xe7\x8e\x8b\xe8\x8a\xb3", 4},         // 王芳, two wide characters
+        {"\xef\xbc\xa1", 2},                     // Ａ, fullwidth
+        {"\xea\xb0\x80", 2},                     // 가, a Hangul syllable
+        {"\xd9\x85\xd8\xb1\xd9\x8a\xd9\x85", 4}, // مريم
+        {"e\xcc\x81", 1},                        // e and a combining acute
+        {"\xd9\x85\xd9\x8e", 1},                 // an Arabic letter and its vowel sign
+        {"\xf0\x9f\x98\x80", 2},                 // an emoji
+        {"\xe2\x80", 2},                         // each byte of a cut sequence
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayWidth(c.text), c.width) << c.text;
+}
+
 TEST(FileErrorCause, FromErrno) {
     const struct {
         int err;

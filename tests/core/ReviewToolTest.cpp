@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "halloffame/TopTen.h"
+#include "platform/Utf8.h"
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
 #include "tests/support/TempDir.h"
@@ -677,6 +678,28 @@ TEST(ReviewToolProgress, LogsThatCannotBeDatedOrReadAreNamed) {
               std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("Mtables"), std::string::npos) << "another kind of file, passed over";
+}
+
+// A name in Chinese takes two columns a character: the columns after it still line up.
+TEST(ReviewTool, ProgressColumnsLineUpByDisplayWidth) {
+    TempDir tmp;
+    std::filesystem::create_directory(tmp.Path("results"));
+    for (const char* name : {"20261001 090000 M Anna", "20261002 090000 M \xe7\x8e\x8b\xe8\x8a\xb3",
+                             "20261003 090000 M \xc5\x81ukasz"})
+        test::WriteAll(tmp.Path(std::string("results/") + name), EncodeResultsLog({}, 1));
+    const ReviewRun run({"--progress", tmp.Path("results")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    std::vector<size_t> columns; // where the operation letter stands, in terminal columns
+    while (std::getline(lines, line)) {
+        const size_t at = line.find("  M   ");
+        if (at != std::string::npos)
+            columns.push_back(DisplayWidth(line.substr(0, at)));
+    }
+    ASSERT_EQ(columns.size(), 3u) << run.out;
+    EXPECT_EQ(columns[0], columns[1]) << run.out;
+    EXPECT_EQ(columns[0], columns[2]) << run.out;
 }
 
 } // namespace

@@ -22,8 +22,9 @@ using test::TempDir;
 
 std::vector<TopTenEntry> Entries(std::initializer_list<int32_t> scores) {
     std::vector<TopTenEntry> list;
+    // append, not "s" + ...: GCC 12 at -O3 takes that for an overlapping copy (-Wrestrict)
     for (const int32_t s : scores)
-        list.push_back({s, "s" + std::to_string(s)});
+        list.push_back({s, std::string("s").append(std::to_string(s))});
     return list;
 }
 

@@ -1,0 +1,545 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Operations</name>
+    <message>
+        <source>Addition</source>
+        <translation>الجمع</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>الضرب</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>الطرح</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>القسمة</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>الجمع</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>الضرب</translation>
+    </message>
+    <message>
+        <source>subtraction</source>
+        <translation>الطرح</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>القسمة</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Type your name, and then press ENTER to start.</source>
+        <translation>اكتب اسمك، ثم اضغط ENTER للبدء.</translation>
+    </message>
+    <message>
+        <source>There are %1!d! problems left.  You made %2!d! mistakes.<byte value="xd"/>
+You have taken %3!d! seconds.</source>
+        <translation>المسائل المتبقية: %1!d!.  الأخطاء: %2!d!.<byte value="xd"/>
+الوقت المستغرق بالثواني: %3!d!.</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit?</source>
+        <translation>هل تريد الخروج حقًا؟</translation>
+    </message>
+    <message>
+        <source>Do you really want to restart?</source>
+        <translation>هل تريد البدء من جديد حقًا؟</translation>
+    </message>
+    <message>
+        <source>Please enter another user name.  Empty names, and those containing any of the characters &quot;/\&lt;&gt;|*?.: are not allowed.</source>
+        <translation>الرجاء إدخال اسم مستخدم آخر.  لا يُسمح بالأسماء الفارغة ولا بالأسماء التي تحتوي على أي من هذه المحارف: ⁦&quot;/\&lt;&gt;|*?.:⁩</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3!d!     not %4!d!</source>
+        <translation>⁦%1 %2 = %3!d!⁩     وليس ⁦%4!d!⁩</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3!d!    %4 sigma</source>
+        <translation>⁦%1 %2 = %3!d!⁩    ⁦%4⁩ سيغما</translation>
+    </message>
+    <message>
+        <source>
+Press ESC to play again.</source>
+        <translation>
+اضغط ESC للعب مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>You must select some tables.</source>
+        <translation>يجب أن تختار جدولًا واحدًا على الأقل.</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>الرجاء إدخال عدد صحيح.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>الرجاء إدخال عدد صحيح بين ⁦%1⁩ و⁦%2⁩.</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>لم يحدث أي خطأ.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>حدث خطأ غير معروف أثناء الوصول إلى ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to write to the reading %1.</source>
+        <translation>جرت محاولة للكتابة في ⁨%1⁩ المفتوح للقراءة.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>جرت محاولة للوصول إلى ما بعد نهاية ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to read from the writing %1.</source>
+        <translation>جرت محاولة للقراءة من ⁨%1⁩ المفتوح للكتابة.</translation>
+    </message>
+    <message>
+        <source>%1 has a bad format.</source>
+        <translation>تنسيق ⁨%1⁩ غير صالح.</translation>
+    </message>
+    <message>
+        <source>%1 contained an unexpected object.</source>
+        <translation>احتوى ⁨%1⁩ على كائن غير متوقع.</translation>
+    </message>
+    <message>
+        <source>%1 contains an incorrect schema.</source>
+        <translation>يحتوي ⁨%1⁩ على مخطط غير صحيح.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>لم يُعثر على ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>يحتوي ⁨%1⁩ على مسار غير صالح.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>تعذّر فتح ⁨%1⁩ لأن عدد الملفات المفتوحة كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>رُفض الوصول إلى ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>ارتبط بـ⁨%1⁩ مقبض ملف غير صالح.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>تعذّر حذف ⁨%1⁩ لأنه المجلد الحالي.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>تعذّر إنشاء ⁨%1⁩ لأن المجلد ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>فشل تغيير الموضع في ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>أُبلغ عن خطأ إدخال/إخراج في العتاد أثناء الوصول إلى ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>حدث انتهاك للمشاركة أثناء الوصول إلى ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>حدث انتهاك للقفل أثناء الوصول إلى ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>القرص ممتلئ أثناء الوصول إلى ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>an unnamed file</source>
+        <translation>ملف بلا اسم</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CAboutDlg</name>
+    <message>
+        <source>About Pelmora</source>
+        <translation>حول Pelmora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>See if you can get into the tables hall of fame, by solving the problems presented as accurately as possible.  Incorrect answers are penalized fifteen seconds.</source>
+        <translation>حاول أن تدخل لوحة الشرف بحل المسائل المعروضة بأكبر قدر من الدقة.  يُعاقب كل جواب خاطئ بخمس عشرة ثانية.</translation>
+    </message>
+    <message>
+        <source>You can also look back, and analyze how you did, by opening the log files created by the program in its results directory.  </source>
+        <translation>ويمكنك أيضًا أن تراجع أداءك وتحلله بفتح ملفات السجل التي ينشئها البرنامج في مجلد النتائج.  </translation>
+    </message>
+    <message>
+        <source>Separate top ten lists are kept for each type of table (multiplication, division, etc) and for the sections of the table selected.</source>
+        <translation>تُحفظ قائمة منفصلة لأفضل عشرة لكل نوع من الجداول (الضرب، القسمة، إلخ) ولكل مجموعة مختارة من الجداول.</translation>
+    </message>
+    <message>
+        <source>The program records all of the response times, and for correct answers performs statistical analysis to point out where you are slow.</source>
+        <translation>يسجل البرنامج جميع أزمنة الإجابة، ويجري على الإجابات الصحيحة تحليلًا إحصائيًا يبيّن لك مواضع بطئك.</translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 الإصدار %2</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+All rights reserved</source>
+        <translation>%1
+%2
+جميع الحقوق محفوظة</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CDrillDlg</name>
+    <message>
+        <source>1s table</source>
+        <translation>جدول 1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>جدول %1</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Program Information...</source>
+        <translation>معلومات البرنامج...</translation>
+    </message>
+    <message>
+        <source>Hall of Fame...</source>
+        <translation>لوحة الشرف...</translation>
+    </message>
+    <message>
+        <source>Saved Results...</source>
+        <translation>النتائج المحفوظة...</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>التقدّم...</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>إعادة البدء</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>العملية</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>كل الجداول (&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>لا جداول (&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>جدول واحد فقط (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>نتائج التمرين الأخير (&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>إظهار الإجابة الصحيحة بعد الخطأ (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>تخطيط البطاقات (&amp;C)</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>الإجابة الصحيحة هي:</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CHallOfFameDlg</name>
+    <message>
+        <source>Top Ten Best times</source>
+        <translation>أفضل عشرة أزمنة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>  (not saved)</source>
+        <translation>  (لم يُحفظ)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CResultsFileDlg</name>
+    <message>
+        <source>Click on files to display results</source>
+        <translation>انقر على ملف لعرض النتائج</translation>
+    </message>
+    <message>
+        <source>These were &amp;wrong...</source>
+        <translation>خاطئة (&amp;W)...</translation>
+    </message>
+    <message>
+        <source>These were &amp;slow...</source>
+        <translation>بطيئة (&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Average Speed (seconds) per Problem:</source>
+        <translation>متوسط الزمن (بالثواني) لكل مسألة:</translation>
+    </message>
+    <message>
+        <source>Standard Deviation (seconds)</source>
+        <translation>الانحراف المعياري (بالثواني)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::DrillChart</name>
+    <message>
+        <source>wrong answers (right)</source>
+        <translation>الإجابات الخاطئة (اليمين)</translation>
+    </message>
+    <message>
+        <source>No drills to show.</source>
+        <translation>لا توجد تمارين لعرضها.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>mean seconds per problem (left)</source>
+        <translation>متوسط الثواني لكل مسألة (اليسار)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::FactLegend</name>
+    <message>
+        <source>slower;</source>
+        <translation>أبطأ؛</translation>
+    </message>
+    <message>
+        <source>the middle is the pupil&apos;s median, %1 s</source>
+        <translation>المنتصف هو وسيط التلميذ، %1 ث</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>أبطأ</translation>
+    </message>
+    <message>
+        <source>n: answered wrongly n times</source>
+        <translation>n: أُجيب خطأً n مرة</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>يزداد سرعة</translation>
+    </message>
+    <message>
+        <source>getting slower (last three answers)</source>
+        <translation>يزداد بطئًا (آخر ثلاث إجابات)</translation>
+    </message>
+    <message>
+        <source>not asked yet; each cell: median seconds of the right answers</source>
+        <translation>لم يُسأل بعد؛ كل خانة: وسيط ثواني الإجابات الصحيحة</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>أسرع</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::FactMapView</name>
+    <message>
+        <source>Facts</source>
+        <translation>العمليات</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>آخر ثلاث %1 مقابل %2 قبلها: أبطأ</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>لم يُسأل بعد</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>سُئل مرة واحدة، خطأ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>سُئل %n مرة، خطأ: %1</numerusform>
+            <numerusform>سُئل مرة واحدة، خطأ: %1</numerusform>
+            <numerusform>سُئل مرتين، خطأ: %1</numerusform>
+            <numerusform>سُئل %n مرات، خطأ: %1</numerusform>
+            <numerusform>سُئل %n مرة، خطأ: %1</numerusform>
+            <numerusform>سُئل %n مرة، خطأ: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>الوسيط %1، الأفضل %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>آخر ثلاث %1 مقابل %2 قبلها: أسرع</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>آخر ثلاث %1 مقابل %2 قبلها</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  خطأ</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ProgressDlg</name>
+    <message>
+        <source>Progress</source>
+        <translation>التقدّم</translation>
+    </message>
+    <message>
+        <source>&amp;Pupil:</source>
+        <translation>التلميذ (&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>العملية (&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>حفظ الصورة (&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files could not be read, among them %1: %2</source>
+        <translation>
+            <numerusform>تعذّرت قراءة %n من الملفات، منها ⁨%1⁩: ⁨%2⁩</numerusform>
+            <numerusform>تعذّرت قراءة ملف واحد: ⁨%1⁩: ⁨%2⁩</numerusform>
+            <numerusform>تعذّرت قراءة ملفين، منهما ⁨%1⁩: ⁨%2⁩</numerusform>
+            <numerusform>تعذّرت قراءة %n ملفات، منها ⁨%1⁩: ⁨%2⁩</numerusform>
+            <numerusform>تعذّرت قراءة %n ملفًا، منها ⁨%1⁩: ⁨%2⁩</numerusform>
+            <numerusform>تعذّرت قراءة %n ملف، منها ⁨%1⁩: ⁨%2⁩</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ولا شيء غيرها</numerusform>
+            <numerusform>وملف آخر</numerusform>
+            <numerusform>وملفان آخران</numerusform>
+            <numerusform>و%n ملفات أخرى</numerusform>
+            <numerusform>و%n ملفًا آخر</numerusform>
+            <numerusform>و%n ملف آخر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No results logs in %1 yet.</source>
+        <translation>لا توجد سجلات نتائج في ⁨%1⁩ بعد.</translation>
+    </message>
+    <message>
+        <source>%1: no drills yet</source>
+        <translation>%1: لا توجد تمارين بعد</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>: %1, %2 to %3</source>
+        <translation>: %1، من ⁦%2⁩ إلى ⁦%3⁩</translation>
+    </message>
+    <message>
+        <source>: no drills</source>
+        <translation>: لا توجد تمارين</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>حفظ الصورة</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>تعذّر حفظ الصورة باسم ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>1 drill</source>
+        <translation>تمرين واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drills</source>
+        <translation>
+            <numerusform>%n تمرين</numerusform>
+            <numerusform>تمرين واحد</numerusform>
+            <numerusform>تمرينان</numerusform>
+            <numerusform>%n تمارين</numerusform>
+            <numerusform>%n تمرينًا</numerusform>
+            <numerusform>%n تمرين</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>تعذّرت القراءة: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,529 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Operations</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>Division</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Type your name, and then press ENTER to start.</source>
+        <translation>Gib deinen Namen ein und drücke dann die EINGABETASTE, um zu beginnen.</translation>
+    </message>
+    <message>
+        <source>There are %1!d! problems left.  You made %2!d! mistakes.<byte value="xd"/>
+You have taken %3!d! seconds.</source>
+        <translation>Verbleibende Aufgaben: %1!d!.  Fehler: %2!d!.<byte value="xd"/>
+Zeit bisher: %3!d! s.</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit?</source>
+        <translation>Willst du wirklich aufhören?</translation>
+    </message>
+    <message>
+        <source>Do you really want to restart?</source>
+        <translation>Willst du wirklich neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Please enter another user name.  Empty names, and those containing any of the characters &quot;/\&lt;&gt;|*?.: are not allowed.</source>
+        <translation>Bitte gib einen anderen Benutzernamen ein.  Leere Namen und Namen mit einem der Zeichen &quot;/\&lt;&gt;|*?.: sind nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3!d!     not %4!d!</source>
+        <translation>%1 %2 = %3!d!     nicht %4!d!</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3!d!    %4 sigma</source>
+        <translation>%1 %2 = %3!d!    %4 Sigma</translation>
+    </message>
+    <message>
+        <source>
+Press ESC to play again.</source>
+        <translation>
+Drücke ESC, um noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>You must select some tables.</source>
+        <translation>Du musst mindestens eine Reihe auswählen.</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte gib eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte gib eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Es ist kein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to write to the reading %1.</source>
+        <translation>Es wurde versucht, in %1 zu schreiben, das zum Lesen geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Es wurde versucht, über das Ende von %1 hinaus zuzugreifen.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to read from the writing %1.</source>
+        <translation>Es wurde versucht, aus %1 zu lesen, das zum Schreiben geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>%1 has a bad format.</source>
+        <translation>%1 hat ein ungültiges Format.</translation>
+    </message>
+    <message>
+        <source>%1 contained an unexpected object.</source>
+        <translation>%1 enthielt ein unerwartetes Objekt.</translation>
+    </message>
+    <message>
+        <source>%1 contains an incorrect schema.</source>
+        <translation>%1 enthält ein falsches Schema.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 enthält einen ungültigen Pfad.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet sind.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Mit %1 war ein ungültiges Datei-Handle verknüpft.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>%1 konnte nicht entfernt werden, weil es der aktuelle Ordner ist.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>%1 konnte nicht angelegt werden, weil der Ordner voll ist.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Positionieren in %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 wurde ein Ein-/Ausgabefehler der Hardware gemeldet.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Beim Zugriff auf %1 ist eine Sperrverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Datenträger voll beim Zugriff auf %1.</translation>
+    </message>
+    <message>
+        <source>an unnamed file</source>
+        <translation>eine unbenannte Datei</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CAboutDlg</name>
+    <message>
+        <source>About Pelmora</source>
+        <translation>Über Pelmora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>See if you can get into the tables hall of fame, by solving the problems presented as accurately as possible.  Incorrect answers are penalized fifteen seconds.</source>
+        <translation>Schaffst du es in die Bestenliste? Löse die Aufgaben so genau wie möglich.  Für jede falsche Antwort gibt es fünfzehn Sekunden Strafzeit.</translation>
+    </message>
+    <message>
+        <source>You can also look back, and analyze how you did, by opening the log files created by the program in its results directory.  </source>
+        <translation>Du kannst auch zurückschauen und auswerten, wie es gelaufen ist: Öffne dazu die Protokolldateien, die das Programm in seinem Ergebnisordner anlegt.  </translation>
+    </message>
+    <message>
+        <source>Separate top ten lists are kept for each type of table (multiplication, division, etc) and for the sections of the table selected.</source>
+        <translation>Für jede Rechenart (Multiplikation, Division usw.) und für jede Auswahl von Reihen gibt es eine eigene Bestenliste.</translation>
+    </message>
+    <message>
+        <source>The program records all of the response times, and for correct answers performs statistical analysis to point out where you are slow.</source>
+        <translation>Das Programm speichert alle Antwortzeiten und zeigt dir mit einer statistischen Auswertung der richtigen Antworten, wo du langsam bist.</translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 Version %2</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+All rights reserved</source>
+        <translation>%1
+%2
+Alle Rechte vorbehalten</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CDrillDlg</name>
+    <message>
+        <source>1s table</source>
+        <translation>1er-Reihe</translation>
+    </message>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>%1er-Reihe</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Program Information...</source>
+        <translation>Programminformation...</translation>
+    </message>
+    <message>
+        <source>Hall of Fame...</source>
+        <translation>Bestenliste...</translation>
+    </message>
+    <message>
+        <source>Saved Results...</source>
+        <translation>Gespeicherte Ergebnisse...</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Fortschritt...</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Alle Reihen</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Keine Reihe</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>Nur &amp;eine Reihe</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Ergebnisse der &amp;letzten Übung...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Nach einem Fehler die &amp;richtige Antwort zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>&amp;Kartenansicht</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>Die richtige Antwort ist:</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CHallOfFameDlg</name>
+    <message>
+        <source>Top Ten Best times</source>
+        <translation>Die zehn besten Zeiten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>  (not saved)</source>
+        <translation>  (nicht gespeichert)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CResultsFileDlg</name>
+    <message>
+        <source>Click on files to display results</source>
+        <translation>Klicke auf eine Datei, um die Ergebnisse zu sehen</translation>
+    </message>
+    <message>
+        <source>These were &amp;wrong...</source>
+        <translation>&amp;Falsch waren...</translation>
+    </message>
+    <message>
+        <source>These were &amp;slow...</source>
+        <translation>&amp;Langsam waren...</translation>
+    </message>
+    <message>
+        <source>Average Speed (seconds) per Problem:</source>
+        <translation>Durchschnittszeit (Sekunden) pro Aufgabe:</translation>
+    </message>
+    <message>
+        <source>Standard Deviation (seconds)</source>
+        <translation>Standardabweichung (Sekunden)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::DrillChart</name>
+    <message>
+        <source>wrong answers (right)</source>
+        <translation>falsche Antworten (rechts)</translation>
+    </message>
+    <message>
+        <source>No drills to show.</source>
+        <translation>Keine Übungen zum Anzeigen.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>mean seconds per problem (left)</source>
+        <translation>mittlere Sekunden pro Aufgabe (links)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::FactLegend</name>
+    <message>
+        <source>slower;</source>
+        <translation>langsamer;</translation>
+    </message>
+    <message>
+        <source>the middle is the pupil&apos;s median, %1 s</source>
+        <translation>die Mitte ist der eigene Median, %1 s</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>langsamer</translation>
+    </message>
+    <message>
+        <source>n: answered wrongly n times</source>
+        <translation>n: n-mal falsch beantwortet</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>wird schneller</translation>
+    </message>
+    <message>
+        <source>getting slower (last three answers)</source>
+        <translation>wird langsamer (letzte drei Antworten)</translation>
+    </message>
+    <message>
+        <source>not asked yet; each cell: median seconds of the right answers</source>
+        <translation>noch nicht gefragt; jedes Feld: Median der richtigen Antworten in Sekunden</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>schneller</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::FactMapView</name>
+    <message>
+        <source>Facts</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>letzte drei %1 gegenüber %2 davor: langsamer</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>1-mal gefragt, Fehler: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>%n-mal gefragt, Fehler: %1</numerusform>
+            <numerusform>%n-mal gefragt, Fehler: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>Median %1, beste %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>letzte drei %1 gegenüber %2 davor: schneller</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>letzte drei %1 gegenüber %2 davor</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  falsch</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ProgressDlg</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Pupil:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>&amp;Rechenart:</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files could not be read, among them %1: %2</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht gelesen werden: %1: %2</numerusform>
+            <numerusform>%n Dateien konnten nicht gelesen werden, darunter %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No results logs in %1 yet.</source>
+        <translation>In %1 gibt es noch keine Ergebnisprotokolle.</translation>
+    </message>
+    <message>
+        <source>%1: no drills yet</source>
+        <translation>%1: noch keine Übungen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>: %1, %2 to %3</source>
+        <translation>: %1, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>: no drills</source>
+        <translation>: keine Übungen</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>1 drill</source>
+        <translation>1 Übung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drills</source>
+        <translation>
+            <numerusform>%n Übung</numerusform>
+            <numerusform>%n Übungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>konnte nicht gelesen werden: %1</translation>
+    </message>
+</context>
+</TS>

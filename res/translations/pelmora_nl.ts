@@ -1,0 +1,529 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Operations</name>
+    <message>
+        <source>Addition</source>
+        <translation>Optellen</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Vermenigvuldigen</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Aftrekken</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>optellen</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>vermenigvuldigen</translation>
+    </message>
+    <message>
+        <source>subtraction</source>
+        <translation>aftrekken</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>delen</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Type your name, and then press ENTER to start.</source>
+        <translation>Typ je naam en druk dan op ENTER om te beginnen.</translation>
+    </message>
+    <message>
+        <source>There are %1!d! problems left.  You made %2!d! mistakes.<byte value="xd"/>
+You have taken %3!d! seconds.</source>
+        <translation>Resterende sommen: %1!d!.  Fouten: %2!d!.<byte value="xd"/>
+Tijd tot nu toe: %3!d! s.</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit?</source>
+        <translation>Wil je echt stoppen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to restart?</source>
+        <translation>Wil je echt opnieuw beginnen?</translation>
+    </message>
+    <message>
+        <source>Please enter another user name.  Empty names, and those containing any of the characters &quot;/\&lt;&gt;|*?.: are not allowed.</source>
+        <translation>Voer een andere gebruikersnaam in.  Lege namen en namen met een van de tekens &quot;/\&lt;&gt;|*?.: zijn niet toegestaan.</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3!d!     not %4!d!</source>
+        <translation>%1 %2 = %3!d!     niet %4!d!</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3!d!    %4 sigma</source>
+        <translation>%1 %2 = %3!d!    %4 sigma</translation>
+    </message>
+    <message>
+        <source>
+Press ESC to play again.</source>
+        <translation>
+Druk op ESC om opnieuw te spelen.</translation>
+    </message>
+    <message>
+        <source>You must select some tables.</source>
+        <translation>Je moet minstens één tafel kiezen.</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Voer een geheel getal in.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Voer een geheel getal tussen %1 en %2 in.</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Er is geen fout opgetreden.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Er is een onbekende fout opgetreden bij de toegang tot %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to write to the reading %1.</source>
+        <translation>Er werd geprobeerd te schrijven naar %1, dat om te lezen geopend is.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Er werd geprobeerd voorbij het einde van %1 te lezen.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to read from the writing %1.</source>
+        <translation>Er werd geprobeerd te lezen uit %1, dat om te schrijven geopend is.</translation>
+    </message>
+    <message>
+        <source>%1 has a bad format.</source>
+        <translation>%1 heeft een ongeldige indeling.</translation>
+    </message>
+    <message>
+        <source>%1 contained an unexpected object.</source>
+        <translation>%1 bevatte een onverwacht object.</translation>
+    </message>
+    <message>
+        <source>%1 contains an incorrect schema.</source>
+        <translation>%1 bevat een onjuist schema.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 bevat een ongeldig pad.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>%1 kon niet worden geopend omdat er te veel bestanden open zijn.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Toegang tot %1 is geweigerd.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Aan %1 was een ongeldige bestandsingang gekoppeld.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>%1 kon niet worden verwijderd omdat het de huidige map is.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>%1 kon niet worden gemaakt omdat de map vol is.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Positioneren in %1 mislukt</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Bij de toegang tot %1 werd een invoer-/uitvoerfout van de hardware gemeld.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Er is een schending van gedeelde toegang opgetreden bij %1.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Er is een vergrendelingsfout opgetreden bij %1.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Schijf vol bij de toegang tot %1.</translation>
+    </message>
+    <message>
+        <source>an unnamed file</source>
+        <translation>een naamloos bestand</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CAboutDlg</name>
+    <message>
+        <source>About Pelmora</source>
+        <translation>Over Pelmora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>See if you can get into the tables hall of fame, by solving the problems presented as accurately as possible.  Incorrect answers are penalized fifteen seconds.</source>
+        <translation>Probeer in de eregalerij van de tafels te komen door de sommen zo nauwkeurig mogelijk op te lossen.  Elk fout antwoord kost vijftien strafseconden.</translation>
+    </message>
+    <message>
+        <source>You can also look back, and analyze how you did, by opening the log files created by the program in its results directory.  </source>
+        <translation>Je kunt ook terugkijken en nagaan hoe het ging door de logbestanden te openen die het programma in zijn resultatenmap maakt.  </translation>
+    </message>
+    <message>
+        <source>Separate top ten lists are kept for each type of table (multiplication, division, etc) and for the sections of the table selected.</source>
+        <translation>Voor elke soort tafel (vermenigvuldigen, delen enz.) en voor elke keuze van tafels is er een eigen top tien.</translation>
+    </message>
+    <message>
+        <source>The program records all of the response times, and for correct answers performs statistical analysis to point out where you are slow.</source>
+        <translation>Het programma houdt alle antwoordtijden bij en wijst met een statistische analyse van de goede antwoorden aan waar je traag bent.</translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 versie %2</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+All rights reserved</source>
+        <translation>%1
+%2
+Alle rechten voorbehouden</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CDrillDlg</name>
+    <message>
+        <source>1s table</source>
+        <translation>Tafel van 1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>Tafel van %1</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Kiezen</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Weergeven</translation>
+    </message>
+    <message>
+        <source>Program Information...</source>
+        <translation>Programma-informatie...</translation>
+    </message>
+    <message>
+        <source>Hall of Fame...</source>
+        <translation>Eregalerij...</translation>
+    </message>
+    <message>
+        <source>Saved Results...</source>
+        <translation>Opgeslagen resultaten...</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Voortgang...</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Bewerking</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Alle tafels</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Geen tafels</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>&amp;Eén tafel</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Resultaten van de &amp;laatste oefening...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Na een fout het &amp;goede antwoord tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>&amp;Kaartweergave</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>Het goede antwoord is:</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CHallOfFameDlg</name>
+    <message>
+        <source>Top Ten Best times</source>
+        <translation>De tien beste tijden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>  (not saved)</source>
+        <translation>  (niet opgeslagen)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CResultsFileDlg</name>
+    <message>
+        <source>Click on files to display results</source>
+        <translation>Klik op een bestand om de resultaten te zien</translation>
+    </message>
+    <message>
+        <source>These were &amp;wrong...</source>
+        <translation>&amp;Fout waren...</translation>
+    </message>
+    <message>
+        <source>These were &amp;slow...</source>
+        <translation>&amp;Traag waren...</translation>
+    </message>
+    <message>
+        <source>Average Speed (seconds) per Problem:</source>
+        <translation>Gemiddelde tijd (seconden) per som:</translation>
+    </message>
+    <message>
+        <source>Standard Deviation (seconds)</source>
+        <translation>Standaardafwijking (seconden)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::DrillChart</name>
+    <message>
+        <source>wrong answers (right)</source>
+        <translation>foute antwoorden (rechts)</translation>
+    </message>
+    <message>
+        <source>No drills to show.</source>
+        <translation>Geen oefeningen om te tonen.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>mean seconds per problem (left)</source>
+        <translation>gemiddelde seconden per som (links)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::FactLegend</name>
+    <message>
+        <source>slower;</source>
+        <translation>trager;</translation>
+    </message>
+    <message>
+        <source>the middle is the pupil&apos;s median, %1 s</source>
+        <translation>het midden is de mediaan van de leerling, %1 s</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>trager</translation>
+    </message>
+    <message>
+        <source>n: answered wrongly n times</source>
+        <translation>n: n keer fout beantwoord</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>wordt sneller</translation>
+    </message>
+    <message>
+        <source>getting slower (last three answers)</source>
+        <translation>wordt trager (laatste drie antwoorden)</translation>
+    </message>
+    <message>
+        <source>not asked yet; each cell: median seconds of the right answers</source>
+        <translation>nog niet gevraagd; elk vak: mediaan in seconden van de goede antwoorden</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>sneller</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::FactMapView</name>
+    <message>
+        <source>Facts</source>
+        <translation>Sommen</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>laatste drie %1 tegen %2 ervoor: trager</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>1 keer gevraagd, fouten: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>%n keer gevraagd, fouten: %1</numerusform>
+            <numerusform>%n keer gevraagd, fouten: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>mediaan %1, beste %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>laatste drie %1 tegen %2 ervoor: sneller</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>laatste drie %1 tegen %2 ervoor</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  fout</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ProgressDlg</name>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>&amp;Pupil:</source>
+        <translation>&amp;Leerling:</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>&amp;Bewerking:</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>Afbeelding op&amp;slaan...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files could not be read, among them %1: %2</source>
+        <translation>
+            <numerusform>%n bestand kon niet worden gelezen: %1: %2</numerusform>
+            <numerusform>%n bestanden konden niet worden gelezen, waaronder %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No results logs in %1 yet.</source>
+        <translation>Nog geen resultatenlogboeken in %1.</translation>
+    </message>
+    <message>
+        <source>%1: no drills yet</source>
+        <translation>%1: nog geen oefeningen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>: %1, %2 to %3</source>
+        <translation>: %1, %2 tot %3</translation>
+    </message>
+    <message>
+        <source>: no drills</source>
+        <translation>: geen oefeningen</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>De afbeelding kon niet worden opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>1 drill</source>
+        <translation>1 oefening</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drills</source>
+        <translation>
+            <numerusform>%n oefening</numerusform>
+            <numerusform>%n oefeningen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>kon niet worden gelezen: %1</translation>
+    </message>
+</context>
+</TS>

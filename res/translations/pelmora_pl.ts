@@ -1,0 +1,533 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Operations</name>
+    <message>
+        <source>Addition</source>
+        <translation>Dodawanie</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Mnożenie</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Odejmowanie</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>dodawanie</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>mnożenie</translation>
+    </message>
+    <message>
+        <source>subtraction</source>
+        <translation>odejmowanie</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>dzielenie</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Type your name, and then press ENTER to start.</source>
+        <translation>Wpisz swoje imię, a potem naciśnij ENTER, aby zacząć.</translation>
+    </message>
+    <message>
+        <source>There are %1!d! problems left.  You made %2!d! mistakes.<byte value="xd"/>
+You have taken %3!d! seconds.</source>
+        <translation>Pozostało zadań: %1!d!.  Błędy: %2!d!.<byte value="xd"/>
+Czas: %3!d! s.</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit?</source>
+        <translation>Czy na pewno chcesz zakończyć?</translation>
+    </message>
+    <message>
+        <source>Do you really want to restart?</source>
+        <translation>Czy na pewno chcesz zacząć od nowa?</translation>
+    </message>
+    <message>
+        <source>Please enter another user name.  Empty names, and those containing any of the characters &quot;/\&lt;&gt;|*?.: are not allowed.</source>
+        <translation>Wpisz inną nazwę użytkownika.  Nazwa nie może być pusta ani zawierać żadnego z tych znaków: &quot;/\&lt;&gt;|*?.:</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3!d!     not %4!d!</source>
+        <translation>%1 %2 = %3!d!     nie %4!d!</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3!d!    %4 sigma</source>
+        <translation>%1 %2 = %3!d!    %4 sigma</translation>
+    </message>
+    <message>
+        <source>
+Press ESC to play again.</source>
+        <translation>
+Naciśnij ESC, aby zagrać jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>You must select some tables.</source>
+        <translation>Musisz wybrać przynajmniej jedną tabliczkę.</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Wpisz liczbę całkowitą.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Wpisz liczbę całkowitą od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Nie wystąpił żaden błąd.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>Wystąpił nieznany błąd podczas dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to write to the reading %1.</source>
+        <translation>Próbowano zapisać do %1, otwartego do odczytu.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>Próbowano uzyskać dostęp poza końcem %1.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to read from the writing %1.</source>
+        <translation>Próbowano czytać z %1, otwartego do zapisu.</translation>
+    </message>
+    <message>
+        <source>%1 has a bad format.</source>
+        <translation>%1 ma nieprawidłowy format.</translation>
+    </message>
+    <message>
+        <source>%1 contained an unexpected object.</source>
+        <translation>%1 zawierał nieoczekiwany obiekt.</translation>
+    </message>
+    <message>
+        <source>%1 contains an incorrect schema.</source>
+        <translation>%1 zawiera nieprawidłowy schemat.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>Nie znaleziono %1.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 zawiera nieprawidłową ścieżkę.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>Nie można otworzyć %1, ponieważ otwartych jest zbyt wiele plików.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>Odmówiono dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>Z %1 był powiązany nieprawidłowy uchwyt pliku.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>Nie można usunąć %1, ponieważ jest to bieżący katalog.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>Nie można utworzyć %1, ponieważ katalog jest pełny.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>Nie udało się przejść do pozycji w %1</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>Podczas dostępu do %1 zgłoszono sprzętowy błąd wejścia-wyjścia.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>Podczas dostępu do %1 wystąpiło naruszenie udostępniania.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>Podczas dostępu do %1 wystąpiło naruszenie blokady.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>Dysk pełny podczas dostępu do %1.</translation>
+    </message>
+    <message>
+        <source>an unnamed file</source>
+        <translation>plik bez nazwy</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CAboutDlg</name>
+    <message>
+        <source>About Pelmora</source>
+        <translation>O programie Pelmora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>See if you can get into the tables hall of fame, by solving the problems presented as accurately as possible.  Incorrect answers are penalized fifteen seconds.</source>
+        <translation>Spróbuj dostać się na listę najlepszych, rozwiązując zadania jak najdokładniej.  Za każdą błędną odpowiedź dolicza się piętnaście sekund.</translation>
+    </message>
+    <message>
+        <source>You can also look back, and analyze how you did, by opening the log files created by the program in its results directory.  </source>
+        <translation>Możesz też wrócić do wyników i je przeanalizować, otwierając dzienniki, które program zapisuje w swoim folderze wyników.  </translation>
+    </message>
+    <message>
+        <source>Separate top ten lists are kept for each type of table (multiplication, division, etc) and for the sections of the table selected.</source>
+        <translation>Osobne listy dziesięciu najlepszych są prowadzone dla każdego działania (mnożenie, dzielenie itd.) i dla każdego wyboru tabliczek.</translation>
+    </message>
+    <message>
+        <source>The program records all of the response times, and for correct answers performs statistical analysis to point out where you are slow.</source>
+        <translation>Program zapisuje wszystkie czasy odpowiedzi, a dla poprawnych odpowiedzi przeprowadza analizę statystyczną, która pokazuje, gdzie idzie ci wolno.</translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 wersja %2</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+All rights reserved</source>
+        <translation>%1
+%2
+Wszelkie prawa zastrzeżone</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CDrillDlg</name>
+    <message>
+        <source>1s table</source>
+        <translation>Tabliczka 1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>Tabliczka %1</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybór</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Program Information...</source>
+        <translation>Informacje o programie...</translation>
+    </message>
+    <message>
+        <source>Hall of Fame...</source>
+        <translation>Lista najlepszych...</translation>
+    </message>
+    <message>
+        <source>Saved Results...</source>
+        <translation>Zapisane wyniki...</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Postępy...</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Od nowa</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Wszystkie tabliczki</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>Ż&amp;adna tabliczka</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>Tylko &amp;jedna tabliczka</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>Wyniki &amp;ostatniego ćwiczenia...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Po błędzie pokaż &amp;poprawną odpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>Układ &amp;kart</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>Poprawna odpowiedź to:</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CHallOfFameDlg</name>
+    <message>
+        <source>Top Ten Best times</source>
+        <translation>Dziesięć najlepszych czasów</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>  (not saved)</source>
+        <translation>  (nie zapisano)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CResultsFileDlg</name>
+    <message>
+        <source>Click on files to display results</source>
+        <translation>Kliknij plik, aby zobaczyć wyniki</translation>
+    </message>
+    <message>
+        <source>These were &amp;wrong...</source>
+        <translation>&amp;Błędne...</translation>
+    </message>
+    <message>
+        <source>These were &amp;slow...</source>
+        <translation>&amp;Wolne...</translation>
+    </message>
+    <message>
+        <source>Average Speed (seconds) per Problem:</source>
+        <translation>Średni czas (sekundy) na zadanie:</translation>
+    </message>
+    <message>
+        <source>Standard Deviation (seconds)</source>
+        <translation>Odchylenie standardowe (sekundy)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::DrillChart</name>
+    <message>
+        <source>wrong answers (right)</source>
+        <translation>błędne odpowiedzi (prawa oś)</translation>
+    </message>
+    <message>
+        <source>No drills to show.</source>
+        <translation>Brak ćwiczeń do pokazania.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>mean seconds per problem (left)</source>
+        <translation>średnio sekund na zadanie (lewa oś)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::FactLegend</name>
+    <message>
+        <source>slower;</source>
+        <translation>wolniej;</translation>
+    </message>
+    <message>
+        <source>the middle is the pupil&apos;s median, %1 s</source>
+        <translation>środek to mediana ucznia, %1 s</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>wolniej</translation>
+    </message>
+    <message>
+        <source>n: answered wrongly n times</source>
+        <translation>n: błędna odpowiedź n razy</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>coraz szybciej</translation>
+    </message>
+    <message>
+        <source>getting slower (last three answers)</source>
+        <translation>coraz wolniej (ostatnie trzy odpowiedzi)</translation>
+    </message>
+    <message>
+        <source>not asked yet; each cell: median seconds of the right answers</source>
+        <translation>jeszcze nie pytano; każde pole: mediana sekund poprawnych odpowiedzi</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>szybciej</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::FactMapView</name>
+    <message>
+        <source>Facts</source>
+        <translation>Działania</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>ostatnie trzy %1 wobec %2 wcześniej: wolniej</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>jeszcze nie pytano</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>zadane 1 raz, błędnie: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>zadane %n raz, błędnie: %1</numerusform>
+            <numerusform>zadane %n razy, błędnie: %1</numerusform>
+            <numerusform>zadane %n razy, błędnie: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>mediana %1, najlepszy %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>ostatnie trzy %1 wobec %2 wcześniej: szybciej</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>ostatnie trzy %1 wobec %2 wcześniej</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  błędnie</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ProgressDlg</name>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
+    <message>
+        <source>&amp;Pupil:</source>
+        <translation>&amp;Uczeń:</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>&amp;Działanie:</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Zapisz obraz...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files could not be read, among them %1: %2</source>
+        <translation>
+            <numerusform>%n pliku nie udało się odczytać: %1: %2</numerusform>
+            <numerusform>%n plików nie udało się odczytać, w tym %1: %2</numerusform>
+            <numerusform>%n plików nie udało się odczytać, w tym %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n inny</numerusform>
+            <numerusform>i %n inne</numerusform>
+            <numerusform>i %n innych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No results logs in %1 yet.</source>
+        <translation>W %1 nie ma jeszcze dzienników wyników.</translation>
+    </message>
+    <message>
+        <source>%1: no drills yet</source>
+        <translation>%1: jeszcze brak ćwiczeń</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>: %1, %2 to %3</source>
+        <translation>: %1, od %2 do %3</translation>
+    </message>
+    <message>
+        <source>: no drills</source>
+        <translation>: brak ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>Nie udało się zapisać obrazu jako %1.</translation>
+    </message>
+    <message>
+        <source>1 drill</source>
+        <translation>1 ćwiczenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drills</source>
+        <translation>
+            <numerusform>%n ćwiczenie</numerusform>
+            <numerusform>%n ćwiczenia</numerusform>
+            <numerusform>%n ćwiczeń</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>nie udało się odczytać: %1</translation>
+    </message>
+</context>
+</TS>

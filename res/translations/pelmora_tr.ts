@@ -1,0 +1,525 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Operations</name>
+    <message>
+        <source>Addition</source>
+        <translation>Toplama</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Çarpma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Çıkarma</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Bölme</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>toplama</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>çarpma</translation>
+    </message>
+    <message>
+        <source>subtraction</source>
+        <translation>çıkarma</translation>
+    </message>
+    <message>
+        <source>division</source>
+        <translation>bölme</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Type your name, and then press ENTER to start.</source>
+        <translation>Adını yaz, sonra başlamak için ENTER tuşuna bas.</translation>
+    </message>
+    <message>
+        <source>There are %1!d! problems left.  You made %2!d! mistakes.<byte value="xd"/>
+You have taken %3!d! seconds.</source>
+        <translation>%1!d! soru kaldı.  %2!d! hata yaptın.<byte value="xd"/>
+%3!d! saniye geçti.</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit?</source>
+        <translation>Gerçekten çıkmak istiyor musun?</translation>
+    </message>
+    <message>
+        <source>Do you really want to restart?</source>
+        <translation>Gerçekten yeniden başlamak istiyor musun?</translation>
+    </message>
+    <message>
+        <source>Please enter another user name.  Empty names, and those containing any of the characters &quot;/\&lt;&gt;|*?.: are not allowed.</source>
+        <translation>Lütfen başka bir kullanıcı adı gir.  Boş adlara ve &quot;/\&lt;&gt;|*?.: karakterlerinden birini içeren adlara izin verilmez.</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3!d!     not %4!d!</source>
+        <translation>%1 %2 = %3!d!     %4!d! değil</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3!d!    %4 sigma</source>
+        <translation>%1 %2 = %3!d!    %4 sigma</translation>
+    </message>
+    <message>
+        <source>
+Press ESC to play again.</source>
+        <translation>
+Yeniden oynamak için ESC tuşuna bas.</translation>
+    </message>
+    <message>
+        <source>You must select some tables.</source>
+        <translation>En az bir tablo seçmelisin.</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Lütfen bir tam sayı gir.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Lütfen %1 ile %2 arasında bir tam sayı gir.</translation>
+    </message>
+    <message>
+        <source>No error occurred.</source>
+        <translation>Hata oluşmadı.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation>%1 dosyasına erişilirken bilinmeyen bir hata oluştu.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to write to the reading %1.</source>
+        <translation>Okumak için açılmış %1 dosyasına yazılmaya çalışıldı.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation>%1 dosyasının sonundan öteye erişilmeye çalışıldı.</translation>
+    </message>
+    <message>
+        <source>An attempt was made to read from the writing %1.</source>
+        <translation>Yazmak için açılmış %1 dosyasından okunmaya çalışıldı.</translation>
+    </message>
+    <message>
+        <source>%1 has a bad format.</source>
+        <translation>%1 geçersiz bir biçimde.</translation>
+    </message>
+    <message>
+        <source>%1 contained an unexpected object.</source>
+        <translation>%1 beklenmeyen bir nesne içeriyordu.</translation>
+    </message>
+    <message>
+        <source>%1 contains an incorrect schema.</source>
+        <translation>%1 yanlış bir şema içeriyor.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 bulunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation>%1 geçersiz bir yol içeriyor.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation>Çok fazla dosya açık olduğundan %1 açılamadı.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation>%1 dosyasına erişim reddedildi.</translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation>%1 ile geçersiz bir dosya tanıtıcısı ilişkilendirilmişti.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed because it is the current directory.</source>
+        <translation>%1 geçerli klasör olduğundan kaldırılamadı.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation>Klasör dolu olduğundan %1 oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation>%1 içinde konumlandırma başarısız oldu</translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation>%1 dosyasına erişilirken bir donanım G/Ç hatası bildirildi.</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation>%1 dosyasına erişilirken bir paylaşım ihlali oluştu.</translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation>%1 dosyasına erişilirken bir kilitleme ihlali oluştu.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation>%1 dosyasına erişilirken disk doldu.</translation>
+    </message>
+    <message>
+        <source>an unnamed file</source>
+        <translation>adsız bir dosya</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CAboutDlg</name>
+    <message>
+        <source>About Pelmora</source>
+        <translation>Pelmora hakkında</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>See if you can get into the tables hall of fame, by solving the problems presented as accurately as possible.  Incorrect answers are penalized fifteen seconds.</source>
+        <translation>Soruları olabildiğince doğru çözerek şeref listesine girip giremeyeceğini gör.  Her yanlış cevap için on beş saniye ceza eklenir.</translation>
+    </message>
+    <message>
+        <source>You can also look back, and analyze how you did, by opening the log files created by the program in its results directory.  </source>
+        <translation>Programın sonuç klasöründe oluşturduğu kayıt dosyalarını açarak geriye dönüp nasıl yaptığını da inceleyebilirsin.  </translation>
+    </message>
+    <message>
+        <source>Separate top ten lists are kept for each type of table (multiplication, division, etc) and for the sections of the table selected.</source>
+        <translation>Her işlem türü (çarpma, bölme vb.) ve seçilen her tablo grubu için ayrı bir en iyi on listesi tutulur.</translation>
+    </message>
+    <message>
+        <source>The program records all of the response times, and for correct answers performs statistical analysis to point out where you are slow.</source>
+        <translation>Program tüm cevap sürelerini kaydeder ve doğru cevaplar üzerinde istatistiksel bir çözümleme yaparak nerede yavaş olduğunu gösterir.</translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 sürüm %2</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+All rights reserved</source>
+        <translation>%1
+%2
+Tüm hakları saklıdır</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CDrillDlg</name>
+    <message>
+        <source>1s table</source>
+        <translation>1 tablosu</translation>
+    </message>
+    <message>
+        <source>%1&apos;s table</source>
+        <translation>%1 tablosu</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>Program Information...</source>
+        <translation>Program bilgisi...</translation>
+    </message>
+    <message>
+        <source>Hall of Fame...</source>
+        <translation>Şeref listesi...</translation>
+    </message>
+    <message>
+        <source>Saved Results...</source>
+        <translation>Kayıtlı sonuçlar...</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>İlerleme...</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Yeniden</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>&amp;All Tables</source>
+        <translation>&amp;Tüm tablolar</translation>
+    </message>
+    <message>
+        <source>&amp;No Tables</source>
+        <translation>&amp;Hiçbir tablo</translation>
+    </message>
+    <message>
+        <source>&amp;Only One Table</source>
+        <translation>&amp;Yalnızca bir tablo</translation>
+    </message>
+    <message>
+        <source>&amp;Last Drill&apos;s Results...</source>
+        <translation>&amp;Son alıştırmanın sonuçları...</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Right Answer After a Mistake</source>
+        <translation>Hatadan sonra &amp;doğru cevabı göster</translation>
+    </message>
+    <message>
+        <source>&amp;Card Layout</source>
+        <translation>&amp;Kart düzeni</translation>
+    </message>
+    <message>
+        <source>The right answer is:</source>
+        <translation>Doğru cevap:</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CHallOfFameDlg</name>
+    <message>
+        <source>Top Ten Best times</source>
+        <translation>En iyi on süre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>  (not saved)</source>
+        <translation>  (kaydedilmedi)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::CResultsFileDlg</name>
+    <message>
+        <source>Click on files to display results</source>
+        <translation>Sonuçları görmek için bir dosyaya tıkla</translation>
+    </message>
+    <message>
+        <source>These were &amp;wrong...</source>
+        <translation>&amp;Yanlışlar...</translation>
+    </message>
+    <message>
+        <source>These were &amp;slow...</source>
+        <translation>Ya&amp;vaşlar...</translation>
+    </message>
+    <message>
+        <source>Average Speed (seconds) per Problem:</source>
+        <translation>Soru başına ortalama süre (saniye):</translation>
+    </message>
+    <message>
+        <source>Standard Deviation (seconds)</source>
+        <translation>Standart sapma (saniye)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::DrillChart</name>
+    <message>
+        <source>wrong answers (right)</source>
+        <translation>yanlış cevaplar (sağ)</translation>
+    </message>
+    <message>
+        <source>No drills to show.</source>
+        <translation>Gösterilecek alıştırma yok.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>mean seconds per problem (left)</source>
+        <translation>soru başına ortalama saniye (sol)</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::FactLegend</name>
+    <message>
+        <source>slower;</source>
+        <translation>daha yavaş;</translation>
+    </message>
+    <message>
+        <source>the middle is the pupil&apos;s median, %1 s</source>
+        <translation>orta nokta öğrencinin ortancası, %1 sn</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>daha yavaş</translation>
+    </message>
+    <message>
+        <source>n: answered wrongly n times</source>
+        <translation>n: n kez yanlış cevaplandı</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>hızlanıyor</translation>
+    </message>
+    <message>
+        <source>getting slower (last three answers)</source>
+        <translation>yavaşlıyor (son üç cevap)</translation>
+    </message>
+    <message>
+        <source>not asked yet; each cell: median seconds of the right answers</source>
+        <translation>henüz sorulmadı; her hücre: doğru cevapların ortanca saniyesi</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>daha hızlı</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::FactMapView</name>
+    <message>
+        <source>Facts</source>
+        <translation>İşlemler</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: slower</source>
+        <translation>son üç %1, önceki %2: daha yavaş</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>henüz sorulmadı</translation>
+    </message>
+    <message>
+        <source>asked 1 time, %1 wrong</source>
+        <translation>1 kez soruldu, yanlış: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>asked %n times, %1 wrong</source>
+        <translation>
+            <numerusform>%n kez soruldu, yanlış: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>median %1, best %2</source>
+        <translation>ortanca %1, en iyi %2</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before: faster</source>
+        <translation>son üç %1, önceki %2: daha hızlı</translation>
+    </message>
+    <message>
+        <source>last three %1 against %2 before</source>
+        <translation>son üç %1, önceki %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong</source>
+        <translation>%1  %2  yanlış</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <translation>%1  %2</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ProgressDlg</name>
+    <message>
+        <source>Progress</source>
+        <translation>İlerleme</translation>
+    </message>
+    <message>
+        <source>&amp;Pupil:</source>
+        <translation>Ö&amp;ğrenci:</translation>
+    </message>
+    <message>
+        <source>&amp;Operation:</source>
+        <translation>İ&amp;şlem:</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>Resmi &amp;kaydet...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files could not be read, among them %1: %2</source>
+        <translation>
+            <numerusform>%n dosya okunamadı; bunlardan biri %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ve %n tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No results logs in %1 yet.</source>
+        <translation>%1 içinde henüz sonuç kaydı yok.</translation>
+    </message>
+    <message>
+        <source>%1: no drills yet</source>
+        <translation>%1: henüz alıştırma yok</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>: %1, %2 to %3</source>
+        <translation>: %1, %2 - %3</translation>
+    </message>
+    <message>
+        <source>: no drills</source>
+        <translation>: alıştırma yok</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Resmi kaydet</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG resimleri (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>Resim %1 olarak kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>1 drill</source>
+        <translation>1 alıştırma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drills</source>
+        <translation>
+            <numerusform>%n alıştırma</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>okunamadı: %1</translation>
+    </message>
+</context>
+</TS>

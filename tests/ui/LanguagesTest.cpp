@@ -1,0 +1,338 @@
+#include <QDir>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "drill/DrillDlg.h"
+#include "halloffame/HallOfFameDlg.h"
+#include "halloffame/TopTen.h"
+#include "res/Strings.h"
+#include "results/ResultsLog.h"
+#include "review/FactMapView.h"
+#include "review/ProgressDlg.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiSupport.h"
+#include "ui/Languages.h"
+#include "ui/MessageBox.h"
+
+using namespace pelmora;
+
+namespace {
+
+struct Message {
+    QString context, source, type;
+    QStringList translations; // one, or one per plural form
+    bool numerus = false;
+};
+
+std::vector<Message> ReadTs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    std::vector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            messages.push_back(m);
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            m = {context, {}, {}, {}, xml.attributes().value("numerus") == QLatin1String("yes")};
+        } else if (name == QLatin1String("source")) {
+            m.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == QLatin1String("translation")) {
+            m.type = xml.attributes().value("type").toString();
+            if (!m.numerus)
+                m.translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == QLatin1String("numerusform")) {
+            m.translations << xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return messages;
+}
+
+// The placeholders a text must keep: %1 ... %9, with a message format's type ("%1!d!").
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("%[1-9](![a-z]+!)?"));
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+bool HasMnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char('&') && text[i + 1] != QLatin1Char(' '))
+            return true;
+    return false;
+}
+
+QStringList TsLanguages() {
+    QStringList names;
+    for (const QString& file :
+         QDir(QStringLiteral(PELMORA_TRANSLATIONS_DIR)).entryList({QStringLiteral("pelmora_*.ts")}))
+        names << file.mid(8, file.size() - 8 - 3);
+    return names;
+}
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+    // Five drills of Ana's, with wrong answers spread over the map and one fact never asked.
+    static void WriteTerm(test::TempDir& tmp) {
+        std::filesystem::create_directory(tmp.Path("results"));
+        for (int week = 0; week < 5; ++week) {
+            AnswerRecords r{};
+            for (int p = 0; p < kProblemCount; ++p) {
+                r[p].m_dwTime = static_cast<uint32_t>(1001 + (p * 37 + week * 500) % 4000);
+                if ((p + week) % 9 == 0)
+                    r[p].m_nWrong = 3;
+            }
+            r[5].m_dwTime = 0; // never asked
+            test::WriteAll(tmp.Path("results/2026100" + std::to_string(week + 1) + " 090000 M Ana"),
+                           EncodeResultsLog(r, 1));
+        }
+    }
+
+    // The fact map's grid (headers and cells) as drawn, at one size.
+    static QImage MapGrid(const AppState& app) {
+        const ProgressDlg dlg(app);
+        FactMapView map;
+        map.SetFacts(&dlg.Data(), dlg.Data().Facts(0, 1), 1, dlg.Data().PupilMedian(0, 1));
+        map.resize(640, 600);
+        const QImage image = map.grab().toImage();
+        return image.copy(QRect(QPoint(0, 0), map.CellRect(10, 10).bottomRight()));
+    }
+
+private slots:
+    void cleanup() { InstallLanguage(QStringLiteral("en")); }
+
+    void theDesktopsLanguageChoosesTheTranslation_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+        QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
+        QTest::newRow("Canadian French") << QStringList{"fr-CA", "fr"} << "fr";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portuguese alone") << QStringList{"pt"} << "pt_BR";
+        QTest::newRow("Chinese by script") << QStringList{"zh-Hans-CN"} << "zh_CN";
+        QTest::newRow("English first") << QStringList{"en-US", "de"} << "";
+        QTest::newRow("C locale") << QStringList{"C"} << "";
+        QTest::newRow("none carried, then one") << QStringList{"sv-SE", "sv", "nl"} << "nl";
+        QTest::newRow("none carried") << QStringList{"sv-SE"} << "";
+        QTest::newRow("nothing") << QStringList{} << "";
+    }
+    void theDesktopsLanguageChoosesTheTranslation() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, chosen);
+        QCOMPARE(ChooseTranslation(uiLanguages, AvailableTranslations()), chosen);
+    }
+
+    // Every .ts is compiled into the program, and every text in it is translated, keeps the
+    // placeholders and the mnemonic of its source, and gives each plural form.
+    void everyTranslationIsCompleteAndKeepsItsPlaceholders() {
+        QStringList carried = AvailableTranslations();
+        carried.sort();
+        QStringList sources = TsLanguages();
+        sources.sort();
+        QCOMPARE(carried, sources);
+        for (const char* wanted :
+             {"de", "fr", "es", "it", "nl", "pl", "pt_BR", "tr", "uk", "zh_CN", "ar"})
+            QVERIFY2(carried.contains(QLatin1String(wanted)), wanted);
+        for (const QString& language : sources) {
+            const auto messages = ReadTs(QStringLiteral(PELMORA_TRANSLATIONS_DIR "/pelmora_") +
+                                         language + QStringLiteral(".ts"));
+            QVERIFY(messages.size() > 90);
+            for (const Message& m : messages) {
+                const QString where = language + QLatin1String(": ") + m.context +
+                                      QLatin1String(" \"") + m.source + QLatin1Char('"');
+                QVERIFY2(m.type.isEmpty(), qPrintable(where + QLatin1String(" is ") + m.type));
+                QVERIFY2(!m.translations.isEmpty(), qPrintable(where));
+                for (const QString& t : m.translations) {
+                    QVERIFY2(!t.isEmpty(), qPrintable(where));
+                    QCOMPARE(Placeholders(t), Placeholders(m.source));
+                    if (HasMnemonic(m.source))
+                        QVERIFY2(HasMnemonic(t), qPrintable(where));
+                }
+            }
+        }
+    }
+
+    void germanWindowsSpeakGermanWithGermanNumbers() {
+        QCOMPARE(InstallLanguage(QStringLiteral("de")), QStringLiteral("de"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(QString::fromStdString(LoadString(IDS_QUIT)),
+                 QStringLiteral("Willst du wirklich aufhören?"));
+        QCOMPARE(ScoreText(154826), QStringLiteral("154,826"));
+        QCOMPARE(ScoreText(-1500), QStringLiteral("-1,500"));
+        QCOMPARE(LocalNumberText("1.800900"), QStringLiteral("1,800900"));
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(",")); // Qt's own widgets alike
+        QCOMPARE(OperationTitleText(3), QStringLiteral("Division"));
+        QCOMPARE(OperationNounText(2), QStringLiteral("Subtraktion"));
+
+        test::TempDir tmp;
+        AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
+        CDrillDlg dlg(state, Layout::Wide);
+        dlg.OnInitDialog();
+        test::ShowActive(dlg);
+        QCOMPARE(dlg.SelectMenu()->title(), QStringLiteral("Auswahl"));
+        QCOMPARE(dlg.SelectMenu()->actions().at(6)->text(), QStringLiteral("7er-Reihe"));
+        QCOMPARE(dlg.DisplayMenu()->actions().at(1)->text(), QStringLiteral("Bestenliste..."));
+        QCOMPARE(dlg.findChild<QPushButton*>(QStringLiteral("next"))->text(),
+                 QStringLiteral("Weiter"));
+        auto* status = dlg.findChild<QLabel*>(QStringLiteral("status"));
+        QCOMPARE(status->text(), QStringLiteral("Gib deinen Namen ein und drücke dann die "
+                                                "EINGABETASTE, um zu beginnen."));
+        auto* answer = dlg.findChild<QLineEdit*>(QStringLiteral("answer"));
+        QTest::keyClicks(answer, QStringLiteral("Paula"));
+        QTest::keyClick(answer, Qt::Key_Return);
+        QCOMPARE(status->text(),
+                 QStringLiteral("Verbleibende Aufgaben: 99.  Fehler: 0.\nZeit bisher: 0 s."));
+
+        // Qt's own texts come in the same language, where Qt's translations are installed.
+        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                          QStringLiteral("/qtbase_de.qm"))) {
+            QString yes;
+            test::RealMessageBox box(
+                [&](QMessageBox& b) {
+                    yes = b.button(QMessageBox::Yes)->text();
+                    QCOMPARE(b.text(), QStringLiteral("Willst du wirklich neu beginnen?"));
+                },
+                Qt::Key_Escape);
+            QTest::keyClick(answer, Qt::Key_Escape); // Restart, which asks
+            QVERIFY(box.shown == 1);
+            QCOMPARE(yes.remove(QLatin1Char('&')), QStringLiteral("Ja"));
+        }
+    }
+
+    // A name in another script never reorders the line around it, in either direction.
+    void hallOfFameIsolatesNamesAndUsesTheLanguagesNumbers_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("lines");
+        const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+        QTest::newRow("English") << "en"
+                                 << QStringList{"Anna = 95.042", fsi + "مريم" + pdi + " = 96.500"};
+        QTest::newRow("German") << "de"
+                                << QStringList{"Anna = 95,042", fsi + "مريم" + pdi + " = 96,500"};
+        QTest::newRow("Arabic") << "ar"
+                                << QStringList{fsi + "Anna" + pdi + " = 95,042",
+                                               fsi + "مريم" + pdi + " = 96,500"};
+    }
+    void hallOfFameIsolatesNamesAndUsesTheLanguagesNumbers() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, lines);
+        InstallLanguage(language);
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
+        UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "Anna", 95042);
+        QStringList shown;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+        });
+        CHallOfFameDlg dlg(app, "مريم", 96500);
+        dlg.DoModal();
+        QCOMPARE(shown, lines);
+    }
+
+    void arabicMirrorsTheWindowsButNotTheProblem() {
+        QCOMPARE(InstallLanguage(QStringLiteral("ar")), QStringLiteral("ar"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        // The digits a pupil types, everywhere, Qt's own widgets included.
+        QCOMPARE(ScoreText(154826), QStringLiteral("154,826"));
+        QCOMPARE(QLocale().zeroDigit(), QStringLiteral("0"));
+        QCOMPARE(QLocale().language(), QLocale::Arabic);
+        QCOMPARE(NumberLocale().toString(12), QStringLiteral("12"));
+        test::TempDir tmp;
+        AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
+        for (const Layout layout : {Layout::Wide, Layout::Card}) {
+            CDrillDlg dlg(state, layout);
+            dlg.OnInitDialog();
+            QCOMPARE(dlg.layoutDirection(), Qt::RightToLeft);
+            for (const char* name : {"problem", "answer"})
+                QCOMPARE(dlg.findChild<QWidget*>(QLatin1String(name))->layoutDirection(),
+                         Qt::LeftToRight);
+            QCOMPARE(dlg.SelectMenu()->actions().at(0)->text(), QStringLiteral("جدول 1"));
+        }
+        // The progress window's diagrams keep their geometry: the map's counts stay beside its
+        // crosses, drawn as in English, and the chart's first date under its first drill.
+        test::TempDir term;
+        WriteTerm(term);
+        const AppState ana{term.Dir(), "MSelected", kAllTables, 1};
+        const QImage arabic = MapGrid(ana);
+        // A left-to-right language with the same decimal point draws the same grid.
+        InstallLanguage(NumberLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("de")
+                                                                            : QStringLiteral("en"));
+        QCOMPARE(arabic, MapGrid(ana));
+        InstallLanguage(QStringLiteral("ar"));
+        ProgressDlg progress(state);
+        QCOMPARE(progress.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(progress.Map()->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(progress.findChild<QWidget*>(QStringLiteral("drillChart"))->layoutDirection(),
+                 Qt::LeftToRight);
+    }
+
+    // The progress window's fact histories are made in the window, to be translated: in
+    // English they are the core's text, fact for fact, and in German they use German words
+    // and numbers.
+    void factHistoriesAreTheCoresTextInEnglish() {
+        test::TempDir tmp;
+        WriteTerm(tmp);
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        const FactMap* facts = dlg.Data().Facts(0, 1);
+        QVERIFY(facts);
+        for (int p = 0; p < kProblemCount; ++p)
+            QCOMPARE(dlg.Map()->CellAt(p).history,
+                     QString::fromStdString(FactHistoryText(dlg.Data(), (*facts)[p], p, 1)));
+
+        InstallLanguage(QStringLiteral("de"));
+        ProgressDlg german(app);
+        const QString history = german.Map()->CellAt(12).history;
+        QVERIFY2(history.contains(QStringLiteral("-mal gefragt, Fehler: ")), qPrintable(history));
+        QVERIFY2(history.contains(QRegularExpression(QStringLiteral("Median \\d+,\\d s"))),
+                 qPrintable(history));
+    }
+
+    void englishIsTheSourceTextAgain() {
+        InstallLanguage(QStringLiteral("de"));
+        QCOMPARE(InstallLanguage(QStringLiteral("en")), QString());
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(LoadString(IDS_STATUS_FORMAT), std::string("There are %1!d! problems left.  You "
+                                                            "made %2!d! mistakes.\r\nYou have "
+                                                            "taken %3!d! seconds."));
+        QCOMPARE(FileErrorFormat(11),
+                 std::string("A sharing violation occurred while accessing %1."));
+        QCOMPARE(ScoreText(1234567), QStringLiteral("1234.567"));
+        QCOMPARE(QCoreApplication::translate("pelmora::CDrillDlg", "Next"), QStringLiteral("Next"));
+    }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "LanguagesTest.moc"

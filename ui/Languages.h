@@ -1,0 +1,46 @@
+#pragma once
+// The language of the windows: the desktop's (QLocale::system().uiLanguages(), which follows
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG), unless `Language` in [Settings] names one. The
+// program's own translation and Qt's (its dialogs' buttons) are loaded for it, the string table
+// is translated, the layout direction and the number convention follow it.
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace pelmora {
+
+// The translation to use for a list of languages in order of preference, as "de" or "pt_BR":
+// the first that is English (nothing to load, so "") or has a translation among `available`.
+QString ChooseTranslation(const QStringList& uiLanguages, const QStringList& available);
+
+// The translations the program carries ("de", "pt_BR", ...).
+QStringList AvailableTranslations();
+
+// Installs the language: `setting` is the value of `Language` in [Settings] ("de", "pt_BR",
+// "en"), empty for the desktop's. Returns the translation loaded, "" for English. Call once the
+// application object exists, before any window is made.
+QString InstallLanguage(const QString& setting);
+
+// The locale numbers are shown in: the language's own, with the digits a pupil types (0-9) and
+// no group separators, as the problems and the typed answers have them.
+QLocale NumberLocale();
+
+// A name from a file or the name entry placed inside a text, isolated (U+2068 ... U+2069) so
+// that a name in a right-to-left script does not reorder the text around it, nor the text it.
+// A name with no right-to-left character in left-to-right windows cannot reorder anything and
+// is left as it is.
+QString IsolatedName(const QString& name);
+
+// An operation's title ("Multiplication") and noun ("multiplication") in the language.
+QString OperationTitleText(int operation);
+QString OperationNounText(int operation);
+
+// A number as the core formats it ("1.800900", "nan"), with the language's decimal point.
+QString LocalNumberText(const std::string& text);
+
+// A score (milliseconds) as the hall of fame shows it, seconds with three decimals ("95.042",
+// German "95,042").
+QString ScoreText(qint64 milliseconds);
+
+} // namespace pelmora
