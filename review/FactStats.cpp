@@ -36,7 +36,8 @@ FactAnswers::FactAnswers(const FactAnswers& other) {
 
 FactAnswers::FactAnswers(FactAnswers&& other) noexcept
     : m_size(other.m_size), m_capacity(other.m_capacity) {
-    std::memcpy(m_inline, other.m_inline, sizeof m_inline); // the answers, or the block's address
+    std::memcpy(static_cast<void*>(m_inline), other.m_inline,
+                sizeof m_inline); // the answers, or the block's address
     other.m_size = 0;
     other.m_capacity = kInline;
 }
@@ -50,7 +51,7 @@ FactAnswers& FactAnswers::operator=(const FactAnswers& other) {
 FactAnswers& FactAnswers::operator=(FactAnswers&& other) noexcept {
     if (this != &other) {
         Release();
-        std::memcpy(m_inline, other.m_inline, sizeof m_inline);
+        std::memcpy(static_cast<void*>(m_inline), other.m_inline, sizeof m_inline);
         m_size = std::exchange(other.m_size, uint8_t{0});
         m_capacity = std::exchange(other.m_capacity, uint8_t{kInline});
     }
@@ -63,7 +64,7 @@ FactAnswers::~FactAnswers() {
 
 FactAnswer* FactAnswers::Heap() const {
     FactAnswer* block;
-    std::memcpy(&block, m_inline, sizeof block);
+    std::memcpy(&block, static_cast<const void*>(m_inline), sizeof block);
     return block;
 }
 
@@ -87,7 +88,7 @@ void FactAnswers::insert(const FactAnswer* at, FactAnswer answer) {
         std::copy(begin(), end(), block);
         const uint8_t size = m_size;
         Release();
-        std::memcpy(m_inline, &block, sizeof block);
+        std::memcpy(static_cast<void*>(m_inline), &block, sizeof block);
         m_size = size;
         m_capacity = static_cast<uint8_t>(grown);
     }
