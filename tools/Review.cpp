@@ -71,7 +71,7 @@ public:
             if (m_options.mode == Mode::Progress)
                 AppendProgress(progress, m_options.csv, text, m_out);
             else
-                AppendFacts(progress, text);
+                AppendFacts(progress, text, m_out);
             Write(text);
         }
         if (m_stopped || !OutputWhole(m_out, m_err))
