@@ -133,9 +133,13 @@ Progress ProgressBuilder::Finish() && {
     p.pupils = std::move(pupils);
     for (DrillSummary& d : p.drills)
         d.pupil = pupilTo[d.pupil];
+    // Re-keyed node by node, so that the facts are never held twice.
     std::map<std::pair<uint32_t, int32_t>, FactMap> facts;
-    for (auto& [key, map] : p.facts)
-        facts.emplace(std::pair{pupilTo[key.first], key.second}, std::move(map));
+    while (!p.facts.empty()) {
+        auto node = p.facts.extract(p.facts.begin());
+        node.key().first = pupilTo[node.key().first];
+        facts.insert(std::move(node));
+    }
     p.facts = std::move(facts);
 
     // Drills in date order, sorted in place (no second copy of 100,000 summaries), and the

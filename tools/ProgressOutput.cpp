@@ -1,6 +1,7 @@
 #include "tools/ProgressOutput.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -136,12 +137,14 @@ std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest
         out.erase(out.find_last_not_of(' ') + 1);
         out += '\n';
     }
+    // Each median once, not at every comparison of the sort.
+    std::array<double, kProblemCount> medians;
     std::vector<int32_t> order;
     for (int32_t p = 0; p < kProblemCount; ++p)
-        if (!std::isnan(facts[p].Median()))
+        if (!std::isnan(medians[p] = facts[p].Median()))
             order.push_back(p);
     std::stable_sort(order.begin(), order.end(),
-                     [&](int32_t x, int32_t y) { return facts[x].Median() > facts[y].Median(); });
+                     [&](int32_t x, int32_t y) { return medians[x] > medians[y]; });
     if (order.size() > slowest)
         order.resize(slowest);
     if (!order.empty())

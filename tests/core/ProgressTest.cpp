@@ -175,8 +175,9 @@ TEST(ProgressAggregate, DrillsOnlyKeepsEveryDrillAndNoFact) {
         EXPECT_DOUBLE_EQ(d.mean, w.mean) << i;
         // A drill of one answer has no spread: NaN in both.
         EXPECT_EQ(std::isnan(d.sd), std::isnan(w.sd)) << i;
-        if (!std::isnan(w.sd))
+        if (!std::isnan(w.sd)) {
             EXPECT_DOUBLE_EQ(d.sd, w.sd) << i;
+        }
     }
     ASSERT_EQ(drills.failures.size(), 1u);
     EXPECT_EQ(drills.failures[0].path, whole.failures[0].path);
