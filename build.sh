@@ -23,7 +23,11 @@ TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev clang-format xvfb xauth)
 # strace for the test that watches a replacement's system calls.
 TEST_PACKAGES+=(desktop-file-utils appstream groff-base file strace)
 TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
+TEST_PACKAGES+=(poppler-utils) # pdftotext and pdftoppm read the printed report back
 TEST_PACKAGES+=(locales) # pelmora-review's output is checked under de_DE.UTF-8 too
+# The screen-reader test: the AT-SPI bus and its Python client, in a D-Bus session of its own,
+# typing with xdotool.
+TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool)
 
 # PELMORA_JOBS caps the jobs on a machine that others share.
 jobs=${PELMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}

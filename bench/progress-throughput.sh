@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The progress aggregate over a folder of named logs against cat reading the same files, each
-# mode's median wall time and peak memory (GNU time), then the progress window's opening.
+# mode's median wall time and peak memory (GNU time), then the progress window's opening, on a
+# pupil's map and on the class view.
 # Usage: bench/progress-throughput.sh [BUILD_DIR] [COUNT] [RUNS] [PUPILS]
 set -euo pipefail
 build=${1:-build}
@@ -28,7 +29,7 @@ c=()
 for _ in $(seq "$runs"); do c+=("$(measure bash -c catall | cut -d' ' -f1)"); done
 cm=$(printf '%s\n' "${c[@]}" | median)
 printf '%-34s median %.3f s\n' "cat" "$cm"
-for mode in "--progress ." "--facts ." "--progress --csv ."; do
+for mode in "--progress ." "--facts ." "--progress --csv ." "--class ." "--class --csv ."; do
     t=() m=()
     for _ in $(seq "$runs"); do
         # shellcheck disable=SC2086 # the options are meant to split
@@ -41,5 +42,7 @@ for mode in "--progress ." "--facts ." "--progress --csv ."; do
     printf '%-34s median %.3f s, ratio to cat %.2f, peak %.1f MB\n' "pelmora-review $mode" \
         "$tm" "$(echo "$tm / $cm" | bc -l)" "$(echo "$mm / 1024" | bc -l)"
 done
-[ -n "$window" ] && "$window" "$dir" --runs "$runs"
-true
+if [ -n "$window" ]; then
+    "$window" "$dir" --runs "$runs"
+    "$window" "$dir" --runs "$runs" --class
+fi

@@ -25,6 +25,7 @@
 #include "results/ResultsLog.h"
 #include "review/ProgressDlg.h"
 #include "review/ResultsFileDlg.h"
+#include "ui/Announcer.h"
 #include "ui/DialogUnits.h"
 #include "ui/Fonts.h"
 #include "ui/Languages.h"
@@ -39,9 +40,10 @@ namespace {
 // The window's own texts, in one place: the string table holds the messages. English source
 // texts, marked for lupdate and translated where they are shown.
 namespace text {
-constexpr const char* kSelect = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Select");
-constexpr const char* kDisplay = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Display");
-constexpr const char* kOperation = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Operation");
+constexpr const char* kSelect =
+    QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&Select"); // Alt+S; "&" marks the mnemonic
+constexpr const char* kDisplay = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&Display");
+constexpr const char* kOperation = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&Operation");
 constexpr const char* kProgramInformation =
     QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Program Information...");
 constexpr const char* kHallOfFame = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "Hall of Fame...");
@@ -203,6 +205,8 @@ void CDrillDlg::BuildMenu() {
     m_actionCardLayout->setCheckable(true);
     connect(m_actionCardLayout, &QAction::triggered, this, &CDrillDlg::OnCardLayout);
     connect(m_menuOperation, &QMenu::aboutToShow, this, &CDrillDlg::OnUpdateOperation);
+    for (QMenu* menu : {m_menuSelect, m_menuDisplay, m_menuOperation})
+        connect(menu, &QMenu::aboutToHide, this, &CDrillDlg::OnMenuClosed, Qt::QueuedConnection);
     OnUpdateDisplay();
     OnUpdateOperation();
 }
@@ -237,6 +241,60 @@ void CDrillDlg::BuildClient(Layout layout) {
           static_cast<QWidget*>(m_panelCorrection)})
         if (area)
             area->installEventFilter(this);
+    DescribeAreas();
+}
+
+void CDrillDlg::DescribeAreas() {
+    m_staticProblem->setAccessibleDescription(tr("Problem"));
+    if (m_staticOperator)
+        m_staticOperator->setAccessibleDescription(tr("Operator"));
+    m_editAnswer->setAccessibleDescription(tr("Answer"));
+    m_staticStatus->setAccessibleDescription(tr("Status"));
+    // The answer box is labelled by the problem: the number and, in the card layout, the
+    // operator beside it.
+    m_staticProblem->setBuddy(m_editAnswer);
+    if (m_staticOperator)
+        m_staticOperator->setBuddy(m_editAnswer);
+    m_announcer = new Announcer(m_client);
+}
+
+void CDrillDlg::Announce() {
+    // Runs once the problem is on the screen and its time has started, so that a screen reader
+    // adds nothing to it. The answer box is named by what it asks for, the problem or, while
+    // none is asked, the status line (the name prompt, the final result); each new one is said
+    // by a notification, and the focus stays in the answer box.
+    // The Select items are checked as the mask is, for a screen reader too, not only while the
+    // menu is open; every change of the mask restarts, which paints the status.
+    OnUpdateSelectTable();
+    QString problem = m_staticProblem->text();
+    if (m_staticOperator)
+        problem = tr("%1 %2").arg(problem, m_staticOperator->text());
+    const bool asking = m_logic && m_logic->CurrentState() == DrillLogic::State::Answering;
+    const QString name = asking ? problem : m_staticStatus->text();
+    if (m_editAnswer->accessibleName() == name)
+        return;
+    const bool first = m_editAnswer->accessibleName().isEmpty();
+    m_editAnswer->setAccessibleName(name);
+    // The first is read with the window as it opens.
+    if (!first && isVisible())
+        m_announcer->Say(name);
+}
+
+void CDrillDlg::OnMenuClosed() {
+    // A menu closed by Esc leaves the menu bar with the keyboard, its title highlighted, and the
+    // next keys would go to it; the pupil goes on typing into the answer box instead. A menu
+    // left for the next one with the arrow keys has opened that one by now, and keeps it.
+    if (QApplication::activePopupWidget() || focusWidget() != m_menuBar)
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_menuBar, &escape);
+    m_editAnswer->setFocus();
+}
+
+void CDrillDlg::AfterDisplayWindow() {
+    // Back from a Display window, however it was closed, typing goes on in the answer box.
+    activateWindow();
+    m_editAnswer->setFocus();
 }
 
 QFrame* CDrillDlg::BlackLine(int x, int y, int width, int height) {
@@ -271,6 +329,12 @@ void CDrillDlg::BuildWideLayout() {
 
 void CDrillDlg::BuildCardLayout() {
     const DialogUnits du(font());
+    // Made in reading order, which a screen reader follows: the number, the operator, the
+    // answer box under them; then the buttons and the status. Tab order is set apart.
+    m_staticProblem = ProblemText(m_client, "problem");
+    du.Place(m_staticProblem, 80, 4, 104, 56);
+    m_staticOperator = ProblemText(m_client, "operator");
+    du.Place(m_staticOperator, 28, 68, 156, 56);
     m_editAnswer = new AnswerEdit(m_client);
     m_editAnswer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     du.Place(m_editAnswer, 8, 132, 176, 64);
@@ -278,10 +342,6 @@ void CDrillDlg::BuildCardLayout() {
     du.Place(m_buttonNext, 8, 4, 50, 14);
     m_buttonRestart = new QPushButton(Text(text::kRestart), m_client);
     du.Place(m_buttonRestart, 8, 20, 50, 14);
-    m_staticOperator = ProblemText(m_client, "operator");
-    du.Place(m_staticOperator, 28, 68, 156, 56);
-    m_staticProblem = ProblemText(m_client, "problem");
-    du.Place(m_staticProblem, 80, 4, 104, 56);
     BlackLine(8, 200, 176, 2);
     BlackLine(8, 128, 176, 2);
     m_staticStatus = StaticText(m_client, Qt::AlignLeft, "status");
@@ -345,6 +405,7 @@ void CDrillDlg::OnInitDialog() {
         std::make_unique<DrillLogic>(m_app, view, *m_clock, *m_random, m_staticOperator != nullptr);
     m_logic->OnCancel();
     m_editAnswer->setFocus();
+    Announce();
 }
 
 // The areas' fonts, which the answer box's does not follow: it switches with the drill.
@@ -434,22 +495,26 @@ void CDrillDlg::OnShowCorrection(bool on) {
 void CDrillDlg::OnProgramInformation() {
     CAboutDlg dlg(this);
     dlg.DoModal();
+    AfterDisplayWindow();
 }
 
 void CDrillDlg::OnHallOfFame() {
     CHallOfFameDlg dlg(m_app, {}, 0, this);
     dlg.DoModal();
+    AfterDisplayWindow();
 }
 
 void CDrillDlg::OnSavedResults() {
     CResultsFileDlg dlg(this);
     dlg.setDirectory(QString::fromStdString(m_app.ResultsFolder()));
     dlg.DoModal();
+    AfterDisplayWindow();
 }
 
 void CDrillDlg::OnProgress() {
     ProgressDlg dlg(m_app, this);
     dlg.DoModal();
+    AfterDisplayWindow();
 }
 
 // The browser on the log the last drill wrote, selected, its answers listed at once.
@@ -462,6 +527,7 @@ void CDrillDlg::OnLastDrillResults() {
     dlg.selectFile(log);
     dlg.OnFileNameChange(log);
     dlg.DoModal();
+    AfterDisplayWindow();
 }
 
 // The other layout's client area in place of this one, at the same place on the screen: the
@@ -563,6 +629,7 @@ void CDrillDlg::SettleDisplay() {
     m_settlePending = false;
     if (isVisible())
         m_lineTop->repaint(0, 0, 1, 1);
+    Announce();
 }
 
 void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answers) {
@@ -583,6 +650,7 @@ void CDrillDlg::RunHallOfFame(const std::string& name, int32_t score) {
     CHallOfFameDlg dlg(m_app, name, score, this);
     dlg.SetAlreadyTold(std::exchange(m_saveError, std::nullopt));
     dlg.DoModal();
+    AfterDisplayWindow();
 }
 
 void CDrillDlg::ShowCorrection(const std::string& fact) {
@@ -599,8 +667,7 @@ void CDrillDlg::ShowCorrection(const std::string& fact) {
     m_panelCorrection->raise();
     m_panelCorrection->show();
     // A screen reader announces it; the focus stays in the answer box.
-    QAccessibleEvent alert(m_panelCorrection, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    m_announcer->Say(m_panelCorrection->accessibleName());
     m_timerCorrection.start(int(kCorrectionShownMs));
 }
 

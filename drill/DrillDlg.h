@@ -33,6 +33,7 @@ class QPushButton;
 
 namespace pelmora {
 
+class Announcer;
 class ProblemLabel;
 
 class CDrillDlg final : public QDialog, private IDrillView {
@@ -102,6 +103,12 @@ private:
 
     void BuildMenu();
     void BuildClient(Layout layout);
+    void OnMenuClosed();
+    void AfterDisplayWindow();
+    // Accessible descriptions and the answer box's label, once per layout; then names after
+    // each paint.
+    void DescribeAreas();
+    void Announce();
     void BuildWideLayout();
     void BuildCardLayout();
     void BuildCorrectionPanel(int x, int y, int width, int height);
@@ -146,6 +153,7 @@ private:
     QTimer m_timerCorrection;
     std::string m_correctionFact; // the fact on screen; empty when no correction is shown
     std::string m_lastLog;        // the log the last drill wrote; empty before one is written
+    Announcer* m_announcer = nullptr;
     bool m_settlePending = false;
     std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults
 };

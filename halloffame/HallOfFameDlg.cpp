@@ -74,6 +74,7 @@ CHallOfFameDlg::CHallOfFameDlg(const AppState& app, std::string name, int32_t sc
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setItemDelegate(new TopTenLineDelegate(m_list));
+    m_list->setAccessibleName(windowTitle());
     QRect r = du.Rect(4, 4, 56, 92);
     m_list->setGeometry(r.adjusted(0, 0, extra, 0));
     m_buttonOk = new QPushButton(tr("OK"), this);
@@ -108,16 +109,29 @@ void CHallOfFameDlg::OnInitDialog() {
     for (size_t i = 0; i < result.entries.size(); ++i) {
         // As TopTenLine has it, in the language's numbers, the name isolated from the score.
         const TopTenEntry& entry = result.entries[i];
-        QString line =
-            IsolatedName(OneLineText(entry.name)) + QLatin1String(" = ") + ScoreText(entry.score);
-        if (result.unsaved && result.newIndex == i)
+        const QString name = IsolatedName(OneLineText(entry.name));
+        QString line = name + QLatin1String(" = ") + ScoreText(entry.score);
+        const bool unsaved = result.unsaved && result.newIndex == i;
+        if (unsaved)
             line += tr(kUnsavedMark);
-        m_list->addItem(line);
+        auto* item = new QListWidgetItem(line, m_list);
+        // Spoken as place, name and seconds, not as "Anna equals 45.300".
+        QString spoken = tr("%1. %2, %3 seconds")
+                             .arg(NumberLocale().toString(static_cast<int>(i + 1)), name,
+                                  ScoreText(entry.score));
+        if (unsaved)
+            spoken = tr("%1, not saved").arg(spoken);
+        item->setData(Qt::AccessibleTextRole, spoken);
     }
-    if (result.newIndex)
+    if (result.newIndex) {
         m_list->setCurrentRow(static_cast<int>(*result.newIndex));
-    else
+        // Read with the window as it opens, while the focus is on OK: the pupil's own line.
+        setAccessibleDescription(m_list->item(static_cast<int>(*result.newIndex))
+                                     ->data(Qt::AccessibleTextRole)
+                                     .toString());
+    } else {
         m_list->setCurrentRow(-1);
+    }
     m_buttonOk->setFocus();
 }
 

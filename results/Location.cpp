@@ -83,8 +83,12 @@ ResultsLocation ChooseResultsFolder(const ResultsInputs& in) {
 }
 
 ResultsSetting ReadResultsSetting() {
+    return ReadTextSetting("ResultsFolder");
+}
+
+ResultsSetting ReadTextSetting(const std::string& entry, bool joinList) {
     const QString org = QString::fromUtf8(kOrganisation), app = QString::fromUtf8(kApplication);
-    const QString key = QStringLiteral("Settings/ResultsFolder");
+    const QString key = QStringLiteral("Settings/") + QString::fromStdString(entry);
     // Qt's fallbacks, in its order: the user's application file, the user's organisation file,
     // then the same two of the system's (an administrator's).
     const QString files[] = {
@@ -102,7 +106,9 @@ ResultsSetting ReadResultsSetting() {
         if (!one.contains(key))
             continue;
         const QVariant value = one.value(key);
-        // A list ("a, b") or a typed value ("@Variant(...)") is no folder name.
+        if (joinList && value.typeId() == QMetaType::QStringList)
+            return {value.toStringList().join(QStringLiteral(", ")).toStdString(), {}};
+        // A list ("a, b") or a typed value ("@Variant(...)") is no folder name, nor a title.
         if (value.typeId() != QMetaType::QString)
             return {};
         return {value.toString().toStdString(), {}};

@@ -42,6 +42,10 @@ struct ResultsSetting {
     std::string refusedFile;
 };
 ResultsSetting ReadResultsSetting();
+// Any text entry of [Settings] (such as "ReportTitle"), read as ResultsFolder is. The settings
+// file reads an unquoted comma as a list: with joinList, such a list is the text it was typed
+// as, its parts joined by ", " (a title may hold commas; a folder name so split is refused).
+ResultsSetting ReadTextSetting(const std::string& key, bool joinList = false);
 // What the user is told of a refused settings file: "<file> has a bad format."
 std::string RefusedSettingsText(const std::string& file);
 std::string ResultsFolderSetting();

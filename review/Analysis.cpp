@@ -89,6 +89,7 @@ ReviewLists FillLists(const AnswerRecords& records, const Analysis& analysis, in
             lists.wrong.push_back(
                 FormatMessage(LoadString(IDS_WRONG_LINE),
                               {first, d.operatorText, d.expected, records[p].m_nWrong}));
+            lists.wrongProblems.push_back(static_cast<int32_t>(p));
         } else if (const int32_t mark = analysis.SlowMark(p)) {
             // The mark is z * 100, truncated: its text is exact in integers, in any locale.
             const int32_t magnitude = mark < 0 ? -mark : mark;
@@ -98,6 +99,7 @@ ReviewLists FillLists(const AnswerRecords& records, const Analysis& analysis, in
             lists.slow.push_back(
                 FormatMessage(LoadString(IDS_SLOW_LINE),
                               {first, d.operatorText, d.expected, std::string(sigma)}));
+            lists.slowProblems.push_back(static_cast<int32_t>(p));
         }
     }
     return lists;

@@ -35,6 +35,9 @@ std::string FormatFixed(double value);
 struct ReviewLists {
     std::vector<std::string> wrong; // string 107 lines
     std::vector<std::string> slow;  // string 108 lines
+    // The problem of each line, in the same order, so a window can say what the line means.
+    std::vector<int32_t> wrongProblems;
+    std::vector<int32_t> slowProblems;
 };
 
 // The list lines in problem order, as the browser adds them to its sorted lists; the windows pass

@@ -1,12 +1,19 @@
 #include "review/FactMapView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+#include "drill/Problems.h"
 
 #include "review/FactLegend.h"
 #include "review/PaceScale.h"
@@ -75,6 +82,94 @@ namespace {
 
 constexpr int kLegendTop = 8; // the gap between the cells and the legend
 
+// One fact of the map as a screen reader sees it: a list item named by what the cell shows.
+class FactCellAccessible final : public QAccessibleInterface {
+public:
+    FactCellAccessible(FactMapView* map, int problem) : m_map(map), m_problem(problem) {}
+    bool isValid() const override { return !m_map.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_map ? m_map->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_map.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return m_map && t == QAccessible::Name ? m_map->CellDescription(m_problem) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!m_map)
+            return {};
+        const QRect r = m_map->CellRect(m_problem / 10 + 1, m_problem % 10 + 1);
+        return {m_map->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.selectable = true;
+        const bool current = m_map && m_map->Current() == m_problem;
+        s.selected = current;
+        s.focused = current && m_map->hasFocus();
+        return s;
+    }
+
+private:
+    QPointer<FactMapView> m_map;
+    int m_problem;
+};
+
+// The map as a list of its hundred facts, row by row; the current fact has the focus.
+class FactMapAccessible final : public QAccessibleWidget {
+public:
+    explicit FactMapAccessible(FactMapView* map) : QAccessibleWidget(map, QAccessible::List) {}
+    ~FactMapAccessible() override {
+        for (const auto& [problem, id] : m_ids)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override { return kProblemCount; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= kProblemCount)
+            return nullptr;
+        auto [at, added] = m_ids.try_emplace(index, 0);
+        if (added)
+            at->second =
+                QAccessible::registerAccessibleInterface(new FactCellAccessible(Map(), index));
+        return QAccessible::accessibleInterface(at->second);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [problem, id] : m_ids)
+            if (QAccessible::accessibleInterface(id) == child)
+                return problem;
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Map()->hasFocus() ? child(Map()->Current()) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint pos = Map()->mapFromGlobal(QPoint(x, y));
+        for (int p = 0; p < kProblemCount; ++p)
+            if (Map()->CellRect(p / 10 + 1, p % 10 + 1).contains(pos))
+                return child(p);
+        return nullptr;
+    }
+
+private:
+    FactMapView* Map() const { return static_cast<FactMapView*>(widget()); }
+    mutable std::map<int, QAccessible::Id> m_ids;
+};
+
+QAccessibleInterface* FactMapFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(FactMapView::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new FactMapAccessible(static_cast<FactMapView*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 FactMapView::FactMapView(QWidget* parent) : QWidget(parent) {
@@ -86,6 +181,55 @@ FactMapView::FactMapView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(tr("Facts"));
+    static const bool installed = (QAccessible::installFactory(FactMapFactory), true);
+    Q_UNUSED(installed);
+}
+
+QString FactMapView::CellDescription(int problem) const {
+    const Cell& cell = m_cells[static_cast<size_t>(std::clamp(problem, 0, kProblemCount - 1))];
+    const ProblemDescription d = DescribeProblem(problem, m_operation);
+    QString text = Text(NumberText(d.first) + ' ' + d.operatorText);
+    if (!cell.asked)
+        return tr("%1, not asked yet").arg(text);
+    const auto add = [&text](const QString& part) { text = tr("%1, %2").arg(text, part); };
+    add(std::isnan(cell.median) ? tr("no right answer")
+                                : tr("median %1 seconds").arg(Text(SecondsText(cell.median))));
+    if (cell.wrong == 1)
+        add(tr("wrong once"));
+    else if (cell.wrong == 2)
+        add(tr("wrong twice"));
+    else if (cell.wrong > 2)
+        add(tr("wrong %1 times").arg(cell.wrong));
+    if (cell.trend < 0)
+        add(tr("getting faster"));
+    else if (cell.trend > 0)
+        add(tr("getting slower"));
+    return text;
+}
+
+void FactMapView::NotifyAccessible(bool allCells) {
+    if (!QAccessible::isActive())
+        return;
+    if (allCells) {
+        for (int p = 0; p < kProblemCount; ++p) {
+            QAccessibleEvent changed(this, QAccessible::NameChanged);
+            changed.setChild(p);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_current);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void FactMapView::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    // The widget's own accessible focus event goes out after this handler; the fact under the
+    // focus frame follows it, so a screen reader ends on the fact.
+    QMetaObject::invokeMethod(
+        this, [this] { NotifyAccessible(false); }, Qt::QueuedConnection);
 }
 
 QFont FactMapView::MedianFont() const {
@@ -159,6 +303,7 @@ void FactMapView::SetFacts(const Progress* progress, const FactMap* facts, int32
     }
     setToolTip({});
     update();
+    NotifyAccessible(true);
     emit currentChanged(m_current);
 }
 
@@ -174,6 +319,7 @@ void FactMapView::SetCurrent(int problem) {
         return;
     m_current = problem;
     update();
+    NotifyAccessible(false);
     emit currentChanged(problem);
 }
 

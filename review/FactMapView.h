@@ -51,6 +51,9 @@ public:
     const Cell& CellAt(int problem) const { return m_cells[static_cast<size_t>(problem)]; }
     QFont MedianFont() const;
     QFont MarkFont() const;
+    // What a screen reader says for a fact: "7 x 8, median 3.1 seconds, wrong twice, getting
+    // faster".
+    QString CellDescription(int problem) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -61,6 +64,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -71,6 +75,9 @@ private:
     void PaintLabels(QPainter& painter, const QFont& bold);
     void PaintCell(QPainter& painter, const Cell& cell, const QRect& r, const QFont& bold,
                    const QFont& big);
+
+    // Tells a screen reader that the current fact, or every fact's text, changed.
+    void NotifyAccessible(bool allCells);
 
     std::array<Cell, kProblemCount> m_cells{};
     int32_t m_operation = 1;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -43,10 +45,14 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
     layout->addLayout(picture);
     layout->addLayout(buttons);
     setSizeGripEnabled(true);
+    setTabOrder(m_comboView, m_comboPupil);
     setTabOrder(m_comboPupil, m_comboOperation);
     setTabOrder(m_comboOperation, m_map);
-    setTabOrder(m_map, m_buttonSave);
-    setTabOrder(m_buttonSave, m_buttonClose);
+    setTabOrder(m_map, m_classView->First());
+    setTabOrder(m_classView->Last(), m_buttonSave);
+    setTabOrder(m_buttonSave, m_buttonPrint);
+    setTabOrder(m_buttonPrint, m_buttonPdf);
+    setTabOrder(m_buttonPdf, m_buttonClose);
     RestoreLastChoice(operation);
 
     // Connected once the choice is restored, so that the picture is drawn once, below.
@@ -54,6 +60,10 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
     connect(m_comboOperation, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnChoice);
     connect(m_map, &FactMapView::currentChanged, this, &ProgressDlg::OnCurrentFact);
     connect(m_buttonSave, &QPushButton::clicked, this, &ProgressDlg::OnSavePicture);
+    connect(m_buttonPrint, &QPushButton::clicked, this, &ProgressDlg::OnPrint);
+    connect(m_buttonPdf, &QPushButton::clicked, this, &ProgressDlg::OnSavePdf);
+    connect(m_comboView, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnView);
+    connect(m_classView, &ClassView::pupilChosen, this, &ProgressDlg::OnPupilChosen);
     connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::accept);
     OnChoice();
     m_comboPupil->setFocus();
@@ -92,12 +102,23 @@ QLayout* ProgressDlg::BuildChoices(int operation) {
     for (int op = 0; op < 4; ++op)
         if (op != operation)
             m_comboOperation->addItem(OperationTitle(op), op);
+    m_comboView = new QComboBox(this);
+    m_comboView->setObjectName(QStringLiteral("view"));
+    m_comboView->addItem(tr("One pupil"));
+    m_comboView->addItem(tr("The class"));
+    m_comboView->setAccessibleDescription(
+        tr("One pupil's fact map and drills, or a row for every pupil of the class"));
+    auto* viewLabel = new QLabel(tr("&View:"), this);
+    viewLabel->setBuddy(m_comboView);
     auto* pupilLabel = new QLabel(tr("&Pupil:"), this);
     pupilLabel->setBuddy(m_comboPupil);
     auto* operationLabel = new QLabel(tr("&Operation:"), this);
     operationLabel->setBuddy(m_comboOperation);
 
     auto* row = new QHBoxLayout;
+    row->addWidget(viewLabel);
+    row->addWidget(m_comboView);
+    row->addSpacing(16);
     row->addWidget(pupilLabel);
     row->addWidget(m_comboPupil);
     row->addSpacing(16);
@@ -139,9 +160,13 @@ QLayout* ProgressDlg::BuildPicture() {
     m_labelDetails->setMinimumWidth(m_labelDetails->fontMetrics().horizontalAdvance(widest) + 8);
     m_labelDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // The class takes the pupil's place when chosen.
+    m_classView = new ClassView(this);
+    m_classView->hide();
     auto* row = new QHBoxLayout;
     row->addWidget(m_picture, 1);
     row->addWidget(m_labelDetails);
+    row->addWidget(m_classView, 1);
     return row;
 }
 
@@ -156,6 +181,15 @@ QLayout* ProgressDlg::BuildButtons() {
     m_buttonSave = new QPushButton(tr("&Save Picture..."), this);
     m_buttonSave->setObjectName(QStringLiteral("save"));
     m_buttonSave->setAutoDefault(false);
+    m_buttonPrint = new QPushButton(tr("P&rint..."), this);
+    m_buttonPrint->setObjectName(QStringLiteral("print"));
+    m_buttonPrint->setAutoDefault(false);
+    m_buttonPrint->setAccessibleDescription(tr("Prints the pupil shown, or the class"));
+    m_buttonPdf = new QPushButton(tr("Save PD&F..."), this);
+    m_buttonPdf->setObjectName(QStringLiteral("pdf"));
+    m_buttonPdf->setAutoDefault(false);
+    m_buttonPdf->setAccessibleDescription(
+        tr("Saves the pupil shown, or the class, as a PDF file to print"));
     m_buttonClose = new QPushButton(tr("Close"), this);
     m_buttonClose->setObjectName(QStringLiteral("close"));
     m_buttonClose->setDefault(true);
@@ -164,6 +198,8 @@ QLayout* ProgressDlg::BuildButtons() {
     row->addWidget(m_labelFailures, 1);
     row->addStretch();
     row->addWidget(m_buttonSave);
+    row->addWidget(m_buttonPrint);
+    row->addWidget(m_buttonPdf);
     row->addWidget(m_buttonClose);
     return row;
 }
@@ -212,12 +248,23 @@ QSize ProgressDlg::FittingSize(const QRect& available) const {
     return sizeHint().boundedTo(available.size() - frame).expandedTo(minimumSizeHint());
 }
 
+QSize ProgressDlg::minimumSizeHint() const {
+    QSize least = QDialog::minimumSizeHint();
+    // A layout that holds a wrapping text reports its least height for the text on one line.
+    if (layout() && layout()->hasHeightForWidth())
+        least.setHeight(
+            std::max(least.height(), layout()->totalMinimumHeightForWidth(least.width())));
+    return least;
+}
+
 int ProgressDlg::DoModal() {
     return RunModal(*this);
 }
 
 void ProgressDlg::OnChoice() {
     const int32_t operation = m_comboOperation->currentData().toInt();
+    if (m_classView->isVisible() || m_comboView->currentIndex() == 1)
+        m_classView->SetClass(&m_progress, operation);
     const int index = m_comboPupil->currentIndex();
     if (index < 0) {
         m_labelTitle->setText(tr("%1: no drills yet").arg(OperationTitle(operation)));
@@ -273,6 +320,83 @@ void ProgressDlg::OnSavePicture() {
     const QString path = dialog.selectedFiles().constFirst();
     if (!SavePicture(path))
         ShowMessage(this, tr("The picture could not be saved as %1.").arg(path).toStdString(),
+                    MessageButtons::Ok);
+}
+
+void ProgressDlg::OnView() {
+    const bool whole = m_comboView->currentIndex() == 1;
+    if (whole)
+        m_classView->SetClass(&m_progress, m_comboOperation->currentData().toInt());
+    m_picture->setVisible(!whole);
+    m_labelDetails->setVisible(!whole);
+    m_classView->setVisible(whole);
+    // Wide enough for all ten tables where the screen allows: a class is read across.
+    if (whole && isVisible() && screen()) {
+        const int more = m_classView->WidthNeeded() - m_classView->width();
+        const int room = screen()->availableGeometry().width() - frameGeometry().width();
+        if (more > 0 && room > 0)
+            resize(width() + std::min(more, room), height());
+    }
+    // The picture is the pupil's.
+    m_buttonSave->setEnabled(!whole);
+}
+
+void ProgressDlg::OnPupilChosen(uint32_t pupil) {
+    m_comboPupil->setCurrentIndex(static_cast<int>(pupil));
+    m_comboView->setCurrentIndex(0);
+    m_map->setFocus();
+}
+
+ReportInput ProgressDlg::Report() const {
+    ReportInput input;
+    input.progress = &m_progress;
+    input.operation = m_comboOperation->currentData().toInt();
+    if (m_comboView->currentIndex() == 1) {
+        input.rows = m_classView->Rows();
+        input.today = m_classView->Today();
+        input.unseenDays = m_classView->UnseenDays();
+    } else if (m_comboPupil->currentIndex() >= 0) {
+        input.pupil = static_cast<uint32_t>(m_comboPupil->currentIndex());
+    }
+    input.schoolTitle = ProgressReport::SchoolTitle();
+    return input;
+}
+
+bool ProgressDlg::SavePdf(const QString& path, QPageSize::PageSizeId size) const {
+    return ProgressReport::SavePdf(path, Report(), size);
+}
+
+void ProgressDlg::OnPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(ProgressReport::DefaultPageSize()));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    if (ProgressReport::Paint(printer, Report()) == 0)
+        ShowMessage(this, tr("The report could not be printed.").toStdString(), MessageButtons::Ok);
+}
+
+void ProgressDlg::OnSavePdf() {
+    QFileDialog dialog(this, tr("Save PDF"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("PDF documents (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.setDirectory(documents.isEmpty() ? QDir::homePath() : documents);
+    const QChar letter(OperationLetter(m_comboOperation->currentData().toInt()));
+    // Not a name that could pass for a results log, which the folder scan would then try.
+    dialog.selectFile(m_comboView->currentIndex() == 1
+                          ? tr("class %1 progress.pdf").arg(letter)
+                          : tr("%1 %2 progress.pdf").arg(m_comboPupil->currentText(), letter));
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (!SavePdf(path, ProgressReport::DefaultPageSize()))
+        ShowMessage(this, tr("The report could not be saved as %1.").arg(path).toStdString(),
                     MessageButtons::Ok);
 }
 

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
+#include <cstdio>
 
+#include "drill/Problems.h"
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
 #include "ui/DialogUnits.h"
@@ -69,12 +71,16 @@ void CResultsFileDlg::BuildPanel() {
     QLabel* slow = PanelText(m_panel, tr("These were &slow..."), du, 128, 0, 60, 8);
     m_lstSlow = PanelList(m_panel, "slow", du, 128);
     slow->setBuddy(m_lstSlow);
-    PanelText(m_panel, tr("Average Speed (seconds) per Problem:"), du, 4, 88, 144, 8);
+    QLabel* average =
+        PanelText(m_panel, tr("Average Speed (seconds) per Problem:"), du, 4, 88, 144, 8);
     m_stcAverage = PanelText(m_panel, m_strAverage, du, 152, 88, 43, 8);
     m_stcAverage->setObjectName(QStringLiteral("average"));
-    PanelText(m_panel, tr("Standard Deviation (seconds)"), du, 4, 96, 112, 8);
+    QLabel* stdDev = PanelText(m_panel, tr("Standard Deviation (seconds)"), du, 4, 96, 112, 8);
     m_stcStdDev = PanelText(m_panel, m_strStdDev, du, 152, 96, 44, 8);
     m_stcStdDev->setObjectName(QStringLiteral("stdDev"));
+    // A figure alone says nothing: a screen reader reads it with its caption.
+    m_stcAverage->setAccessibleDescription(average->text());
+    m_stcStdDev->setAccessibleDescription(stdDev->text());
     m_panel->setFixedSize(du.Size(244, 104));
     // Hidden, it keeps its place: the file list neither grows nor shrinks under the pointer.
     QSizePolicy policy = m_panel->sizePolicy();
@@ -138,13 +144,34 @@ void CResultsFileDlg::AnalyzeTimes(int32_t operation) {
     m_pMarks = nullptr;
 }
 
+QString CResultsFileDlg::SpokenFact(int32_t problem) const {
+    const ProblemDescription d = DescribeProblem(problem, m_nLogOperation);
+    return QString::fromStdString(NumberText(d.first) + ' ' + d.operatorText + " = " +
+                                  std::to_string(d.expected));
+}
+
 void CResultsFileDlg::FillLists() {
     const ReviewLists lists = pelmora::FillLists(m_aAnswers, *m_pMarks, m_nLogOperation,
                                                  NumberLocale().decimalPoint().at(0).toLatin1());
-    for (const std::string& line : lists.wrong)
-        m_lstWrong->addItem(QString::fromStdString(line));
-    for (const std::string& line : lists.slow)
-        m_lstSlow->addItem(QString::fromStdString(line));
+    // A screen reader says what a line means instead of its columns of figures.
+    const auto add = [](QListWidget* list, const std::string& line, const QString& spoken) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line), list);
+        item->setData(Qt::AccessibleTextRole, spoken);
+    };
+    for (size_t i = 0; i < lists.wrong.size(); ++i) {
+        const int32_t p = lists.wrongProblems[i];
+        add(m_lstWrong, lists.wrong[i],
+            tr("%1, wrong: answered %2")
+                .arg(SpokenFact(p), QString::number(m_aAnswers[static_cast<size_t>(p)].m_nWrong)));
+    }
+    for (size_t i = 0; i < lists.slow.size(); ++i) {
+        const int32_t p = lists.slowProblems[i];
+        add(m_lstSlow, lists.slow[i],
+            tr("%1, slow: %2 standard deviations slower than the mean")
+                .arg(SpokenFact(p),
+                     NumberLocale().toString(m_pMarks->SlowMark(static_cast<size_t>(p)) / 100.0,
+                                             'f', 2)));
+    }
     m_stcAverage->setText(m_strAverage);
     m_stcStdDev->setText(m_strStdDev);
 }

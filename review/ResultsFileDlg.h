@@ -32,6 +32,8 @@ public:
 private:
     void AnalyzeTimes(int32_t operation);
     void FillLists();
+    // "7 x 8 = 56", as a screen reader says a line's problem.
+    QString SpokenFact(int32_t problem) const;
     void BuildPanel();
 
     AnswerRecords m_aAnswers{};

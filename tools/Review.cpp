@@ -11,6 +11,7 @@
 #include "results/Location.h"
 #include "results/ResultsLog.h"
 #include "review/ProgressBuilder.h"
+#include "tools/ClassOutput.h"
 #include "tools/CsvOutput.h"
 #include "tools/Escape.h"
 #include "tools/FdOutput.h"
@@ -68,11 +69,16 @@ public:
             // Every log is needed before the first line: they are shown in date order.
             const Progress progress = std::move(m_progress).Finish();
             std::string text;
+            std::vector<std::string> missing;
             if (m_options.mode == Mode::Progress)
                 AppendProgress(progress, m_options.csv, text, m_out);
+            else if (m_options.mode == Mode::Class)
+                missing = AppendClass(progress, m_options.filter, m_options.csv, text);
             else
                 AppendFacts(progress, text, m_out);
             Write(text);
+            for (const std::string& why : missing)
+                Complain("pelmora-review", why);
         }
         if (m_stopped || !OutputWhole(m_out, m_err))
             return 1;
@@ -81,7 +87,8 @@ public:
 
 private:
     bool ProgressMode() const {
-        return m_options.mode == Mode::Progress || m_options.mode == Mode::Facts;
+        return m_options.mode == Mode::Progress || m_options.mode == Mode::Facts ||
+               m_options.mode == Mode::Class;
     }
 
     void Argument(const std::string& path) {

@@ -8,6 +8,7 @@
 //   tools/CsvOutput.h         --csv
 //   tools/HallOfFameOutput.h  --hall-of-fame
 //   tools/ProgressOutput.h    --progress and --facts
+//   tools/ClassOutput.h       --class
 //   tools/Escape.h            names and paths made inert for a terminal or a spreadsheet
 #include <iosfwd>
 #include <string>

@@ -16,11 +16,13 @@ using Mode = ReviewOptions::Mode;
 
 // Chooses the mode; two different modes cannot be combined.
 std::string SetMode(ReviewOptions& o, Mode mode, std::string_view option) {
-    // --csv is also the CSV form of --progress, in either order.
-    if ((o.mode == Mode::Progress && mode == Mode::Csv) ||
-        (o.mode == Mode::Csv && mode == Mode::Progress)) {
-        o.mode = Mode::Progress;
-        o.modeOption = "--progress";
+    // --csv is also the CSV form of --progress and --class, in either order.
+    const auto withCsv = [](Mode m) { return m == Mode::Progress || m == Mode::Class; };
+    if ((withCsv(o.mode) && mode == Mode::Csv) || (o.mode == Mode::Csv && withCsv(mode))) {
+        if (withCsv(mode)) {
+            o.mode = mode;
+            o.modeOption = option;
+        }
         o.csv = true;
         return {};
     }
@@ -59,6 +61,8 @@ constexpr OptionSpec kOptions[] = {
      [](ReviewOptions& o, const std::string&) { return SetMode(o, Mode::Progress, "--progress"); }},
     {"--facts", false,
      [](ReviewOptions& o, const std::string&) { return SetMode(o, Mode::Facts, "--facts"); }},
+    {"--class", false,
+     [](ReviewOptions& o, const std::string&) { return SetMode(o, Mode::Class, "--class"); }},
     {"--name", true,
      [](ReviewOptions& o, const std::string& value) {
          o.filter.names.push_back(value);
@@ -78,12 +82,12 @@ constexpr OptionSpec kOptions[] = {
 
 // The filters go with the progress modes only.
 std::string CheckFilters(const ReviewOptions& o) {
-    if (o.mode == Mode::Progress || o.mode == Mode::Facts)
+    if (o.mode == Mode::Progress || o.mode == Mode::Facts || o.mode == Mode::Class)
         return {};
     if (!o.filter.names.empty())
-        return "--name goes with --progress or --facts";
+        return "--name goes with --progress, --facts or --class";
     if (!o.filter.operations.empty())
-        return "--operation goes with --progress or --facts";
+        return "--operation goes with --progress, --facts or --class";
     return {};
 }
 

@@ -10,15 +10,15 @@
 namespace pelmora {
 
 struct ReviewOptions {
-    enum class Mode { Report, Csv, HallOfFame, Progress, Facts };
+    enum class Mode { Report, Csv, HallOfFame, Progress, Facts, Class };
     Mode mode = Mode::Report;
     std::string modeOption; // the option that chose the mode, for messages
     bool help = false;
     bool where = false; // print the results folder; it is also read when no path is given
     std::vector<std::string> paths; // files and folders, in the order given
-    // --progress and --facts only: the pupils and operations to keep.
+    // --progress, --facts and --class only: the pupils and operations to keep.
     ProgressFilter filter;
-    bool csv = false; // --progress --csv
+    bool csv = false; // --progress --csv, --class --csv
 };
 
 struct ReviewArgs {

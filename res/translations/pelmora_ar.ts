@@ -236,12 +236,12 @@ All rights reserved</source>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>اختيار</translation>
+        <source>&amp;Select</source>
+        <translation>اختيار(&amp;S)</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>عرض</translation>
+        <source>&amp;Display</source>
+        <translation>عرض(&amp;D)</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ All rights reserved</source>
         <translation>إعادة البدء</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>العملية</translation>
+        <source>&amp;Operation</source>
+        <translation>العملية(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

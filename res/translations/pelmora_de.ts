@@ -236,12 +236,12 @@ Alle Rechte vorbehalten</translation>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Auswahl</translation>
+        <source>&amp;Select</source>
+        <translation>&amp;Auswahl</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Anzeigen</translation>
+        <source>&amp;Display</source>
+        <translation>A&amp;nzeigen</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ Alle Rechte vorbehalten</translation>
         <translation>Neustart</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Rechenart</translation>
+        <source>&amp;Operation</source>
+        <translation>&amp;Rechenart</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

@@ -236,12 +236,12 @@ Todos los derechos reservados</translation>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Elegir</translation>
+        <source>&amp;Select</source>
+        <translation>&amp;Elegir</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Mostrar</translation>
+        <source>&amp;Display</source>
+        <translation>&amp;Mostrar</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ Todos los derechos reservados</translation>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Operación</translation>
+        <source>&amp;Operation</source>
+        <translation>&amp;Operación</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

@@ -236,12 +236,12 @@ Tous droits réservés</translation>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Choisir</translation>
+        <source>&amp;Select</source>
+        <translation>&amp;Choisir</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Afficher</translation>
+        <source>&amp;Display</source>
+        <translation>&amp;Afficher</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ Tous droits réservés</translation>
         <translation>Recommencer</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Opération</translation>
+        <source>&amp;Operation</source>
+        <translation>&amp;Opération</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

@@ -236,12 +236,12 @@ Tutti i diritti riservati</translation>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Scegli</translation>
+        <source>&amp;Select</source>
+        <translation>&amp;Scegli</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Mostra</translation>
+        <source>&amp;Display</source>
+        <translation>&amp;Mostra</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ Tutti i diritti riservati</translation>
         <translation>Ricomincia</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Operazione</translation>
+        <source>&amp;Operation</source>
+        <translation>&amp;Operazione</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

@@ -236,12 +236,12 @@ Alle rechten voorbehouden</translation>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Kiezen</translation>
+        <source>&amp;Select</source>
+        <translation>&amp;Kiezen</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Weergeven</translation>
+        <source>&amp;Display</source>
+        <translation>&amp;Weergeven</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ Alle rechten voorbehouden</translation>
         <translation>Opnieuw</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Bewerking</translation>
+        <source>&amp;Operation</source>
+        <translation>&amp;Bewerking</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

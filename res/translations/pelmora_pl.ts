@@ -236,12 +236,12 @@ Wszelkie prawa zastrzeżone</translation>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Wybór</translation>
+        <source>&amp;Select</source>
+        <translation>&amp;Wybór</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Pokaż</translation>
+        <source>&amp;Display</source>
+        <translation>&amp;Pokaż</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ Wszelkie prawa zastrzeżone</translation>
         <translation>Od nowa</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Działanie</translation>
+        <source>&amp;Operation</source>
+        <translation>&amp;Działanie</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

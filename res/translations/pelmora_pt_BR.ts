@@ -236,12 +236,12 @@ Todos os direitos reservados</translation>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Selecionar</translation>
+        <source>&amp;Select</source>
+        <translation>&amp;Selecionar</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Exibir</translation>
+        <source>&amp;Display</source>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ Todos os direitos reservados</translation>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Operação</translation>
+        <source>&amp;Operation</source>
+        <translation>&amp;Operação</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

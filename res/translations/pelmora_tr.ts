@@ -236,12 +236,12 @@ Tüm hakları saklıdır</translation>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Seç</translation>
+        <source>&amp;Select</source>
+        <translation>&amp;Seç</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Göster</translation>
+        <source>&amp;Display</source>
+        <translation>&amp;Göster</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ Tüm hakları saklıdır</translation>
         <translation>Yeniden</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>İşlem</translation>
+        <source>&amp;Operation</source>
+        <translation>&amp;İşlem</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

@@ -236,12 +236,12 @@ All rights reserved</source>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Вибір</translation>
+        <source>&amp;Select</source>
+        <translation>&amp;Вибір</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>Показати</translation>
+        <source>&amp;Display</source>
+        <translation>&amp;Показати</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ All rights reserved</source>
         <translation>Заново</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>Дія</translation>
+        <source>&amp;Operation</source>
+        <translation>&amp;Дія</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

@@ -236,12 +236,12 @@ All rights reserved</source>
         <translation>Pelmora</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>选择</translation>
+        <source>&amp;Select</source>
+        <translation>选择(&amp;S)</translation>
     </message>
     <message>
-        <source>Display</source>
-        <translation>显示</translation>
+        <source>&amp;Display</source>
+        <translation>显示(&amp;D)</translation>
     </message>
     <message>
         <source>Program Information...</source>
@@ -268,8 +268,8 @@ All rights reserved</source>
         <translation>重新开始</translation>
     </message>
     <message>
-        <source>Operation</source>
-        <translation>运算</translation>
+        <source>&amp;Operation</source>
+        <translation>运算(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;All Tables</source>

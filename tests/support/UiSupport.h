@@ -1,6 +1,7 @@
 #pragma once
 // What the window tests share: a message-box recorder that answers from a script, and a
 // driver for nested dialogs that inspects them and closes them with a key press.
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -32,6 +33,16 @@ inline void Activate(QWidget& window) {
         }
     }
     qWarning("%s not active", qPrintable(window.objectName()));
+}
+
+// What a screen reader reads for each item of a list or each child of a widget, in order.
+inline QStringList SpokenChildren(QWidget* widget) {
+    QStringList names;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    for (int i = 0; iface && i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i))
+            names << child->text(QAccessible::Name);
+    return names;
 }
 
 inline void ShowActive(QWidget& window) {

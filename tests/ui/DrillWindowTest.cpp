@@ -337,6 +337,139 @@ private slots:
         QCOMPARE(messages.messages, std::vector<std::string>{"You must select some tables."});
     }
 
+    // The check marks a screen reader reads are the mask's from the start, not only once the
+    // menu has been opened, and follow each toggle.
+    void selectItemsExposeTheirCheckedState() {
+        Window w(0b101, 1, Layout::Wide);
+        QMenu* select = w.dlg.SelectMenu();
+        // 'x' checked, '.' not, '?' not even checkable.
+        const auto states = [&] {
+            QString marks;
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(select);
+            for (int i = 0; i < 10; ++i) { // the ten tables; whole choices follow
+                const QAccessible::State state = menu->child(i)->state();
+                marks += !state.checkable ? QLatin1Char('?')
+                         : state.checked  ? QLatin1Char('x')
+                                          : QLatin1Char('.');
+            }
+            return marks;
+        };
+        QCOMPARE(states(), QStringLiteral("x.x......."));
+        w.dlg.OnSelectTable(2);
+        QTRY_COMPARE(states(), QStringLiteral("xxx......."));
+        // A whole choice too: the 3's table alone.
+        auto* only = select->findChild<QMenu*>(QStringLiteral("onlyOneTable"));
+        QVERIFY(only);
+        only->actions()[2]->trigger();
+        QTRY_COMPARE(states(), QStringLiteral("..x......."));
+    }
+
+    // Every part of the window from the keyboard: the menus by their mnemonics, a table toggled,
+    // a Display window opened and closed, and after Esc from a menu or a window the next keys
+    // go into the answer box, not to the menu bar.
+    void completeFromTheKeyboard() {
+        test::MessageRecorder messages;
+        int opened = 0;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            ++opened;
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        Window w(0b1, 1, Layout::Wide);
+        QCOMPARE(w.dlg.SelectMenu()->title().remove(QLatin1Char('&')), QStringLiteral("Select"));
+        QCOMPARE(w.dlg.DisplayMenu()->title().remove(QLatin1Char('&')), QStringLiteral("Display"));
+        QVERIFY(w.dlg.SelectMenu()->title().contains(QLatin1Char('&')));
+        QVERIFY(w.dlg.DisplayMenu()->title().contains(QLatin1Char('&')));
+        // Without a window manager nothing gives the window back the keyboard after a popup
+        // or a dialog closed, which a desktop does; the shortcuts need it.
+        const auto alt = [&](Qt::Key key) {
+            test::Activate(w.dlg);
+            QTest::keyClick(&w.dlg, key, Qt::AltModifier);
+        };
+        const auto typed = [&](const QString& keys) {
+            w.Answer()->clear();
+            // Where the window sends its keys: its focus widget.
+            QTest::keyClicks(w.dlg.focusWidget(), keys);
+            return w.Answer()->text();
+        };
+        // Alt+S opens Select; Esc closes it, and typing goes on in the answer box.
+        alt(Qt::Key_S);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(w.dlg.SelectMenu()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(w.dlg.focusWidget(), static_cast<QWidget*>(w.Answer()));
+        QCOMPARE(typed(QStringLiteral("Ann")), QStringLiteral("Ann"));
+        // Alt+S, down to the 2's table, Enter: ticked.
+        alt(Qt::Key_S);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QTRY_COMPARE(w.state.m_wSelected, uint16_t(0b11));
+        QTRY_COMPARE(w.dlg.focusWidget(), static_cast<QWidget*>(w.Answer()));
+        // Alt+D, each Display window in turn by the arrow keys and Enter, each closed by Esc.
+        for (int item = 0; item < 4; ++item) {
+            alt(Qt::Key_D);
+            QTRY_COMPARE(QApplication::activePopupWidget(),
+                         static_cast<QWidget*>(w.dlg.DisplayMenu()));
+            for (int down = 0; down < item; ++down)
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+            QTRY_COMPARE(opened, item + 1);
+            QTRY_COMPARE(w.dlg.focusWidget(), static_cast<QWidget*>(w.Answer()));
+            QCOMPARE(typed(QStringLiteral("Bo")), QStringLiteral("Bo"));
+        }
+        // Tab goes round the answer box, Next and Restart.
+        test::Activate(w.dlg);
+        QTest::keyClick(w.Answer(), Qt::Key_Tab);
+        QCOMPARE(w.dlg.focusWidget()->objectName(), QStringLiteral("next"));
+        QTest::keyClick(w.dlg.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w.dlg.focusWidget()->objectName(), QStringLiteral("restart"));
+        QTest::keyClick(w.dlg.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w.dlg.focusWidget(), static_cast<QWidget*>(w.Answer()));
+        // And the drill starts from the keyboard: the name, then Enter.
+        w.Answer()->clear();
+        QTest::keyClicks(w.Answer(), QStringLiteral("Ann"));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QCOMPARE(w.dlg.Logic().CurrentState(), DrillLogic::State::Answering);
+    }
+
+    // What a screen reader reads of the window: each area says what it is, the answer box is
+    // named by the problem once it is painted and labelled by it, and the card layout reads
+    // number, operator, answer in that order.
+    void areasReadAsWhatTheyAre_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("wide") << int(Layout::Wide);
+        QTest::newRow("card") << int(Layout::Card);
+    }
+    void areasReadAsWhatTheyAre() {
+        QFETCH(int, layout);
+        const bool card = Layout(layout) == Layout::Card;
+        Window w(0b100, 1, Layout(layout));
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(w.Answer())->parent();
+        QStringList order;
+        for (int i = 0; i < client->childCount(); ++i)
+            if (const QString d = client->child(i)->text(QAccessible::Description); !d.isEmpty())
+                order << d;
+        const QStringList expected = card ? QStringList{"Problem", "Operator", "Answer", "Status"}
+                                          : QStringList{"Problem", "Answer", "Status"};
+        QCOMPARE(order, expected);
+        QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(w.Answer());
+        QCOMPARE(answer->role(), QAccessible::EditableText);
+        QCOMPARE(answer->text(QAccessible::Name),
+                 QStringLiteral("Type your name, and then press ENTER to start."));
+        const auto labels = answer->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), card ? 2 : 1);
+        QCOMPARE(labels[0].first->object(), static_cast<QObject*>(w.Label("problem")));
+        w.Type(QStringLiteral("Ann"));
+        const QString shown = card ? w.Problem() + ' ' + w.Operator() : w.Problem();
+        QTRY_COMPARE(answer->text(QAccessible::Name), shown);
+        auto* notice = w.dlg.findChild<QWidget*>(QStringLiteral("announcer"));
+        QVERIFY(notice);
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(said->role(), QAccessible::Notification);
+        QCOMPARE(said->text(QAccessible::Name), shown);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Answer()));
+    }
+
     void closeBoxAsksAndNoKeepsTheDrill() {
         test::MessageRecorder messages;
         Window w(1, 1, Layout::Card);

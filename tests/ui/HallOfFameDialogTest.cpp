@@ -35,6 +35,8 @@ class HallOfFameDialogTest : public QObject {
     // Opens the dialog at the end of a drill over stored scores and returns its lines.
     struct Shown {
         QStringList lines;
+        QStringList spoken;
+        QString description;
         int selected = -2;
         bool okFocused = false;
         std::vector<std::string> messages;
@@ -52,6 +54,8 @@ class HallOfFameDialogTest : public QObject {
             auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
             for (int i = 0; i < list->count(); ++i)
                 shown.lines << list->item(i)->text();
+            shown.spoken = test::SpokenChildren(list);
+            shown.description = dialog.accessibleDescription();
             shown.selected = list->selectedItems().isEmpty() ? -1 : list->currentRow();
             shown.okFocused =
                 QApplication::focusWidget() == dialog.findChild<QPushButton*>(QStringLiteral("ok"));
@@ -81,6 +85,47 @@ private slots:
         s = Show({}, 12045);
         QCOMPARE(s.lines, QStringList{"new = 12.045"});
         QVERIFY(s.messages.empty());
+    }
+
+    // A screen reader reads place, name and seconds, not "new equals 3.000".
+    void linesReadWithTheirMeaning() {
+        const Shown s = Show({1000, 2000}, 3000);
+        QCOMPARE(s.spoken, (QStringList{"1. old, 1.000 seconds", "2. old, 2.000 seconds",
+                                        "3. new, 3.000 seconds"}));
+        // The window, opening with the focus on OK, tells the pupil's own line.
+        QCOMPARE(s.description, QStringLiteral("3. new, 3.000 seconds"));
+    }
+
+    // From the keyboard alone: Tab to the list, the arrow keys through its lines, Tab back to
+    // OK, and Enter or Esc closes.
+    void completeFromTheKeyboard_data() {
+        QTest::addColumn<int>("closeKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void completeFromTheKeyboard() {
+        QFETCH(int, closeKey);
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
+        for (const int32_t s : {1000, 2000, 3000})
+            UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "old", s);
+        bool walked = false;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentRow(), 2);
+            QTest::keyClick(list, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ok"));
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(closeKey));
+            walked = !dialog.isVisible();
+        });
+        CHallOfFameDlg dlg(app, "new", 0);
+        dlg.DoModal();
+        QVERIFY(walked);
     }
 
     void displayOnlyAndMissingFolder() {
@@ -218,12 +263,13 @@ private slots:
             QSKIP("chattr +i is not possible here (needs root and a file system with it)");
         AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
         test::MessageRecorder messages;
-        QStringList lines;
+        QStringList lines, spoken;
         int selected = -1;
         test::DialogDriver driver([&](QDialog& dialog) {
             auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
             for (int i = 0; i < list->count(); ++i)
                 lines << list->item(i)->text();
+            spoken = test::SpokenChildren(list);
             selected = list->currentRow();
         });
         CHallOfFameDlg(app, "new", 5000).DoModal();
@@ -231,6 +277,7 @@ private slots:
         QCOMPARE(messages.messages, std::vector<std::string>{"Access to " + path + " was denied."});
         QCOMPARE(lines, (QStringList{QStringLiteral("new = 5.000  (not saved)"),
                                      QStringLiteral("old = 7.000")}));
+        QCOMPARE(spoken.value(0), QStringLiteral("1. new, 5.000 seconds, not saved"));
         QCOMPARE(selected, 0);
         QCOMPARE(ReadTopTenFile(path).entries, (std::vector<TopTenEntry>{{7000, "old"}}));
     }

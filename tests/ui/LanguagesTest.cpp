@@ -199,7 +199,7 @@ private slots:
         CDrillDlg dlg(state, Layout::Wide);
         dlg.OnInitDialog();
         test::ShowActive(dlg);
-        QCOMPARE(dlg.SelectMenu()->title(), QStringLiteral("Auswahl"));
+        QCOMPARE(dlg.SelectMenu()->title(), QStringLiteral("&Auswahl"));
         QCOMPARE(dlg.SelectMenu()->actions().at(6)->text(), QStringLiteral("7er-Reihe"));
         QCOMPARE(dlg.DisplayMenu()->actions().at(1)->text(), QStringLiteral("Bestenliste..."));
         QCOMPARE(dlg.findChild<QPushButton*>(QStringLiteral("next"))->text(),

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,12 +324,41 @@ private slots:
         QVERIFY(dlg.Details()->text().startsWith(QStringLiteral("7 x 3 = 21\nasked 4 times")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("save"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("close"));
+        for (const char* next : {"print", "pdf", "close"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(next));
+        }
         QTest::keyClick(&dlg, Qt::Key_P, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.PupilBox()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!dlg.isVisible());
+    }
+
+    // Each fact reads as the cell shows it; the arrow keys move a screen reader's focus with the
+    // map's own.
+    void factsReadWithTheirMeaning() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        test::ShowActive(dlg);
+        FactMapView* map = dlg.Map();
+        const QStringList cells = test::SpokenChildren(map);
+        QCOMPARE(cells.size(), 100);
+        QCOMPARE(cells[0], QStringLiteral("1 x 1, not asked yet"));
+        QCOMPARE(cells[k7x1], QStringLiteral("7 x 1, median 0.8 seconds"));
+        QCOMPARE(cells[k7x8], QStringLiteral("7 x 8, median 5.0 seconds, wrong once"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(map);
+        QCOMPARE(iface->role(), QAccessible::List);
+        map->setFocus();
+        QTRY_VERIFY(map->hasFocus());
+        map->SetCurrent(k7x3);
+        QAccessibleInterface* focus = iface->focusChild();
+        QVERIFY(focus);
+        QCOMPARE(iface->indexOfChild(focus), k7x3);
+        QVERIFY(focus->state().focused && focus->state().selected);
+        QCOMPARE(focus->role(), QAccessible::ListItem);
+        QVERIFY(map->rect().contains(map->mapFromGlobal(focus->rect().center())));
+        QCOMPARE(iface->childAt(focus->rect().center().x(), focus->rect().center().y()), focus);
     }
 
     void savesThePictureAsPng() {

@@ -109,6 +109,25 @@ private slots:
         QCOMPARE(b.StdDev(), QStringLiteral("2.846050"));
     }
 
+    // A screen reader reads what a line means, and each figure with its caption.
+    void linesAndFiguresReadWithTheirMeaning() {
+        Browser b;
+        AnswerRecords r = WorkedExample();
+        r[23].m_nWrong = 11; // 3 x 4, answered 11
+        b.dlg.OnFileNameChange(Write(b.tmp, "20020305 090703 M pupil", EncodeResultsLog(r, 1)));
+        QCOMPARE(test::SpokenChildren(b.dlg.WrongList()),
+                 QStringList{QStringLiteral("3 x 4 = 12, wrong: answered 11")});
+        const QStringList slow = test::SpokenChildren(b.dlg.SlowList());
+        QCOMPARE(slow.size(), 1);
+        QVERIFY2(slow[0].startsWith(QStringLiteral("3 x 7 = 21, slow: ")) &&
+                     slow[0].endsWith(QStringLiteral(" standard deviations slower than the mean")),
+                 qPrintable(slow[0]));
+        QAccessibleInterface* average = QAccessible::queryAccessibleInterface(b.dlg.AverageText());
+        QCOMPARE(average->text(QAccessible::Name), b.Average());
+        QCOMPARE(average->text(QAccessible::Description),
+                 QStringLiteral("Average Speed (seconds) per Problem:"));
+    }
+
     void temporaryFilesOfAWriteAreNotListed() {
         Browser b;
         // What a writer killed in the middle leaves beside the logs: a hidden file.
@@ -218,6 +237,36 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b.dlg.SlowList()));
         QTest::keyClick(&b.dlg, Qt::Key_W, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b.dlg.WrongList()));
+    }
+
+    // From the keyboard alone: a log chosen in the file list with the arrow keys fills the panel,
+    // Tab goes on through the panel's lists and Esc closes the browser.
+    void completeFromTheKeyboard() {
+        Browser b;
+        Write(b.tmp, "20020305 090703 M pupil", EncodeResultsLog(WorkedExample(), 1));
+        auto* view = b.dlg.findChild<QListView*>(QStringLiteral("listView"));
+        QTRY_VERIFY(FindRow(view, QStringLiteral("20020305 090703 M pupil")).isValid());
+        // The file name box has the focus first; Tab leads to the file list.
+        QAbstractItemView* files = view;
+        if (!files->isVisible()) // the detail view is the platform's default
+            files = b.dlg.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        for (int i = 0; i < 30 && !files->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(files->hasFocus());
+        QTest::keyClick(files, Qt::Key_End);
+        QTest::keyClick(files, Qt::Key_Home);
+        QTRY_COMPARE(b.Slow(), QStringList{QStringLiteral("3 x 7 = 21    2.840 sigma")});
+        QList<QWidget*> reached;
+        for (int i = 0; i < 30 && !reached.contains(b.dlg.SlowList()); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        QVERIFY(reached.contains(b.dlg.WrongList()));
+        QVERIFY(reached.contains(b.dlg.SlowList()));
+        QTest::keyClick(b.dlg.SlowList(), Qt::Key_Down);
+        QCOMPARE(b.dlg.SlowList()->currentRow(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!b.dlg.isVisible());
     }
 
     void missingFolderOpensWithAnEmptyPanel() {

@@ -1,0 +1,70 @@
+#pragma once
+// The class at a glance: one row per pupil who drilled an operation, made from the progress
+// aggregate (review/Progress.h), so that the class view, its printed page and
+// pelmora-review --class show the same figures as the fact map and --progress.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "review/Progress.h"
+
+namespace pelmora {
+
+struct ClassTable {
+    // Over the right answers kept for the table's ten facts (each fact's latest answers, as the
+    // fact map takes its medians over): their median in seconds, NaN without one.
+    double median = 0;
+    uint32_t asked = 0; // every answer of the table's facts, as the facts count them
+    uint32_t wrong = 0;
+};
+
+struct ClassRow {
+    uint32_t pupil = 0; // index into Progress::pupils
+    size_t drills = 0;
+    int64_t firstStamp = 0;
+    int64_t lastStamp = 0;
+    double lastMean = 0; // seconds per problem of the latest drill, as --progress gives it
+    // The median of the earlier drills' means; NaN with a single drill.
+    double earlierMean = 0;
+    uint32_t asked = 0; // over all the drills
+    uint32_t wrong = 0;
+    std::array<ClassTable, kTableCount> tables{};
+
+    // wrong / asked, 0 without an answer.
+    double WrongShare() const { return asked ? static_cast<double>(wrong) / asked : 0; }
+    // As a fact's trend: -1 when the latest drill is more than a tenth faster than the earlier
+    // ones, 1 when more than a tenth slower, 0 otherwise or without earlier drills.
+    int Trend() const;
+};
+
+struct ClassSummary {
+    int32_t operation = kMultiplication;
+    std::vector<ClassRow> rows; // in the pupils' name order; only pupils with a drill of it
+    int64_t firstStamp = 0;     // the date range over all the rows; 0 without rows
+    int64_t lastStamp = 0;
+};
+
+ClassSummary SummarizeClass(const Progress& progress, int32_t operation);
+
+// Whole days from the date of a stamp (YYYYMMDDhhmmss) to a date (YYYYMMDD); negative when the
+// stamp lies after it.
+int DaysBetween(int64_t stamp, int32_t date);
+
+// The columns by which a class can be sorted; a table's column is kTable + table - 1.
+enum ClassColumn : int {
+    kColumnName,
+    kColumnDrills,
+    kColumnLast,
+    kColumnMean,
+    kColumnTrend,
+    kColumnWrong,
+    kColumnTable,
+    kClassColumnCount = kColumnTable + kTableCount
+};
+
+// Orders rows by a column; equal rows keep the pupils' name order (the pupil indices), and a figure
+// that is missing (NaN) sorts after every number either way.
+void SortClassRows(std::vector<ClassRow>& rows, int column, bool descending);
+
+} // namespace pelmora

@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+# The drill window as a screen reader gets it: over the AT-SPI bus, the names, roles and order of
+# its parts, and the events that announce a problem shown, an answer taken and the end of a
+# drill, without the focus leaving the answer box. Then the hall of fame's lines as spoken.
+#
+#   screen_reader_test.py PELMORA LAYOUT      (LAYOUT: M for the wide layout, M/s for the card)
+#
+# Run inside dbus-run-session on an X server (xvfb-run); it starts the accessibility bus itself.
+# Keys are typed with xdotool, into the window that has the X input focus.
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+# A problem as the window shows it: "4 x 8=" in the wide layout, "32 ÷ 4" in the card layout.
+PROBLEM = r"(\d+) ([-+x÷]) (\d+)=?"
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+events = []  # (event type, role, name, detail1) in the order they came
+
+
+def on_event(event):
+    try:
+        source = event.source
+        events.append((event.type, source.getRoleName(), source.name, event.detail1))
+    except Exception:  # an object gone before its event was read
+        pass
+
+
+def pump(seconds=0.0):
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.01)
+
+
+def wait_for(predicate, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        pump()
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.02)
+    return predicate()
+
+
+def find_app(name):
+    def look():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        return None
+
+    return wait_for(look, 20)
+
+
+def find(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a.getRoleName() == role and (name is None or a.name == name))
+
+
+def focused(acc):
+    return acc.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "20", *keys], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def answer_of(problem):
+    m = re.fullmatch(PROBLEM, problem)
+    a, op, b = int(m.group(1)), m.group(2), int(m.group(3))
+    return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
+
+
+def notices_since(start):
+    """The texts of the notifications shown since events[start]: what a screen reader speaks."""
+    return [e[2] for e in events[start:]
+            if e[0].startswith("object:state-changed:showing") and e[1] == "notification" and
+            e[3] == 1]
+
+
+def names_since(start, role):
+    return [e[2] for e in events[start:]
+            if e[0].startswith("object:property-change:accessible-name") and e[1] == role]
+
+
+def main():
+    pelmora, layout = sys.argv[1], sys.argv[2]
+    card = layout.lower().endswith("/s")
+    work = tempfile.mkdtemp(prefix="pelmora-a11y-")
+    env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
+               PELMORA_RESULTS=os.path.join(work, "results"), QT_QPA_PLATFORM="xcb",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LANGUAGE="")
+    os.makedirs(os.path.join(work, "results"))
+    os.makedirs(os.path.join(work, "config", "Korvane Software"))
+    # One table: a drill of ten problems.
+    with open(os.path.join(work, "config", "Korvane Software", "Pelmora.conf"), "w") as f:
+        f.write("[Settings]\nMSelected=4\n")
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    program = None
+    try:
+        time.sleep(0.5)
+        program = subprocess.Popen([pelmora, layout], env=env)
+        app = find_app("Pelmora")
+        if not check(app is not None, "the program is on the accessibility bus"):
+            return
+        for kind in ("object:property-change:accessible-name", "object:state-changed:focused",
+                     "object:state-changed:showing", "object:text-changed", "focus:"):
+            pyatspi.Registry.registerEventListener(on_event, kind)
+        window = wait_for(lambda: find(app, "dialog", "Pelmora"))
+        check(window is not None, "the drill window is a dialog named Pelmora")
+        parts = pyatspi.findAllDescendants(window, lambda a: a.getRoleName() in ("label", "text"))
+        described = [(a.getRoleName(), a.description) for a in parts if a.description]
+        print("parts in reading order:", described)
+        expected = ([("label", "Problem"), ("label", "Operator"), ("text", "Answer"),
+                     ("label", "Status")] if card else
+                    [("label", "Problem"), ("text", "Answer"), ("label", "Status")])
+        if not check(described == expected,
+                     "problem, answer box and status say what they are, in reading order"):
+            return
+        part = {d: a for a, (_, d) in zip([a for a in parts if a.description], described)}
+        answer, problem, status = part["Answer"], part["Problem"], part["Status"]
+        operator = part.get("Operator")
+        check(answer.name == "Type your name, and then press ENTER to start.",
+              "the answer box asks for the name: %r" % answer.name)
+        check(status.name == answer.name, "the status line reads its text")
+        labelled = [r for r in answer.getRelationSet()
+                    if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        check(bool(labelled) and labelled[0].getTarget(0) == problem,
+              "the answer box is labelled by the problem")
+
+        # The Select items: the selected table checked, before the menu ever opened. (Qt 6.4's
+        # bridge passes on "checked" but not "checkable"; the Qt test checks that one.)
+        items = [find(window, "menu item", "%s table" % n) for n in ("1s", "3's")]
+        states = [i.getState() if i else None for i in items]
+        check(all(states) and states[1].contains(pyatspi.STATE_CHECKED) and
+              not states[0].contains(pyatspi.STATE_CHECKED),
+              "the 3's table is checked, the 1s table not")
+
+        # The keyboard into the window, then the name.
+        subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid), "--name",
+                        "^Pelmora$", "windowfocus", "--sync"], check=True)
+        check(wait_for(lambda: focused(answer)), "the answer box has the focus")
+        start = len(events)
+        type_text("Ann")
+        key("Return")
+        for n in range(10):
+            shown = wait_for(lambda: [p for p in names_since(start, "text")
+                                      if re.fullmatch(PROBLEM, p)])
+            if not check(len(shown) == 1,
+                         "problem %d announced once as the answer box's name: %s" % (n + 1, shown)):
+                return
+            text = shown[0]
+            said = wait_for(lambda: notices_since(start))
+            check(said == [text], "a notification says it: %s" % said)
+            wanted = text.split(" ", 1)[0] if card else text
+            check(problem.name == wanted, "the problem reads %r" % problem.name)
+            if card:
+                check(operator.name == text.split(" ", 1)[1], "the operator reads %r" %
+                      operator.name)
+            check(focused(answer), "the focus stays in the answer box")
+            check(re.match(r"There are %d problems left\." % (9 - n), status.name) is not None,
+                  "the status reads %r" % status.name)
+            start = len(events)
+            type_text(str(answer_of(text) + (1 if n == 4 else 0)))  # the fifth one wrong
+            key("Return")
+        fame = wait_for(lambda: find(app, "dialog", "Top Ten Best times"))
+        if check(fame is not None, "the hall of fame opens at the end"):
+            lines = find(fame, "list")
+            first = lines and lines.getChildAtIndex(0)
+            check(first is not None and re.fullmatch(r"1\. Ann, \d+\.\d{3} seconds", first.name),
+                  "the new line reads place, name and seconds: %r" % (first and first.name))
+            key("Return")
+        final = wait_for(lambda: [p for p in names_since(start, "text")
+                                  if "Press ESC to play again." in p])
+        check(len(final) == 1, "the answer box is named by the final status: %s" % final)
+        said = wait_for(lambda: [n for n in notices_since(start) if "Press ESC" in n])
+        check(said == final, "a notification says the end of the drill: %s" % said)
+        check(wait_for(lambda: focused(answer)), "the focus is back in the answer box")
+    finally:
+        if program:
+            program.terminate()
+            try:
+                program.wait(5)
+            except subprocess.TimeoutExpired:
+                program.kill()
+        bus.terminate()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+main()
+print("%d failure(s)" % len(failures))
+sys.exit(1 if failures else 0)

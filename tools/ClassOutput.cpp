@@ -1,0 +1,167 @@
+#include "tools/ClassOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/Utf8.h"
+#include "tools/Escape.h"
+
+namespace pelmora {
+
+namespace {
+
+std::string Padded(std::string text, size_t width, bool right = false) {
+    const size_t w = DisplayWidth(text);
+    if (w >= width)
+        return text;
+    return right ? std::string(width - w, ' ') + text : text.append(width - w, ' ');
+}
+
+std::string Fixed(double value, int decimals) {
+    if (std::isnan(value))
+        return "-";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// The CSV's number: "%f" as --progress --csv writes it, empty for none.
+std::string CsvNumber(double value) {
+    return std::isnan(value) ? std::string() : Fixed(value, 6);
+}
+
+std::string Date(int64_t stamp) {
+    return StampText(stamp).substr(0, 10);
+}
+
+constexpr const char* kTrendWords[] = {"faster", "steady", "slower"};
+
+std::string TrendWord(const ClassRow& row) {
+    return std::isnan(row.earlierMean) ? "-" : kTrendWords[row.Trend() + 1];
+}
+
+// A table's cell: "." not asked, else the median ("-" without a right answer) with "*N" for N
+// wrong answers, so that the figure says what a colour would.
+std::string TableCell(const ClassTable& t) {
+    if (t.asked == 0)
+        return ".";
+    std::string cell = Fixed(t.median, 1);
+    if (t.wrong)
+        cell += '*' + std::to_string(t.wrong);
+    return cell;
+}
+
+} // namespace
+
+std::string ClassText(const Progress& progress, const ClassSummary& summary) {
+    const OperationInfo& op = Operation(summary.operation);
+    std::string out = std::string(op.title) + ", " + std::to_string(summary.rows.size()) +
+                      (summary.rows.size() == 1 ? " pupil, " : " pupils, ") +
+                      Date(summary.firstStamp) + " to " + Date(summary.lastStamp) + '\n';
+    out += "mean s: seconds per problem of the last drill, trend against the earlier drills;\n"
+           "tables: median seconds of the right answers, *N N wrong answers, . not asked\n";
+    std::vector<std::string> names;
+    size_t nameWidth = 4;
+    for (const ClassRow& row : summary.rows) {
+        names.push_back(EscapeControls(progress.pupils[row.pupil]));
+        nameWidth = std::max(nameWidth, DisplayWidth(names.back()));
+    }
+    std::vector<std::vector<std::string>> cells;
+    size_t cellWidth = 4;
+    for (const ClassRow& row : summary.rows) {
+        auto& line = cells.emplace_back();
+        for (const ClassTable& t : row.tables) {
+            line.push_back(TableCell(t));
+            cellWidth = std::max(cellWidth, line.back().size());
+        }
+    }
+    out += Padded("name", nameWidth) + "  drills  last        mean s  trend    wrong";
+    for (int t = 1; t <= kTableCount; ++t)
+        out += "  " + Padded(std::to_string(t), cellWidth, true);
+    out += '\n';
+    for (size_t i = 0; i < summary.rows.size(); ++i) {
+        const ClassRow& row = summary.rows[i];
+        std::string line = Padded(names[i], nameWidth) + "  " +
+                           Padded(std::to_string(row.drills), 6, true) + "  " +
+                           Date(row.lastStamp) + "  " + Padded(Fixed(row.lastMean, 3), 6, true) +
+                           "  " + Padded(TrendWord(row), 6) + "  " +
+                           Padded(Fixed(row.WrongShare() * 100, 1) + '%', 6, true);
+        for (const std::string& cell : cells[i])
+            line += "  " + Padded(cell, cellWidth, true);
+        out += line + '\n';
+    }
+    return out;
+}
+
+std::string ClassCsv(const Progress& progress, const ClassSummary& summary) {
+    std::string out;
+    const char letter = OperationLetter(summary.operation);
+    for (const ClassRow& row : summary.rows) {
+        out += CsvTextField(progress.pupils[row.pupil]) + ',' + letter + ',' +
+               std::to_string(row.drills) + ',' + Date(row.firstStamp) + ',' + Date(row.lastStamp) +
+               ',' + CsvNumber(row.lastMean) + ',' + CsvNumber(row.earlierMean) + ',' +
+               (std::isnan(row.earlierMean) ? std::string() : std::to_string(row.Trend())) + ',' +
+               std::to_string(row.asked) + ',' + std::to_string(row.wrong);
+        for (const ClassTable& t : row.tables)
+            out += ',' + (t.asked ? CsvNumber(t.median) : std::string()) + ',' +
+                   std::to_string(t.wrong);
+        out += '\n';
+    }
+    return out;
+}
+
+std::vector<std::string> AppendClass(const Progress& progress, const ProgressFilter& filter,
+                                     bool csv, std::string& out) {
+    const std::vector<std::string>& names = filter.names;
+    const std::vector<int32_t>& operations = filter.operations;
+    std::vector<std::string> missing;
+    std::vector<int32_t> asked;
+    for (int32_t op = 0; op < kOperationCount; ++op)
+        if (operations.empty() ||
+            std::find(operations.begin(), operations.end(), op) != operations.end())
+            asked.push_back(op);
+    std::vector<ClassSummary> classes;
+    for (const int32_t op : asked) {
+        ClassSummary summary = SummarizeClass(progress, op);
+        if (!summary.rows.empty())
+            classes.push_back(std::move(summary));
+        else if (!operations.empty() && names.empty())
+            missing.push_back("nobody drilled " + std::string(Operation(op).noun));
+    }
+    for (const std::string& name : names) {
+        const std::optional<uint32_t> pupil = progress.Pupil(name);
+        const bool drilled =
+            pupil && std::any_of(classes.begin(), classes.end(), [&](const ClassSummary& c) {
+                return std::any_of(c.rows.begin(), c.rows.end(),
+                                   [&](const ClassRow& r) { return r.pupil == *pupil; });
+            });
+        if (drilled)
+            continue;
+        std::string why = "no drills of " + EscapeControls(name);
+        if (!operations.empty()) {
+            why += " under ";
+            for (size_t i = 0; i < asked.size(); ++i)
+                why += (i ? i + 1 == asked.size() ? " or " : ", " : "") +
+                       std::string(Operation(asked[i]).noun);
+        }
+        missing.push_back(std::move(why));
+    }
+    if (classes.empty() && names.empty() && operations.empty())
+        missing.push_back("no drills to show");
+    if (csv)
+        out += kClassCsvHeader;
+    for (size_t i = 0; i < classes.size(); ++i) {
+        if (csv) {
+            out += ClassCsv(progress, classes[i]);
+        } else {
+            if (i)
+                out += '\n';
+            out += ClassText(progress, classes[i]);
+        }
+    }
+    return missing;
+}
+
+} // namespace pelmora
