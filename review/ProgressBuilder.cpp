@@ -80,13 +80,7 @@ void ProgressBuilder::Keep(FactStats& fact, FactAnswer answer, int64_t stamp) {
         latest.erase(latest.begin());
         --at;
     }
-    // Grown by doubling, but never past the answers kept: a vector would take 128 places for
-    // 100, and a class of 300 holds over a hundred thousand facts.
-    if (latest.size() == latest.capacity()) {
-        const size_t offset = static_cast<size_t>(at - latest.begin());
-        latest.reserve(std::min(kKept, std::max<size_t>(4, latest.capacity() * 2)));
-        at = latest.begin() + static_cast<std::ptrdiff_t>(offset);
-    }
+    // FactAnswers grows by doubling and stops at the answers kept.
     latest.insert(at, answer);
 }
 
