@@ -49,7 +49,10 @@ std::string WithFileName(ErrorReport report, const std::string& path) {
 class Review {
 public:
     Review(const ReviewOptions& options, std::ostream& out, std::ostream& err)
-        : m_options(options), m_out(out), m_err(err), m_progress(options.filter) {
+        : m_options(options), m_out(out), m_err(err),
+          m_progress(options.filter, options.mode == Mode::Progress
+                                         ? ProgressParts::DrillsOnly
+                                         : ProgressParts::DrillsAndFacts) {
         m_headers =
             options.paths.size() > 1 || (options.paths.size() == 1 && IsFolder(options.paths[0]));
     }
@@ -72,7 +75,7 @@ public:
             else if (m_options.mode == Mode::Class)
                 missing = AppendClass(progress, m_options.filter, m_options.csv, text);
             else
-                AppendFacts(progress, text);
+                AppendFacts(progress, text, m_out);
             Write(text);
             for (const std::string& why : missing)
                 Complain("pelmora-review", why);
