@@ -299,6 +299,26 @@ Todos los derechos reservados</translation>
         <source>The right answer is:</source>
         <translation>La respuesta correcta es:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +333,14 @@ Todos los derechos reservados</translation>
     <message>
         <source>  (not saved)</source>
         <translation>  (no guardado)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -336,6 +364,141 @@ Todos los derechos reservados</translation>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>Desviación típica (segundos)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation type="unfinished">más rápido</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation type="unfinished">más lento</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -441,6 +604,42 @@ Todos los derechos reservados</translation>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation type="unfinished">cada vez más rápido</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -524,6 +723,62 @@ Todos los derechos reservados</translation>
     <message>
         <source>could not be read: %1</source>
         <translation>no se pudo leer: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
