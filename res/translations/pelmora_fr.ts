@@ -301,23 +301,23 @@ Tous droits réservés</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -336,11 +336,11 @@ Tous droits réservés</translation>
     </message>
     <message>
         <source>%1. %2, %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3 secondes</translation>
     </message>
     <message>
         <source>%1, not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, non enregistré</translation>
     </message>
 </context>
 <context>
@@ -367,138 +367,138 @@ Tous droits réservés</translation>
     </message>
     <message>
         <source>%1, wrong: answered %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, faux : réponse %2</translation>
     </message>
     <message>
         <source>%1, slow: %2 standard deviations slower than the mean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, lent : %2 écarts types plus lent que la moyenne</translation>
     </message>
 </context>
 <context>
     <name>pelmora::ClassView</name>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier par :</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décroissant</translation>
     </message>
     <message>
         <source>Sorts from the largest figure down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trie de la plus grande valeur à la plus petite</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> jours</translation>
     </message>
     <message>
         <source>Mark pupils not seen for</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler les élèves absents depuis</translation>
     </message>
     <message>
         <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves dont le dernier exercice de cette opération date d’au moins ce nombre de jours sont signalés</translation>
     </message>
     <message>
         <source>&amp;Mark pupils not seen for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler les élèves a&amp;bsents depuis :</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par élève ; Entrée ouvre la carte des faits de l’élève. Chaque case d’une table donne la médiane des secondes de ses bonnes réponses, avec le nombre de réponses fausses.</translation>
     </message>
     <message>
         <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de %1 : médiane des secondes des bonnes réponses ; ✗ réponses fausses</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices</translation>
     </message>
     <message>
         <source>Last drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier exercice</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
     <message>
         <source>%1 (not seen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (absent)</translation>
     </message>
     <message>
         <source>%1, not seen for %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, absent depuis %2 jours</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1: last drill %2, %3 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : dernier exercice le %2, il y a %3 jours</translation>
     </message>
     <message>
         <source>Not seen for %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent depuis %1 jours</translation>
     </message>
     <message>
         <source>%1: %2 seconds per problem in the last drill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 secondes par problème au dernier exercice</translation>
     </message>
     <message>
         <source>faster</source>
-        <translation type="unfinished">plus rapide</translation>
+        <translation>plus rapide</translation>
     </message>
     <message>
         <source>steady</source>
-        <translation type="unfinished"></translation>
+        <translation>stable</translation>
     </message>
     <message>
         <source>slower</source>
-        <translation type="unfinished">plus lent</translation>
+        <translation>plus lent</translation>
     </message>
     <message>
         <source>%1: no earlier drills</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun exercice antérieur</translation>
     </message>
     <message>
         <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 par rapport aux exercices antérieurs, %3 secondes</translation>
     </message>
     <message>
         <source>%1: %2 of %3 answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 réponses fausses sur %3</translation>
     </message>
     <message>
         <source>%1, table %2: not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, table de %2 : pas encore posée</translation>
     </message>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, table de %2 : médiane %3 secondes, %4 réponses fausses sur %5</translation>
     </message>
 </context>
 <context>
@@ -606,39 +606,39 @@ Tous droits réservés</translation>
     </message>
     <message>
         <source>%1, not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pas encore posé</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune bonne réponse</translation>
     </message>
     <message>
         <source>median %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>médiane %1 secondes</translation>
     </message>
     <message>
         <source>wrong once</source>
-        <translation type="unfinished"></translation>
+        <translation>faux une fois</translation>
     </message>
     <message>
         <source>wrong twice</source>
-        <translation type="unfinished"></translation>
+        <translation>faux deux fois</translation>
     </message>
     <message>
         <source>wrong %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>faux %1 fois</translation>
     </message>
     <message>
         <source>getting faster</source>
-        <translation type="unfinished">de plus en plus rapide</translation>
+        <translation>de plus en plus rapide</translation>
     </message>
     <message>
         <source>getting slower</source>
-        <translation type="unfinished"></translation>
+        <translation>de plus en plus lent</translation>
     </message>
 </context>
 <context>
@@ -726,59 +726,59 @@ Tous droits réservés</translation>
     </message>
     <message>
         <source>One pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élève</translation>
     </message>
     <message>
         <source>The class</source>
-        <translation type="unfinished"></translation>
+        <translation>La classe</translation>
     </message>
     <message>
         <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte des faits et les exercices d’un élève, ou une ligne pour chaque élève de la classe</translation>
     </message>
     <message>
         <source>&amp;View:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vue :</translation>
     </message>
     <message>
         <source>P&amp;rint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimer...</translation>
     </message>
     <message>
         <source>Prints the pupil shown, or the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime l’élève affiché, ou la classe</translation>
     </message>
     <message>
         <source>Save PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PD&amp;F...</translation>
     </message>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre l’élève affiché, ou la classe, dans un fichier PDF à imprimer</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n’a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
         <source>class %1 progress.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>classe %1 progrès.pdf</translation>
     </message>
     <message>
         <source>%1 %2 progress.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 progrès.pdf</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n’a pas pu être enregistré sous %1.</translation>
     </message>
 </context>
 </TS>

@@ -301,23 +301,23 @@ Tutti i diritti riservati</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatore</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -336,11 +336,11 @@ Tutti i diritti riservati</translation>
     </message>
     <message>
         <source>%1. %2, %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3 secondi</translation>
     </message>
     <message>
         <source>%1, not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, non salvato</translation>
     </message>
 </context>
 <context>
@@ -367,138 +367,138 @@ Tutti i diritti riservati</translation>
     </message>
     <message>
         <source>%1, wrong: answered %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sbagliato: risposto %2</translation>
     </message>
     <message>
         <source>%1, slow: %2 standard deviations slower than the mean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, lento: %2 deviazioni standard più lento della media</translation>
     </message>
 </context>
 <context>
     <name>pelmora::ClassView</name>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per</translation>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina &amp;per:</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decrescente</translation>
     </message>
     <message>
         <source>Sorts from the largest figure down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina dal valore più grande in giù</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> giorni</translation>
     </message>
     <message>
         <source>Mark pupils not seen for</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala gli alunni non visti da</translation>
     </message>
     <message>
         <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono segnalati gli alunni il cui ultimo esercizio dell’operazione risale ad almeno questo numero di giorni</translation>
     </message>
     <message>
         <source>&amp;Mark pupils not seen for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala gli alunni &amp;non visti da:</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga per alunno; Invio apre la mappa dei fatti dell’alunno. Ogni cella di una tabellina è la mediana dei secondi delle risposte giuste, con le risposte sbagliate contate.</translation>
     </message>
     <message>
         <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellina del %1: mediana dei secondi delle risposte giuste; ✗ risposte sbagliate</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunno</translation>
     </message>
     <message>
         <source>Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Esercizi</translation>
     </message>
     <message>
         <source>Last drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo esercizio</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendenza</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbagliate</translation>
     </message>
     <message>
         <source>%1 (not seen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non visto)</translation>
     </message>
     <message>
         <source>%1, not seen for %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, non visto da %2 giorni</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: last drill %2, %3 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ultimo esercizio %2, %3 giorni fa</translation>
     </message>
     <message>
         <source>Not seen for %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Non visto da %1 giorni</translation>
     </message>
     <message>
         <source>%1: %2 seconds per problem in the last drill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 secondi per problema nell’ultimo esercizio</translation>
     </message>
     <message>
         <source>faster</source>
-        <translation type="unfinished">più veloce</translation>
+        <translation>più veloce</translation>
     </message>
     <message>
         <source>steady</source>
-        <translation type="unfinished"></translation>
+        <translation>stabile</translation>
     </message>
     <message>
         <source>slower</source>
-        <translation type="unfinished">più lento</translation>
+        <translation>più lento</translation>
     </message>
     <message>
         <source>%1: no earlier drills</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessun esercizio precedente</translation>
     </message>
     <message>
         <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 rispetto agli esercizi precedenti, %3 secondi</translation>
     </message>
     <message>
         <source>%1: %2 of %3 answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 risposte sbagliate su %3</translation>
     </message>
     <message>
         <source>%1, table %2: not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tabellina del %2: non chiesta</translation>
     </message>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tabellina del %2: mediana %3 secondi, %4 risposte sbagliate su %5</translation>
     </message>
 </context>
 <context>
@@ -606,39 +606,39 @@ Tutti i diritti riservati</translation>
     </message>
     <message>
         <source>%1, not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, non ancora chiesto</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta giusta</translation>
     </message>
     <message>
         <source>median %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>mediana %1 secondi</translation>
     </message>
     <message>
         <source>wrong once</source>
-        <translation type="unfinished"></translation>
+        <translation>sbagliato una volta</translation>
     </message>
     <message>
         <source>wrong twice</source>
-        <translation type="unfinished"></translation>
+        <translation>sbagliato due volte</translation>
     </message>
     <message>
         <source>wrong %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>sbagliato %1 volte</translation>
     </message>
     <message>
         <source>getting faster</source>
-        <translation type="unfinished">sempre più veloce</translation>
+        <translation>sempre più veloce</translation>
     </message>
     <message>
         <source>getting slower</source>
-        <translation type="unfinished"></translation>
+        <translation>sempre più lento</translation>
     </message>
 </context>
 <context>
@@ -726,59 +726,59 @@ Tutti i diritti riservati</translation>
     </message>
     <message>
         <source>One pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Un alunno</translation>
     </message>
     <message>
         <source>The class</source>
-        <translation type="unfinished"></translation>
+        <translation>La classe</translation>
     </message>
     <message>
         <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>La mappa dei fatti e gli esercizi di un alunno, o una riga per ogni alunno della classe</translation>
     </message>
     <message>
         <source>&amp;View:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista:</translation>
     </message>
     <message>
         <source>P&amp;rint...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa...</translation>
     </message>
     <message>
         <source>Prints the pupil shown, or the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa l’alunno mostrato, o la classe</translation>
     </message>
     <message>
         <source>Save PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PD&amp;F...</translation>
     </message>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva l’alunno mostrato, o la classe, come file PDF da stampare</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stampare il resoconto.</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti PDF (*.pdf)</translation>
     </message>
     <message>
         <source>class %1 progress.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>classe %1 progressi.pdf</translation>
     </message>
     <message>
         <source>%1 %2 progress.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 progressi.pdf</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il resoconto come %1.</translation>
     </message>
 </context>
 </TS>

@@ -301,23 +301,23 @@ Alle rechten voorbehouden</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkingsteken</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -336,11 +336,11 @@ Alle rechten voorbehouden</translation>
     </message>
     <message>
         <source>%1. %2, %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3 seconden</translation>
     </message>
     <message>
         <source>%1, not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, niet opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -367,138 +367,138 @@ Alle rechten voorbehouden</translation>
     </message>
     <message>
         <source>%1, wrong: answered %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fout: geantwoord %2</translation>
     </message>
     <message>
         <source>%1, slow: %2 standard deviations slower than the mean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, traag: %2 standaardafwijkingen trager dan het gemiddelde</translation>
     </message>
 </context>
 <context>
     <name>pelmora::ClassView</name>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op</translation>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren &amp;op:</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aflopend</translation>
     </message>
     <message>
         <source>Sorts from the largest figure down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteert van het grootste getal omlaag</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> dagen</translation>
     </message>
     <message>
         <source>Mark pupils not seen for</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlingen markeren die niet gezien zijn sinds</translation>
     </message>
     <message>
         <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlingen van wie de laatste oefening van deze bewerking minstens zoveel dagen oud is, worden gemarkeerd</translation>
     </message>
     <message>
         <source>&amp;Mark pupils not seen for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlingen &amp;markeren niet gezien sinds:</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klas</translation>
     </message>
     <message>
         <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén rij per leerling; Enter opent het overzicht van de leerling. Elke cel van een tafel is de mediaan in seconden van de goede antwoorden, met de foute antwoorden geteld.</translation>
     </message>
     <message>
         <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafel van %1: mediaan in seconden van de goede antwoorden; ✗ foute antwoorden</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerling</translation>
     </message>
     <message>
         <source>Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Oefeningen</translation>
     </message>
     <message>
         <source>Last drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste oefening</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>%1 (not seen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (niet gezien)</translation>
     </message>
     <message>
         <source>%1, not seen for %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 dagen niet gezien</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: last drill %2, %3 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: laatste oefening %2, %3 dagen geleden</translation>
     </message>
     <message>
         <source>Not seen for %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dagen niet gezien</translation>
     </message>
     <message>
         <source>%1: %2 seconds per problem in the last drill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 seconden per som in de laatste oefening</translation>
     </message>
     <message>
         <source>faster</source>
-        <translation type="unfinished">sneller</translation>
+        <translation>sneller</translation>
     </message>
     <message>
         <source>steady</source>
-        <translation type="unfinished"></translation>
+        <translation>gelijk</translation>
     </message>
     <message>
         <source>slower</source>
-        <translation type="unfinished">trager</translation>
+        <translation>trager</translation>
     </message>
     <message>
         <source>%1: no earlier drills</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geen eerdere oefeningen</translation>
     </message>
     <message>
         <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 dan de eerdere oefeningen, %3 seconden</translation>
     </message>
     <message>
         <source>%1: %2 of %3 answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 van %3 antwoorden fout</translation>
     </message>
     <message>
         <source>%1, table %2: not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tafel van %2: niet gevraagd</translation>
     </message>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tafel van %2: mediaan %3 seconden, %4 van %5 antwoorden fout</translation>
     </message>
 </context>
 <context>
@@ -606,39 +606,39 @@ Alle rechten voorbehouden</translation>
     </message>
     <message>
         <source>%1, not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nog niet gevraagd</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>geen goed antwoord</translation>
     </message>
     <message>
         <source>median %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>mediaan %1 seconden</translation>
     </message>
     <message>
         <source>wrong once</source>
-        <translation type="unfinished"></translation>
+        <translation>één keer fout</translation>
     </message>
     <message>
         <source>wrong twice</source>
-        <translation type="unfinished"></translation>
+        <translation>twee keer fout</translation>
     </message>
     <message>
         <source>wrong %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keer fout</translation>
     </message>
     <message>
         <source>getting faster</source>
-        <translation type="unfinished">wordt sneller</translation>
+        <translation>wordt sneller</translation>
     </message>
     <message>
         <source>getting slower</source>
-        <translation type="unfinished"></translation>
+        <translation>wordt trager</translation>
     </message>
 </context>
 <context>
@@ -726,59 +726,59 @@ Alle rechten voorbehouden</translation>
     </message>
     <message>
         <source>One pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén leerling</translation>
     </message>
     <message>
         <source>The class</source>
-        <translation type="unfinished"></translation>
+        <translation>De klas</translation>
     </message>
     <message>
         <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Het overzicht en de oefeningen van één leerling, of een rij voor elke leerling van de klas</translation>
     </message>
     <message>
         <source>&amp;View:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weergave:</translation>
     </message>
     <message>
         <source>P&amp;rint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken...</translation>
     </message>
     <message>
         <source>Prints the pupil shown, or the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukt de getoonde leerling af, of de klas</translation>
     </message>
     <message>
         <source>Save PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als PD&amp;F...</translation>
     </message>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaat de getoonde leerling, of de klas, op als PDF-bestand om af te drukken</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport kon niet worden afgedrukt.</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-documenten (*.pdf)</translation>
     </message>
     <message>
         <source>class %1 progress.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>klas %1 voortgang.pdf</translation>
     </message>
     <message>
         <source>%1 %2 progress.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 voortgang.pdf</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport kon niet worden opgeslagen als %1.</translation>
     </message>
 </context>
 </TS>

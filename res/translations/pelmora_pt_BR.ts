@@ -301,23 +301,23 @@ Todos os direitos reservados</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Situação</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -336,11 +336,11 @@ Todos os direitos reservados</translation>
     </message>
     <message>
         <source>%1. %2, %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3 segundos</translation>
     </message>
     <message>
         <source>%1, not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, não salvo</translation>
     </message>
 </context>
 <context>
@@ -367,138 +367,138 @@ Todos os direitos reservados</translation>
     </message>
     <message>
         <source>%1, wrong: answered %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, errado: respondeu %2</translation>
     </message>
     <message>
         <source>%1, slow: %2 standard deviations slower than the mean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, lento: %2 desvios-padrão mais lento que a média</translation>
     </message>
 </context>
 <context>
     <name>pelmora::ClassView</name>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar &amp;por:</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decrescente</translation>
     </message>
     <message>
         <source>Sorts from the largest figure down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordena do maior valor para o menor</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> dias</translation>
     </message>
     <message>
         <source>Mark pupils not seen for</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar alunos não vistos há</translation>
     </message>
     <message>
         <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
-        <translation type="unfinished"></translation>
+        <translation>São marcados os alunos cujo último exercício da operação tem pelo menos este número de dias</translation>
     </message>
     <message>
         <source>&amp;Mark pupils not seen for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcar alunos não vistos há:</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Turma</translation>
     </message>
     <message>
         <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha por aluno; Enter abre o mapa de fatos do aluno. Cada célula de uma tabuada é a mediana dos segundos das respostas certas, com as respostas erradas contadas.</translation>
     </message>
     <message>
         <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuada do %1: mediana dos segundos das respostas certas; ✗ respostas erradas</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercícios</translation>
     </message>
     <message>
         <source>Last drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Último exercício</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendência</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erradas</translation>
     </message>
     <message>
         <source>%1 (not seen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (não visto)</translation>
     </message>
     <message>
         <source>%1, not seen for %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, não visto há %2 dias</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: last drill %2, %3 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: último exercício em %2, há %3 dias</translation>
     </message>
     <message>
         <source>Not seen for %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Não visto há %1 dias</translation>
     </message>
     <message>
         <source>%1: %2 seconds per problem in the last drill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 segundos por problema no último exercício</translation>
     </message>
     <message>
         <source>faster</source>
-        <translation type="unfinished">mais rápido</translation>
+        <translation>mais rápido</translation>
     </message>
     <message>
         <source>steady</source>
-        <translation type="unfinished"></translation>
+        <translation>estável</translation>
     </message>
     <message>
         <source>slower</source>
-        <translation type="unfinished">mais lento</translation>
+        <translation>mais lento</translation>
     </message>
     <message>
         <source>%1: no earlier drills</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nenhum exercício anterior</translation>
     </message>
     <message>
         <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 em relação aos exercícios anteriores, %3 segundos</translation>
     </message>
     <message>
         <source>%1: %2 of %3 answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 de %3 respostas erradas</translation>
     </message>
     <message>
         <source>%1, table %2: not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tabuada do %2: não perguntada</translation>
     </message>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tabuada do %2: mediana %3 segundos, %4 de %5 respostas erradas</translation>
     </message>
 </context>
 <context>
@@ -606,39 +606,39 @@ Todos os direitos reservados</translation>
     </message>
     <message>
         <source>%1, not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ainda não perguntado</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma resposta certa</translation>
     </message>
     <message>
         <source>median %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>mediana %1 segundos</translation>
     </message>
     <message>
         <source>wrong once</source>
-        <translation type="unfinished"></translation>
+        <translation>errado uma vez</translation>
     </message>
     <message>
         <source>wrong twice</source>
-        <translation type="unfinished"></translation>
+        <translation>errado duas vezes</translation>
     </message>
     <message>
         <source>wrong %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>errado %1 vezes</translation>
     </message>
     <message>
         <source>getting faster</source>
-        <translation type="unfinished">cada vez mais rápido</translation>
+        <translation>cada vez mais rápido</translation>
     </message>
     <message>
         <source>getting slower</source>
-        <translation type="unfinished"></translation>
+        <translation>cada vez mais lento</translation>
     </message>
 </context>
 <context>
@@ -726,59 +726,59 @@ Todos os direitos reservados</translation>
     </message>
     <message>
         <source>One pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Um aluno</translation>
     </message>
     <message>
         <source>The class</source>
-        <translation type="unfinished"></translation>
+        <translation>A turma</translation>
     </message>
     <message>
         <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>O mapa de fatos e os exercícios de um aluno, ou uma linha para cada aluno da turma</translation>
     </message>
     <message>
         <source>&amp;View:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visão:</translation>
     </message>
     <message>
         <source>P&amp;rint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimir...</translation>
     </message>
     <message>
         <source>Prints the pupil shown, or the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime o aluno mostrado, ou a turma</translation>
     </message>
     <message>
         <source>Save PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como PD&amp;F...</translation>
     </message>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva o aluno mostrado, ou a turma, como arquivo PDF para imprimir</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir o relatório.</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>class %1 progress.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>turma %1 progresso.pdf</translation>
     </message>
     <message>
         <source>%1 %2 progress.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 progresso.pdf</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o relatório como %1.</translation>
     </message>
 </context>
 </TS>

@@ -301,23 +301,23 @@ All rights reserved</source>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Знак дії</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -336,11 +336,11 @@ All rights reserved</source>
     </message>
     <message>
         <source>%1. %2, %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3 с</translation>
     </message>
     <message>
         <source>%1, not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, не збережено</translation>
     </message>
 </context>
 <context>
@@ -367,138 +367,138 @@ All rights reserved</source>
     </message>
     <message>
         <source>%1, wrong: answered %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, неправильно: відповідь %2</translation>
     </message>
     <message>
         <source>%1, slow: %2 standard deviations slower than the mean</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, повільно: на %2 стандартного відхилення повільніше за середнє</translation>
     </message>
 </context>
 <context>
     <name>pelmora::ClassView</name>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортувати за</translation>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сортувати за:</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>За с&amp;падання</translation>
     </message>
     <message>
         <source>Sorts from the largest figure down</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортує від найбільшого значення донизу</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> дн.</translation>
     </message>
     <message>
         <source>Mark pupils not seen for</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначати учнів, яких не було (днів)</translation>
     </message>
     <message>
         <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначаються учні, чия остання вправа з цієї дії була щонайменше стільки днів тому</translation>
     </message>
     <message>
         <source>&amp;Mark pupils not seen for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Позна&amp;чати учнів, яких не було:</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Клас</translation>
     </message>
     <message>
         <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один рядок на учня; Enter відкриває карту фактів учня. Кожна клітинка таблиці — медіана секунд її правильних відповідей, з підрахованими неправильними відповідями.</translation>
     </message>
     <message>
         <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблиця на %1: медіана секунд правильних відповідей; ✗ неправильні відповіді</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Учень</translation>
     </message>
     <message>
         <source>Drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Вправи</translation>
     </message>
     <message>
         <source>Last drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання вправа</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунди</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Тенденція</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилки</translation>
     </message>
     <message>
         <source>%1 (not seen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (не було)</translation>
     </message>
     <message>
         <source>%1, not seen for %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, не було днів: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: last drill %2, %3 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: остання вправа %2, днів тому: %3</translation>
     </message>
     <message>
         <source>Not seen for %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Не було днів: %1</translation>
     </message>
     <message>
         <source>%1: %2 seconds per problem in the last drill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 с на задачу в останній вправі</translation>
     </message>
     <message>
         <source>faster</source>
-        <translation type="unfinished">швидше</translation>
+        <translation>швидше</translation>
     </message>
     <message>
         <source>steady</source>
-        <translation type="unfinished"></translation>
+        <translation>без змін</translation>
     </message>
     <message>
         <source>slower</source>
-        <translation type="unfinished">повільніше</translation>
+        <translation>повільніше</translation>
     </message>
     <message>
         <source>%1: no earlier drills</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: немає попередніх вправ</translation>
     </message>
     <message>
         <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 за попередні вправи, %3 с</translation>
     </message>
     <message>
         <source>%1: %2 of %3 answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неправильних відповідей: %2 з %3</translation>
     </message>
     <message>
         <source>%1, table %2: not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, таблиця на %2: не питали</translation>
     </message>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, таблиця на %2: медіана %3 с, неправильних відповідей: %4 з %5</translation>
     </message>
 </context>
 <context>
@@ -607,39 +607,39 @@ All rights reserved</source>
     </message>
     <message>
         <source>%1, not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ще не питали</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>no right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>немає правильної відповіді</translation>
     </message>
     <message>
         <source>median %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>медіана %1 с</translation>
     </message>
     <message>
         <source>wrong once</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильно один раз</translation>
     </message>
     <message>
         <source>wrong twice</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильно двічі</translation>
     </message>
     <message>
         <source>wrong %1 times</source>
-        <translation type="unfinished"></translation>
+        <translation>неправильно, разів: %1</translation>
     </message>
     <message>
         <source>getting faster</source>
-        <translation type="unfinished">швидшає</translation>
+        <translation>дедалі швидше</translation>
     </message>
     <message>
         <source>getting slower</source>
-        <translation type="unfinished"></translation>
+        <translation>дедалі повільніше</translation>
     </message>
 </context>
 <context>
@@ -730,59 +730,59 @@ All rights reserved</source>
     </message>
     <message>
         <source>One pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Один учень</translation>
     </message>
     <message>
         <source>The class</source>
-        <translation type="unfinished"></translation>
+        <translation>Клас</translation>
     </message>
     <message>
         <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта фактів і вправи одного учня або рядок для кожного учня класу</translation>
     </message>
     <message>
         <source>&amp;View:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вигляд:</translation>
     </message>
     <message>
         <source>P&amp;rint...</source>
-        <translation type="unfinished"></translation>
+        <translation>Над&amp;рукувати...</translation>
     </message>
     <message>
         <source>Prints the pupil shown, or the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкує показаного учня або клас</translation>
     </message>
     <message>
         <source>Save PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як &amp;PDF...</translation>
     </message>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігає показаного учня або клас як файл PDF для друку</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося надрукувати звіт.</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Документи PDF (*.pdf)</translation>
     </message>
     <message>
         <source>class %1 progress.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>клас %1 поступ.pdf</translation>
     </message>
     <message>
         <source>%1 %2 progress.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 поступ.pdf</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти звіт як %1.</translation>
     </message>
 </context>
 </TS>
