@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1، %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>الجداول</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>جدول %1: لم يُسأل</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>جدول %1: الوسيط %2 ث، الإجابات الخاطئة %3 من %4</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>أبطأ الحقائق</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: الوسيط %2 ث، عدد مرات السؤال: %3، الأخطاء: %4، الأفضل %5 ث</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: الصف، عدد التلاميذ: %2</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>الثواني: لكل مسألة في آخر تمرين. الجداول: وسيط ثواني الإجابات الصحيحة، ملوّن مقارنةً بوسيط التلميذ نفسه، ✗ الإجابات الخاطئة، · لم يُسأل.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (غائب)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>أسرع</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>أبطأ</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>لا توجد تمارين</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>التقدم</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

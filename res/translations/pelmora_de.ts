@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>%1er-Reihe: nicht gefragt</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>%1er-Reihe: Median %2 s, %3 von %4 Antworten falsch</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>Die langsamsten Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: Median %2 s, %3-mal gefragt, %4 falsch, beste %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: die Klasse, %2 Kinder</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Sekunden: pro Aufgabe in der letzten Übung. Reihen: Median der Sekunden der richtigen Antworten, gefärbt im Vergleich zum eigenen Median des Kindes, ✗ falsche Antworten, · nicht gefragt.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (nicht gesehen)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>schneller</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>langsamer</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>gleichbleibend</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>keine Übungen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

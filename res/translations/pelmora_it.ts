@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabelline</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Tabellina del %1: non chiesta</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Tabellina del %1: mediana %2 s, %3 risposte sbagliate su %4</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>I fatti più lenti</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: mediana %2 s, chiesto %3 volte, %4 sbagliate, migliore %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: la classe, %2 alunni</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Secondi: per problema nell’ultimo esercizio. Tabelline: mediana dei secondi delle risposte giuste, colorata rispetto alla mediana dell’alunno, ✗ risposte sbagliate, · non chiesto.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (non visto)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>più veloce</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>più lento</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stabile</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>nessun esercizio</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tafels</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Tafel van %1: niet gevraagd</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Tafel van %1: mediaan %2 s, %3 van %4 antwoorden fout</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>De traagste sommen</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: mediaan %2 s, %3 keer gevraagd, %4 fout, beste %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: de klas, %2 leerlingen</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Seconden: per som in de laatste oefening. Tafels: mediaan in seconden van de goede antwoorden, gekleurd tegen de eigen mediaan van de leerling, ✗ foute antwoorden, · niet gevraagd.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (niet gezien)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>sneller</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>trager</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>gelijk</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>geen oefeningen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabliczki</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Tabliczka %1: nie zadano</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Tabliczka %1: mediana %2 s, błędne odpowiedzi: %3 z %4</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>Najwolniejsze działania</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: mediana %2 s, zadane razy: %3, błędnie: %4, najlepszy %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: klasa, liczba uczniów: %2</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Sekundy: na zadanie w ostatnim ćwiczeniu. Tabliczki: mediana sekund poprawnych odpowiedzi, w kolorze względem własnej mediany ucznia, ✗ błędne odpowiedzi, · nie zadano.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (nieobecny)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>szybciej</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>wolniej</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>bez zmian</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>brak ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabuadas</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Tabuada do %1: não perguntada</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Tabuada do %1: mediana %2 s, %3 de %4 respostas erradas</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>Os fatos mais lentos</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: mediana %2 s, perguntado %3 vezes, %4 erradas, melhor %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: a turma, %2 alunos</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Segundos: por problema no último exercício. Tabuadas: mediana dos segundos das respostas certas, colorida em relação à mediana do próprio aluno, ✗ respostas erradas, · não perguntado.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (não visto)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>mais rápido</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>mais lento</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>nenhum exercício</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablolar</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>%1 tablosu: sorulmadı</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>%1 tablosu: ortanca %2 sn, %4 cevaptan %3 tanesi yanlış</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>En yavaş işlemler</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: ortanca %2 sn, %3 kez soruldu, %4 yanlış, en iyi %5 sn</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: sınıf, %2 öğrenci</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Saniye: son alıştırmada soru başına. Tablolar: doğru cevapların ortanca saniyesi, öğrencinin kendi ortancasına göre renkli, ✗ yanlış cevaplar, · sorulmadı.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (görülmedi)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>daha hızlı</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>daha yavaş</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>aynı</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>alıştırma yok</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>İlerleme</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

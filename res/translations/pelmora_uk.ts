@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Таблиці</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Таблиця на %1: не питали</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Таблиця на %1: медіана %2 с, неправильних відповідей: %3 з %4</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>Найповільніші приклади</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: медіана %2 с, питали разів: %3, неправильно: %4, найкращий %5 с</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: клас, учнів: %2</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Секунди: на задачу в останній вправі. Таблиці: медіана секунд правильних відповідей, у кольорі відносно власної медіани учня, ✗ неправильні відповіді, · не питали.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (не було)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>швидше</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>повільніше</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>без змін</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>з %1 по %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>немає вправ</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Сторінка %1 з %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Поступ</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>各表</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>%1 的表：未问过</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>%1 的表：中位数 %2 秒，%4 个答案中错 %3 个</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>最慢的口诀</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1：中位数 %2 秒，问过 %3 次，错 %4 次，最佳 %5 秒</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1：全班，%2 名学生</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>秒：最后一次练习每题用时。各表：正确答案的秒数中位数，按该学生自己的中位数着色，✗ 错误答案，· 未问过。</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation>（未出现）</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>更快</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>更慢</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>持平</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>没有练习</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
