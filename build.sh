@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-                fonts-liberation)
+                fonts-liberation libxcb1-dev libxcb-sync-dev)
 # lupdate and lrelease with their CMake functions: the translations are compiled in; Qt's own
 # translations for its dialogs' texts.
 BUILD_PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
@@ -28,6 +28,8 @@ TEST_PACKAGES+=(locales) # pelmora-review's output is checked under de_DE.UTF-8 
 # The screen-reader test: the AT-SPI bus and its Python client, in a D-Bus session of its own,
 # typing with xdotool.
 TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool)
+# The drill measured from outside the program: Xlib with DAMAGE and XTest, on Xvfb with openbox.
+BENCH_PACKAGES=(bc time libx11-dev libxdamage-dev libxtst-dev openbox x11-utils)
 
 # PELMORA_JOBS caps the jobs on a machine that others share.
 jobs=${PELMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -141,7 +143,7 @@ test)
     ;;
 bench)
     shift
-    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" bc time
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DPELMORA_BUILD_TESTS=OFF
     echo "== pelmora-review over 100,000 logs"
     bench/review-throughput.sh build-bench 100000 3
@@ -155,6 +157,10 @@ bench)
     }
     echo "== drill window on offscreen"
     QT_QPA_PLATFORM=offscreen drill_bench "$@"
+    echo "== the drill and the start-up from outside the program, through the X server"
+    # On PELMORA_BENCH_DISPLAY (Xvfb and openbox are started there if nothing answers), or on a
+    # free display of its own.
+    bench/outside.sh build-bench ${PELMORA_BENCH_DISPLAY:-}
     # On an X server: the current display, or one of its own.
     echo "== drill window on xcb"
     if [ -n "${DISPLAY:-}" ]; then

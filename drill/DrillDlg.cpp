@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "review/ResultsFileDlg.h"
 #include "ui/Announcer.h"
 #include "ui/DialogUnits.h"
+#include "ui/DisplaySync.h"
 #include "ui/Fonts.h"
 #include "ui/Languages.h"
 #include "ui/MessageBox.h"
@@ -436,7 +438,21 @@ int CDrillDlg::DoModal() {
 }
 
 void CDrillDlg::OnOK() {
-    m_logic->OnOK();
+    m_logic->OnOK(m_enterPress ? *m_enterPress : KeyPress{m_clock->Microseconds(), std::nullopt});
+}
+
+void CDrillDlg::keyPressEvent(QKeyEvent* event) {
+    // Enter from the answer box reaches the dialog, which presses Next: the answer's time ends
+    // when the key went down, as its event's stamp says, not when it was handled. The stamp is on
+    // the X server's clock, the steady clock's own; a test's clock is another.
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    m_enterPress =
+        KeyPress{m_clock->Microseconds(), m_ownClock ? ServerStamp(*event) : std::nullopt};
+    QDialog::keyPressEvent(event);
+    m_enterPress.reset();
 }
 
 void CDrillDlg::OnCancel() {
@@ -599,17 +615,19 @@ void CDrillDlg::Tell(const std::string& text) {
     ShowMessage(this, text, MessageButtons::Ok);
 }
 
-void CDrillDlg::ShowNow() {
+std::optional<int64_t> CDrillDlg::ShowNow() {
     // Paint the problem and the status now, so the response time starts when the pupil can see
-    // them; one pass paints and flushes both. The emptied answer box follows with the next
-    // ordinary update, within the same frame.
+    // them; one pass paints and flushes both, and the time starts once the display server has
+    // their pixels. The emptied answer box follows with the next ordinary update, within the same
+    // frame.
     if (!isVisible())
-        return;
+        return std::nullopt;
     QRegion changed = m_staticProblem->geometry();
     if (m_staticOperator)
         changed += m_staticOperator->geometry();
     changed += m_staticStatus->geometry();
     m_client->repaint(changed);
+    return SyncDisplay(*m_clock, m_ownClock != nullptr);
 }
 
 bool CDrillDlg::eventFilter(QObject* watched, QEvent* event) {

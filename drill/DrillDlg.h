@@ -72,6 +72,7 @@ public:
 protected:
     void reject() override; // Esc: Restart, never a close
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -95,7 +96,7 @@ private:
     void SetAnswerFont(AnswerFont font) override;
     bool AskYesNo(const std::string& text) override;
     void Tell(const std::string& text) override;
-    void ShowNow() override;
+    std::optional<int64_t> ShowNow() override;
     void SaveResults(const std::string& name, const AnswerRecords& answers) override;
     void RunHallOfFame(const std::string& name, int32_t score) override;
     void ShowCorrection(const std::string& fact) override;
@@ -155,6 +156,7 @@ private:
     std::string m_lastLog;        // the log the last drill wrote; empty before one is written
     Announcer* m_announcer = nullptr;
     bool m_settlePending = false;
+    std::optional<KeyPress> m_enterPress;   // the Enter being handled, while it is
     std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults
 };
 

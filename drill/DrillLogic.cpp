@@ -69,15 +69,19 @@ void DrillLogic::OnCancel() {
 }
 
 void DrillLogic::OnOK() {
+    OnOK(KeyPress{m_clock.Microseconds(), std::nullopt});
+}
+
+void DrillLogic::OnOK(const KeyPress& enter) {
     switch (CurrentState()) {
     case State::NameEntry:
-        AcceptName();
+        AcceptName(PressedUs(enter));
         break;
     case State::Answering:
-        TakeAnswer();
+        TakeAnswer(PressedUs(enter));
         break;
     case State::Correcting:
-        EndCorrection();
+        EndCorrection(PressedUs(enter));
         break;
     case State::Finished:
         break;
@@ -138,7 +142,14 @@ bool DrillLogic::MayLeaveDrill() {
     return m_view.AskYesNo(LoadString(IDS_RESTART));
 }
 
-void DrillLogic::AcceptName() {
+int64_t DrillLogic::PressedUs(const KeyPress& enter) const {
+    if (enter.stampMs)
+        if (const auto pressed = StampToMicroseconds(*enter.stampMs, enter.handledUs))
+            return *pressed;
+    return enter.handledUs;
+}
+
+void DrillLogic::AcceptName(int64_t pressedUs) {
     if (m_nRemaining == 0) {
         m_view.Tell(LoadString(IDS_SELECT_TABLES));
         return;
@@ -148,13 +159,14 @@ void DrillLogic::AcceptName() {
         m_view.Tell(LoadString(IDS_BAD_NAME));
         return;
     }
-    m_dwStartTime = m_clock.TickCount();
-    m_pausedMs = 0;
+    m_startUs = pressedUs;
+    m_dwStartTime = static_cast<uint32_t>(pressedUs / 1000);
+    m_pausedUs = 0;
     m_view.SetAnswerFont(AnswerFont::Problem);
-    DrawNextProblem();
+    DrawNextProblem(pressedUs);
 }
 
-void DrillLogic::TakeAnswer() {
+void DrillLogic::TakeAnswer(int64_t pressedUs) {
     const ParsedAnswer parsed = ParseAnswer(m_view.AnswerText());
     switch (parsed.kind) {
     case ParsedAnswer::Kind::Empty:
@@ -173,8 +185,9 @@ void DrillLogic::TakeAnswer() {
     }
     m_nAnswer = parsed.value;
     CAnswerInfo& record = m_aAnswers[static_cast<size_t>(m_nCurrent)];
-    const uint32_t now = m_clock.TickCount();
-    record.m_dwTime = now + 1 - m_dwShownTime;
+    // Stored as milliseconds plus one, modulo 2^32 as the tick count's differences were. An Enter
+    // that went down before the problem showed (typed ahead) took no time over it.
+    record.m_dwTime = static_cast<uint32_t>(RoundedMilliseconds(pressedUs - m_shownUs) + 1);
     const bool wrong = m_nAnswer != m_nExpected;
     if (wrong) {
         ++m_nWrongCount;
@@ -185,29 +198,33 @@ void DrillLogic::TakeAnswer() {
         // counts in the score. After the last answer the log is written at once, whatever
         // happens during the correction; the ranking waits for its end.
         m_correcting = true;
-        m_correctionStart = now;
+        m_correctionStartUs = pressedUs;
         if (m_nRemaining == 0)
-            SaveDrill();
-        m_view.SetStatusText(StatusText(m_nRemaining, now - m_dwStartTime - m_pausedMs));
+            SaveDrill(pressedUs);
+        m_view.SetStatusText(StatusText(m_nRemaining, Elapsed(pressedUs)));
         m_view.ShowCorrection(FactText(DescribeProblem(m_nCurrent, m_app.m_nOperation)));
         return;
     }
     if (m_nRemaining == 0)
-        Finish();
+        Finish(pressedUs);
     else
-        DrawNextProblem();
+        DrawNextProblem(pressedUs);
 }
 
 void DrillLogic::EndCorrection() {
+    EndCorrection(m_clock.Microseconds());
+}
+
+void DrillLogic::EndCorrection(int64_t endUs) {
     if (!m_correcting)
         return;
     m_correcting = false;
-    m_pausedMs += m_clock.TickCount() - m_correctionStart;
+    m_pausedUs += std::max<int64_t>(0, endUs - m_correctionStartUs);
     m_view.HideCorrection();
     if (m_drillSaved)
         RankDrill();
     else
-        DrawNextProblem();
+        DrawNextProblem(endUs);
 }
 
 void DrillLogic::RankSavedDrill() {
@@ -215,7 +232,7 @@ void DrillLogic::RankSavedDrill() {
         EndCorrection();
 }
 
-void DrillLogic::DrawNextProblem() {
+void DrillLogic::DrawNextProblem(int64_t pressedUs) {
     const auto idx = static_cast<size_t>(m_random.Below(static_cast<uint32_t>(m_nRemaining)));
     const int32_t p = m_anPending[idx];
     m_nCurrent = p;
@@ -230,20 +247,21 @@ void DrillLogic::DrawNextProblem() {
     } else {
         m_view.SetProblemText(WideProblemText(d));
     }
-    m_view.SetStatusText(StatusText(m_nRemaining, Elapsed()));
+    m_view.SetStatusText(StatusText(m_nRemaining, Elapsed(pressedUs)));
     m_view.SetAnswerText({});
     m_view.FocusAnswer(false);
-    m_view.ShowNow();
-    m_dwShownTime = m_clock.TickCount();
+    const std::optional<int64_t> shown = m_view.ShowNow();
+    m_shownUs = shown ? *shown : m_clock.Microseconds();
+    m_dwShownTime = static_cast<uint32_t>(m_shownUs / 1000);
 }
 
-void DrillLogic::Finish() {
-    SaveDrill();
+void DrillLogic::Finish(int64_t pressedUs) {
+    SaveDrill(pressedUs);
     RankDrill();
 }
 
-void DrillLogic::SaveDrill() {
-    m_elapsed = Elapsed();
+void DrillLogic::SaveDrill(int64_t pressedUs) {
+    m_elapsed = Elapsed(pressedUs);
     int32_t wrong = 0;
     for (const CAnswerInfo& record : m_aAnswers)
         if (record.m_nWrong != CAnswerInfo::kNoWrongAnswer)
@@ -251,7 +269,7 @@ void DrillLogic::SaveDrill() {
     m_view.SaveResults(m_strName, m_aAnswers);
     // In 64 bits, then clamped: a drill left open for weeks must not wrap round to a score that
     // ranks first.
-    const int64_t total = int64_t{m_elapsed} + int64_t{wrong} * kWrongPenaltyMs;
+    const int64_t total = m_elapsed + int64_t{wrong} * kWrongPenaltyMs;
     m_score = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
     m_drillSaved = true;
 }
@@ -263,14 +281,16 @@ void DrillLogic::RankDrill() {
     m_nRemaining = -1;
 }
 
-// Milliseconds since the accepted name, less the time corrections were on screen.
-uint32_t DrillLogic::Elapsed() {
-    return m_clock.TickCount() - m_dwStartTime - m_pausedMs;
+// Milliseconds from the name's Enter to untilUs, less the time corrections were on screen; in 64
+// bits, so a drill left open past 49.7 days does not wrap round to a short one.
+int64_t DrillLogic::Elapsed(int64_t untilUs) const {
+    return RoundedMilliseconds(untilUs - m_startUs - m_pausedUs);
 }
 
-std::string DrillLogic::StatusText(int32_t remaining, uint32_t elapsedMs) const {
+std::string DrillLogic::StatusText(int32_t remaining, int64_t elapsedMs) const {
     return FormatMessage(m_strStatusFormat,
-                         {remaining, m_nWrongCount, static_cast<int32_t>(elapsedMs / 1000)});
+                         {remaining, m_nWrongCount,
+                          static_cast<int32_t>(std::min<int64_t>(elapsedMs / 1000, INT32_MAX))});
 }
 
 } // namespace pelmora

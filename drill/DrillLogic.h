@@ -6,6 +6,7 @@
 // time and chance come in through IClock and IRandom, so each state runs in a unit test.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -29,8 +30,10 @@ public:
     virtual void SetAnswerFont(AnswerFont font) = 0;
     virtual bool AskYesNo(const std::string& text) = 0; // true for Yes
     virtual void Tell(const std::string& text) = 0;
-    // Puts the new problem and status on screen now, before its time starts.
-    virtual void ShowNow() = 0;
+    // Puts the new problem and status on screen now, and returns once the display has them: the
+    // problem's time starts then, or at the instant returned (on the drill's clock) where the
+    // view knows better when the display took them.
+    virtual std::optional<int64_t> ShowNow() = 0;
     virtual void SaveResults(const std::string& name, const AnswerRecords& answers) = 0;
     virtual void RunHallOfFame(const std::string& name, int32_t score) = 0;
     // The right answer after a wrong one ("7 x 8 = 56"), shown over the problem and the answer
@@ -59,13 +62,23 @@ private:
     std::mt19937_64 m_engine;
 };
 
+// When the Enter that answers went down: the instant it was handled, on the drill's clock
+// (IClock::Microseconds), and the key event's stamp where the platform gives one on that clock's
+// milliseconds (an X server's, on the steady clock). Without a usable stamp the handling's instant
+// stands for the press.
+struct KeyPress {
+    int64_t handledUs = 0;
+    std::optional<uint32_t> stampMs;
+};
+
 class DrillLogic {
 public:
     DrillLogic(AppState& app, IDrillView& view, IClock& clock, IRandom& random,
                bool hasOperatorArea);
 
     void OnCancel();                   // Restart: the button, Esc, and the first opening
-    void OnOK();                       // Next: the button or Enter
+    void OnOK();                       // Next: the button or Enter, pressed now
+    void OnOK(const KeyPress& enter);  // the same, for the Enter given
     void OnSelectTable(int32_t table); // 1..10: flips its bit and restarts without a question
 
     // Another table mask at once (all tables, none, a single one): restarts at the name entry,
@@ -99,28 +112,34 @@ public:
     int32_t m_nExpected = 0;
     std::string m_strName;
     uint32_t m_dwShownTime = 0;
+    // m_dwStartTime and m_dwShownTime in microseconds: the times are their differences, rounded.
+    int64_t m_startUs = 0;
+    int64_t m_shownUs = 0;
 
 private:
-    void AcceptName();
-    void TakeAnswer();
-    void DrawNextProblem();
-    void Finish();
-    void SaveDrill();
+    // The instants below are the Enter's (or the correction's end), in microseconds.
+    int64_t PressedUs(const KeyPress& enter) const;
+    void AcceptName(int64_t pressedUs);
+    void TakeAnswer(int64_t pressedUs);
+    void EndCorrection(int64_t endUs);
+    void DrawNextProblem(int64_t pressedUs);
+    void Finish(int64_t pressedUs);
+    void SaveDrill(int64_t pressedUs);
     void RankDrill();
     bool MayLeaveDrill();
-    uint32_t Elapsed();
-    std::string StatusText(int32_t remaining, uint32_t elapsedMs) const;
+    int64_t Elapsed(int64_t untilUs) const;
+    std::string StatusText(int32_t remaining, int64_t elapsedMs) const;
 
     AppState& m_app;
     IDrillView& m_view;
     IClock& m_clock;
     IRandom& m_random;
     bool m_hasOperatorArea;
-    bool m_correcting = false;      // a correction is on screen
-    bool m_drillSaved = false;      // the last answer is in and the log written; ranking follows
-    uint32_t m_correctionStart = 0; // tick count of the wrong answer the correction follows
-    uint32_t m_pausedMs = 0;        // corrections' time in this drill, not counted in its score
-    uint32_t m_elapsed = 0;         // of the saved drill, for its ranking
+    bool m_correcting = false;       // a correction is on screen
+    bool m_drillSaved = false;       // the last answer is in and the log written; ranking follows
+    int64_t m_correctionStartUs = 0; // the wrong answer's Enter the correction follows
+    int64_t m_pausedUs = 0;          // corrections' time in this drill, not counted in its score
+    int64_t m_elapsed = 0;           // milliseconds of the saved drill, for its ranking
     int32_t m_score = 0;
 };
 

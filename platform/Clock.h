@@ -1,7 +1,9 @@
 #pragma once
 // Millisecond tick counter standing in for the 32-bit tick count of the original platform:
 // readers take differences modulo 2^32, so a counter that wraps mid-drill still times right.
+// Beside it, the same clock in microseconds, for differences finer than a tick.
 #include <cstdint>
+#include <optional>
 
 namespace pelmora {
 
@@ -9,23 +11,50 @@ class IClock {
 public:
     virtual ~IClock() = default;
     virtual uint32_t TickCount() = 0;
+    // The same clock in microseconds, never wrapping: TickCount() is its milliseconds, truncated
+    // to 32 bits.
+    virtual int64_t Microseconds() = 0;
 };
 
-// Monotonic milliseconds, truncated to 32 bits.
+// The monotonic clock (CLOCK_MONOTONIC, as std::chrono::steady_clock reads it on Linux).
 class SteadyClock final : public IClock {
 public:
     uint32_t TickCount() override;
+    int64_t Microseconds() override;
 };
 
 // A clock that moves only when told to; for tests and benchmarks.
 class FakeClock final : public IClock {
 public:
-    explicit FakeClock(uint32_t start = 0) : m_now(start) {}
-    uint32_t TickCount() override { return m_now; }
-    void Advance(uint32_t ms) { m_now += ms; }
+    explicit FakeClock(uint32_t startMs = 0) : m_now(int64_t{startMs} * 1000) {}
+    uint32_t TickCount() override { return static_cast<uint32_t>(m_now / 1000); }
+    int64_t Microseconds() override { return m_now; }
+    void Advance(uint32_t ms) { m_now += int64_t{ms} * 1000; }
+    void AdvanceMicroseconds(int64_t us) { m_now += us; }
 
 private:
-    uint32_t m_now;
+    int64_t m_now;
 };
+
+// A stamp older than this when its event is handled is taken to be of another clock.
+constexpr uint32_t kMaxStampAgeMs = 60'000;
+
+// The instant, in a clock's microseconds, at which an event stamped stampMs happened, given the
+// instant handledUs at which the program handled it on that clock. The stamp is the clock's own
+// milliseconds truncated to 32 bits (an X server's event time on Linux is CLOCK_MONOTONIC's), so
+// the event happened within that millisecond: its middle, or the handling if that came sooner
+// (the event cannot have come later). nullopt for a stamp that cannot be of this clock: later than
+// handledUs, or more than kMaxStampAgeMs before it.
+std::optional<int64_t> StampToMicroseconds(uint32_t stampMs, int64_t handledUs);
+
+// The instant at which something the server stamped stampMs happened, known to lie between
+// earliestUs and latestUs on a clock whose milliseconds the stamp counts (a sync's round trip and
+// the server's time as it answered it): the middle of what the span and the stamp's millisecond
+// have in common, or of the span alone without a stamp of that clock or where the two do not meet.
+int64_t StampedWithin(int64_t earliestUs, int64_t latestUs, std::optional<uint32_t> stampMs);
+
+// A difference in microseconds as whole milliseconds, rounded to the nearest, halves up; a
+// negative difference counts as none.
+int64_t RoundedMilliseconds(int64_t us);
 
 } // namespace pelmora

@@ -98,6 +98,17 @@ int WriteWhole(int fd, const uint8_t* p, size_t size, off_t offset, ReplaceStep 
     return 0;
 }
 
+// Ends a write in place: synced unless it already failed, then closed; the first error counts.
+int SyncAndClose(int fd, int err) {
+    if (err == 0)
+        err = Fault(ReplaceStep::SyncInPlace);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    return err;
+}
+
 // A folder whose entries may be added but never renamed or removed (chattr +a).
 bool AppendOnlyFolder(const std::string& folder) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -359,13 +370,7 @@ int File::RewriteInPlace(std::span<const uint8_t> bytes, InPlace inPlace, int re
     if (err == 0 && bytes.size() < oldSize &&
         ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         err = errno;
-    if (err == 0)
-        err = Fault(ReplaceStep::SyncInPlace);
-    if (err == 0 && ::fsync(fd) != 0)
-        err = errno;
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    return err;
+    return SyncAndClose(fd, err);
 }
 
 int File::WriteNew(std::span<const uint8_t> bytes) {
@@ -373,14 +378,8 @@ int File::WriteNew(std::span<const uint8_t> bytes) {
         ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == ENOENT ? ENOTDIR : errno;
-    int err = WriteWhole(fd, bytes.data(), bytes.size(), 0, ReplaceStep::WriteInPlace);
-    if (err == 0)
-        err = Fault(ReplaceStep::SyncInPlace);
-    if (err == 0 && ::fsync(fd) != 0)
-        err = errno;
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    return err;
+    return SyncAndClose(fd,
+                        WriteWhole(fd, bytes.data(), bytes.size(), 0, ReplaceStep::WriteInPlace));
 }
 
 void File::Close() {

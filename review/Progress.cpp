@@ -17,6 +17,11 @@ const FactMap* Progress::Facts(uint32_t pupil, int32_t operation) const {
     return it == facts.end() ? nullptr : &it->second;
 }
 
+int64_t Progress::LastStamp(const FactStats& fact) const {
+    // The kept answers are the newest by date, in date order.
+    return fact.latest.empty() ? 0 : drills[fact.latest.back().drill].stamp;
+}
+
 double Progress::PupilMedian(uint32_t pupil, int32_t operation) const {
     std::vector<double> medians;
     if (const FactMap* map = Facts(pupil, operation)) {

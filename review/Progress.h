@@ -57,6 +57,8 @@ struct Progress {
     // The pupil's index, if any log names them.
     std::optional<uint32_t> Pupil(const std::string& name) const;
     const FactMap* Facts(uint32_t pupil, int32_t operation) const;
+    // When the fact was last asked: the date of its newest answer's drill; 0 if never.
+    int64_t LastStamp(const FactStats& fact) const;
     // Median seconds over the medians of the pupil's facts under an operation: their own pace.
     double PupilMedian(uint32_t pupil, int32_t operation) const;
     size_t DrillCount(uint32_t pupil, int32_t operation) const;

@@ -64,7 +64,7 @@ void ProgressBuilder::Keep(FactStats& fact, FactAnswer answer, int64_t stamp) {
     if (latest.size() == kKept) {
         if (stampOf(latest[(fact.oldest + kKept - 1) % kKept]) <= stamp) {
             latest[fact.oldest] = answer;
-            fact.oldest = static_cast<uint32_t>((fact.oldest + 1) % kKept);
+            fact.oldest = static_cast<uint8_t>((fact.oldest + 1) % kKept);
             return;
         }
         std::rotate(latest.begin(), latest.begin() + fact.oldest, latest.end());
@@ -80,13 +80,7 @@ void ProgressBuilder::Keep(FactStats& fact, FactAnswer answer, int64_t stamp) {
         latest.erase(latest.begin());
         --at;
     }
-    // Grown by doubling, but never past the answers kept: a vector would take 128 places for
-    // 100, and a class of 300 holds over a hundred thousand facts.
-    if (latest.size() == latest.capacity()) {
-        const size_t offset = static_cast<size_t>(at - latest.begin());
-        latest.reserve(std::min(kKept, std::max<size_t>(4, latest.capacity() * 2)));
-        at = latest.begin() + static_cast<std::ptrdiff_t>(offset);
-    }
+    // FactAnswers grows by doubling and stops at the answers kept.
     latest.insert(at, answer);
 }
 
@@ -100,7 +94,7 @@ void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRe
     drill.mean = analysis.mean;
     drill.sd = analysis.sd;
     const auto index = static_cast<uint32_t>(m_progress.drills.size());
-    FactMap& facts = m_progress.facts[{drill.pupil, operation}];
+    FactMap* facts = m_keepsFacts ? &m_progress.facts[{drill.pupil, operation}] : nullptr;
     for (size_t p = 0; p < records.size(); ++p) {
         const CAnswerInfo& r = records[p];
         if (r.m_dwTime == 0)
@@ -111,13 +105,14 @@ void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRe
         ++drill.asked;
         drill.wrong += wrong;
         drill.totalMs += ms;
+        if (!facts)
+            continue;
 
-        FactStats& fact = facts[p];
+        FactStats& fact = (*facts)[p];
         ++fact.asked;
         fact.wrong += wrong;
         if (!wrong && (fact.bestMs == 0 || ms < fact.bestMs))
             fact.bestMs = ms;
-        fact.lastStamp = std::max(fact.lastStamp, name.stamp);
         Keep(fact, FactAnswer{ms, index, wrong}, name.stamp);
     }
     m_progress.drills.push_back(drill);
@@ -139,9 +134,13 @@ Progress ProgressBuilder::Finish() && {
     p.pupils = std::move(pupils);
     for (DrillSummary& d : p.drills)
         d.pupil = pupilTo[d.pupil];
+    // Re-keyed node by node, so that the facts are never held twice.
     std::map<std::pair<uint32_t, int32_t>, FactMap> facts;
-    for (auto& [key, map] : p.facts)
-        facts.emplace(std::pair{pupilTo[key.first], key.second}, std::move(map));
+    while (!p.facts.empty()) {
+        auto node = p.facts.extract(p.facts.begin());
+        node.key().first = pupilTo[node.key().first];
+        facts.insert(std::move(node));
+    }
     p.facts = std::move(facts);
 
     // Drills in date order, sorted in place (no second copy of 100,000 summaries), and the

@@ -20,10 +20,16 @@ struct ProgressFilter {
     std::vector<int32_t> operations;
 };
 
+// What the aggregate is wanted for: the drill summaries alone (pelmora-review --progress) need
+// none of the facts, which are nearly all of its memory over many pupils.
+enum class ProgressParts { DrillsAndFacts, DrillsOnly };
+
 class ProgressBuilder {
 public:
     ProgressBuilder() = default;
-    explicit ProgressBuilder(ProgressFilter filter) : m_filter(std::move(filter)) {}
+    explicit ProgressBuilder(ProgressFilter filter,
+                             ProgressParts parts = ProgressParts::DrillsAndFacts)
+        : m_filter(std::move(filter)), m_keepsFacts(parts == ProgressParts::DrillsAndFacts) {}
 
     // Whether the file at path may hold a drill to keep: another pupil's log need not be read.
     bool Wants(std::string_view path) const;
@@ -42,6 +48,7 @@ private:
     void Keep(FactStats& fact, FactAnswer answer, int64_t stamp);
 
     ProgressFilter m_filter;
+    bool m_keepsFacts = true;
     Progress m_progress;
     std::map<std::string, uint32_t, std::less<>> m_pupilIndex;
 };

@@ -1,8 +1,10 @@
 #include "tools/ProgressOutput.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -78,26 +80,38 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
     }
 }
 
-void AppendFacts(const Progress& p, std::string& out) {
+void AppendFacts(const Progress& p, std::string& out, std::ostream& stream) {
+    // Each (pupil, operation)'s drills in one pass over them, not one pass per pupil: over
+    // 20,000 pupils that was nearly all the time. In date order, so the first and last are its
+    // range.
+    struct Span {
+        size_t count = 0;
+        int64_t first = 0, last = 0;
+    };
+    std::map<std::pair<uint32_t, int32_t>, Span> spans;
+    for (const DrillSummary& d : p.drills) {
+        Span& span = spans[{d.pupil, d.operation}];
+        if (span.count++ == 0)
+            span.first = d.stamp;
+        span.last = d.stamp;
+    }
     bool first = true;
     for (const auto& [key, facts] : p.facts) {
         const auto [pupil, operation] = key;
-        std::vector<const DrillSummary*> drills;
-        for (const DrillSummary& d : p.drills)
-            if (d.pupil == pupil && d.operation == operation)
-                drills.push_back(&d);
-        if (drills.empty())
+        const auto found = spans.find(key);
+        if (found == spans.end())
             continue;
+        const Span& span = found->second;
         if (!std::exchange(first, false))
             out += '\n';
         out += EscapeControls(p.pupils[pupil]) + ", " + std::string(Operation(operation).noun) +
-               ": " + std::to_string(drills.size()) +
-               (drills.size() == 1 ? " drill, " : " drills, ") +
-               StampText(drills.front()->stamp).substr(0, 10) + " to " +
-               StampText(drills.back()->stamp).substr(0, 10) + '\n';
+               ": " + std::to_string(span.count) + (span.count == 1 ? " drill, " : " drills, ") +
+               StampText(span.first).substr(0, 10) + " to " + StampText(span.last).substr(0, 10) +
+               '\n';
         out += "Median seconds of the right answers; * answered wrongly at least once; . not "
                "asked\n";
         out += FactGridText(facts, operation);
+        Spill(out, stream);
     }
 }
 
@@ -123,12 +137,14 @@ std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest
         out.erase(out.find_last_not_of(' ') + 1);
         out += '\n';
     }
+    // Each median once, not at every comparison of the sort.
+    std::array<double, kProblemCount> medians;
     std::vector<int32_t> order;
     for (int32_t p = 0; p < kProblemCount; ++p)
-        if (!std::isnan(facts[p].Median()))
+        if (!std::isnan(medians[p] = facts[p].Median()))
             order.push_back(p);
     std::stable_sort(order.begin(), order.end(),
-                     [&](int32_t x, int32_t y) { return facts[x].Median() > facts[y].Median(); });
+                     [&](int32_t x, int32_t y) { return medians[x] > medians[y]; });
     if (order.size() > slowest)
         order.resize(slowest);
     if (!order.empty())

@@ -14,8 +14,9 @@ namespace pelmora {
 // the stream now and then: 100,000 drills make megabytes of lines.
 void AppendProgress(const Progress& progress, bool csv, std::string& out, std::ostream& stream);
 
-// For each pupil and operation with drills: a heading and the grid of its facts.
-void AppendFacts(const Progress& progress, std::string& out);
+// For each pupil and operation with drills: a heading and the grid of its facts. Hands what is
+// made to the stream now and then, as AppendProgress does: 20,000 pupils make tens of megabytes.
+void AppendFacts(const Progress& progress, std::string& out, std::ostream& stream);
 
 // The 10 x 10 grid: rows the table, columns the other number, each cell the median seconds
 // with '*' where an answer was wrong; then the slowest facts, slowest first.

@@ -49,7 +49,10 @@ std::string WithFileName(ErrorReport report, const std::string& path) {
 class Review {
 public:
     Review(const ReviewOptions& options, std::ostream& out, std::ostream& err)
-        : m_options(options), m_out(out), m_err(err), m_progress(options.filter) {
+        : m_options(options), m_out(out), m_err(err),
+          m_progress(options.filter, options.mode == Mode::Progress
+                                         ? ProgressParts::DrillsOnly
+                                         : ProgressParts::DrillsAndFacts) {
         m_headers =
             options.paths.size() > 1 || (options.paths.size() == 1 && IsFolder(options.paths[0]));
     }
@@ -72,7 +75,7 @@ public:
             else if (m_options.mode == Mode::Class)
                 missing = AppendClass(progress, m_options.filter, m_options.csv, text);
             else
-                AppendFacts(progress, text);
+                AppendFacts(progress, text, m_out);
             Write(text);
             for (const std::string& why : missing)
                 Complain("pelmora-review", why);
@@ -214,15 +217,24 @@ int RunReview(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return OutputWhole(out, err) ? 0 : 1;
     }
     // The folder is printed as it is, for scripts: cd "$(pelmora-review --where)".
-    const std::string folder = LocateResultsFolder(ExecutableFolder()).folder;
+    const ResultsLocation location = LocateResultsFolder(ExecutableFolder());
+    const std::string& folder = location.folder;
+    // A settings file that is not UTF-8 is refused as the program refuses it, where the setting
+    // counts: the folder is then the one the program falls back to, and the status says so.
+    const bool folderNeeded = parsed.options.where || parsed.options.paths.empty();
+    const bool refused = folderNeeded && !location.refusedSettings.empty();
+    if (refused)
+        err << "pelmora-review: " << EscapeControls(RefusedSettingsText(location.refusedSettings))
+            << '\n';
     if (parsed.options.where) {
         out << folder << '\n';
-        return OutputWhole(out, err) ? 0 : 1;
+        return OutputWhole(out, err) && !refused ? 0 : 1;
     }
     ReviewOptions options = parsed.options;
     if (options.paths.empty())
         options.paths.push_back(folder);
-    return Review(options, out, err).Run();
+    const int status = Review(options, out, err).Run();
+    return refused && status == 0 ? 1 : status;
 }
 
 } // namespace pelmora

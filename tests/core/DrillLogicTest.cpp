@@ -35,10 +35,11 @@ public:
         return yes;
     }
     void Tell(const std::string& t) override { messages.push_back(t); }
-    void ShowNow() override {
+    std::optional<int64_t> ShowNow() override {
         ++shown;
         if (onShow)
             onShow();
+        return shownAt;
     }
     void SaveResults(const std::string& n, const AnswerRecords& a) override {
         savedName = n;
@@ -65,7 +66,8 @@ public:
     std::deque<bool> yesNo;
     std::vector<std::string> questions, messages;
     int shown = 0;
-    std::function<void()> onShow; // what putting the problem on screen costs, say
+    std::function<void()> onShow;   // what putting the problem on screen costs, say
+    std::optional<int64_t> shownAt; // when the display took the problem, where the view knows
     int saves = 0;
     int rankings = 0;
     std::string correction; // on screen now
@@ -95,6 +97,11 @@ struct Drill {
     void Type(const std::string& text) {
         view.answer = text;
         logic.OnOK();
+    }
+    // Answers the problem on screen rightly with an Enter handled now, stamped or not.
+    void AnswerWith(std::optional<uint32_t> stampMs) {
+        view.answer = std::to_string(logic.m_nExpected);
+        logic.OnOK(KeyPress{clock.Microseconds(), stampMs});
     }
     // Answers the problem on screen after ms milliseconds, rightly or with the given value.
     void Answer(uint32_t ms, std::optional<int32_t> wrong = std::nullopt) {
@@ -715,6 +722,19 @@ TEST(DrillLogic, AScoreBeyondTheListsRangeIsHeldAtItsTop) {
     }
 }
 
+// Past 2^32 milliseconds (49.7 days) the 32-bit tick count wraps; the drill's time does not, so
+// a drill left open that long does not come back as a short one that ranks first.
+TEST(DrillLogic, ADrillOpenPast49DaysIsNotTakenForAShortOne) {
+    Drill d(1);
+    d.Type("pupil");
+    for (int k = 0; k < 9; ++k)
+        d.Answer(1000);
+    d.clock.AdvanceMicroseconds((int64_t{1} << 32) * 1000 + 5'000'000); // 49.7 days and 5 s
+    d.Answer(0);
+    EXPECT_EQ(d.view.score, 0x7FFFFFFF);
+    EXPECT_NE(d.view.status.find("taken 4294981 seconds"), std::string::npos) << d.view.status;
+}
+
 // A problem's time starts once it is on the screen: however long the painting takes, the pupil
 // could not answer before it was done.
 TEST(DrillLogic, AProblemsTimeStartsAfterItIsPainted) {
@@ -727,5 +747,87 @@ TEST(DrillLogic, AProblemsTimeStartsAfterItIsPainted) {
         EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 1001u) << p;
 }
 
+// An answer's time runs from the moment the problem was on the display (ShowNow returned) to the
+// moment Enter went down, as the key's stamp gives it, finer than a millisecond and rounded to
+// the nearest; without a stamp of the drill's clock the handling's instant stands for it.
+TEST(DrillLogic, AnAnswersTimeRunsFromTheShownPixelsToTheEntersStamp) {
+    constexpr uint32_t kWrapping = 0xFFFFFFFFu - 300; // the 32-bit milliseconds wrap mid-answer
+    struct Case {
+        const char* what;
+        uint32_t startMs;
+        int64_t handledUs;              // after the problem showed
+        std::optional<int64_t> stampMs; // after the name's Enter, as the server counts
+        uint32_t stored;                // milliseconds plus one
+    };
+    const Case cases[] = {
+        {"no stamp: the handling, rounded down", 5000, 1'234'499, std::nullopt, 1235},
+        {"no stamp: the handling, rounded up", 5000, 1'234'500, std::nullopt, 1236},
+        {"an Enter that waited 3.2 ms to be handled", 5000, 703'200 + 437, 700, 701},
+        {"handled within its stamp's millisecond", 5000, 700'300, 700, 700 + 1},
+        {"a stamp from the future: the handling", 5000, 703'200, 705, 704},
+        {"a stamp of another clock: the handling", 5000, 703'200, 700 + 86'400'000, 704},
+        {"the stamp's counter wraps before the press", kWrapping, 703'200 + 437, 700, 701},
+        {"pressed before the problem showed", 5000, 300, -1, 1},
+    };
+    for (const Case& c : cases) {
+        Drill d(1, 1, false, c.startMs);
+        d.view.onShow = [&] { d.clock.AdvanceMicroseconds(437); }; // painting and the sync
+        d.Type("pupil");
+        d.clock.AdvanceMicroseconds(c.handledUs);
+        std::optional<uint32_t> stamp;
+        if (c.stampMs)
+            stamp = static_cast<uint32_t>(c.startMs + *c.stampMs);
+        const int32_t problem = d.logic.m_nCurrent;
+        d.AnswerWith(stamp);
+        EXPECT_EQ(d.logic.m_aAnswers[static_cast<size_t>(problem)].m_dwTime, c.stored) << c.what;
+    }
+}
+
+// Where the view knows when the display took the problem (the middle of its round trip to the X
+// server), the time starts then rather than when ShowNow returned.
+TEST(DrillLogic, TheTimeStartsWhenTheDisplayTookTheProblem) {
+    Drill d(1);
+    d.view.onShow = [&] {
+        d.clock.AdvanceMicroseconds(300);
+        d.view.shownAt = d.clock.Microseconds() - 120;
+    };
+    d.Type("pupil");
+    for (int k = 0; k < 10; ++k) {
+        // Enter 799.45 ms after ShowNow returned: 799.57 ms after the display took the problem.
+        d.clock.AdvanceMicroseconds(int64_t{799'450});
+        d.AnswerWith(std::nullopt);
+    }
+    for (int p = 0; p < 10; ++p)
+        EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 800u + 1) << p;
+}
+
+// The status line's seconds and the score run from the name's Enter to the last answer's, taken
+// as the answers' times are: a drill whose every Enter waited in the queue scores as it was
+// played.
+TEST(DrillLogic, TheScoreAndTheStatusRunFromEnterToEnterAsStamped) {
+    constexpr uint32_t kStart = 0xFFFFFFFFu - 40'000; // the 32-bit milliseconds wrap mid-drill
+    Drill d(1, 1, false, kStart);
+    const int64_t begin = d.clock.Microseconds();
+    // Every Enter goes down 9.5 s after the last and is handled 4.9 ms after that.
+    const auto enter = [&](int k) {
+        d.clock.AdvanceMicroseconds(begin + k * int64_t{9'500'000} + 4900 - d.clock.Microseconds());
+        return KeyPress{d.clock.Microseconds(), static_cast<uint32_t>(kStart + uint32_t(k) * 9500)};
+    };
+    d.view.answer = "pupil";
+    d.logic.OnOK(enter(0));
+    for (int k = 1; k <= 10; ++k) {
+        if (k == 6) { // as drawn after the fifth answer, 47.5 s in
+            EXPECT_NE(d.view.status.find("taken 47 seconds"), std::string::npos) << d.view.status;
+        }
+        d.view.answer = std::to_string(d.logic.m_nExpected);
+        d.logic.OnOK(enter(k));
+    }
+    EXPECT_EQ(d.view.score, 95'000);
+    EXPECT_NE(d.view.status.find("taken 95 seconds"), std::string::npos) << d.view.status;
+    // Each problem showed when the last Enter was handled, 4.9 ms after it went down; each press
+    // stands in the middle of its stamp's millisecond: 9500 - 4.9 + 0.5 ms.
+    for (int p = 0; p < 10; ++p)
+        EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 9496u + 1) << p;
+}
 } // namespace
 } // namespace pelmora

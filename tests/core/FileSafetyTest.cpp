@@ -25,6 +25,7 @@
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Noon.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -116,14 +117,7 @@ AnswerRecords Answers(uint32_t base) {
     return a;
 }
 
-std::tm Noon() {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 11;
-    t.tm_mday = 18;
-    t.tm_hour = 12;
-    return t;
-}
+using test::Noon;
 
 // One writer of each kind, from a known old file to a known new one.
 struct Writer {

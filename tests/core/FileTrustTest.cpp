@@ -10,6 +10,7 @@
 #include "halloffame/TopTen.h"
 #include "results/Operations.h"
 #include "results/ResultsLog.h"
+#include "tests/support/Noon.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -19,14 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-std::tm Noon() {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 11;
-    t.tm_mday = 18;
-    t.tm_hour = 12;
-    return t;
-}
+using test::Noon;
 
 AnswerRecords Answers(uint32_t ms) {
     AnswerRecords records{};

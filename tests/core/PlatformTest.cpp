@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/File.h"
 #include "platform/MessageFormat.h"
@@ -9,6 +10,82 @@
 
 namespace pelmora {
 namespace {
+
+// An X server stamps an event with its clock's milliseconds, truncated to 32 bits; the event
+// happened within that millisecond and no later than it was handled.
+TEST(Clock, AStampIsTheMiddleOfItsMillisecondOrTheHandlingIfSooner) {
+    constexpr int64_t kWrap = int64_t{1} << 32; // milliseconds
+    struct Case {
+        const char* what;
+        uint32_t stampMs;
+        int64_t handledUs;
+        std::optional<int64_t> pressedUs;
+    };
+    const Case cases[] = {
+        {"handled 3.2 ms later", 5000, 5'003'200, 5'000'500},
+        {"handled in the first half of its millisecond", 5000, 5'000'300, 5'000'300},
+        {"handled in the second half", 5000, 5'000'800, 5'000'500},
+        {"handled at its start", 5000, 5'000'000, 5'000'000},
+        {"the oldest stamp taken", 5000, (5000 + int64_t{kMaxStampAgeMs}) * 1000 + 999, 5'000'500},
+        {"older: another clock's", 5000, (5001 + int64_t{kMaxStampAgeMs}) * 1000, std::nullopt},
+        {"from the future: another clock's", 5001, 5'000'999, std::nullopt},
+        {"the counter wrapped since the stamp", 0xFFFFFFFEu, (kWrap + 3) * 1000 + 250,
+         (kWrap - 2) * 1000 + 500},
+        {"the counter wrapped before the stamp", 2, (kWrap + 3) * 1000 + 250,
+         (kWrap + 2) * 1000 + 500},
+        {"a stamp from before the clock began", 0xFFFFFFFFu, 999, std::nullopt},
+        {"a clock a day ahead of the server's", 5000, (5000 + 86'400'000) * int64_t{1000},
+         std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StampToMicroseconds(c.stampMs, c.handledUs), c.pressedUs) << c.what;
+}
+
+// A sync's round trip and the server's time as it answered: a short round trip says more than
+// the stamp; a long one (the program waited to be scheduled) says less.
+TEST(Clock, AServerStampNarrowsARoundTrip) {
+    struct Case {
+        const char* what;
+        int64_t earliestUs, latestUs;
+        std::optional<uint32_t> stampMs;
+        int64_t atUs;
+    };
+    const Case cases[] = {
+        {"no stamp: the middle", 9'000'100, 9'000'300, std::nullopt, 9'000'200},
+        {"a short trip within the stamp", 9'000'100, 9'000'300, 9000, 9'000'200},
+        {"a trip across the stamp's start", 8'999'900, 9'000'300, 9000, 9'000'150},
+        {"a long trip: the stamp's millisecond", 9'000'100, 9'021'000, 9004, 9'004'500},
+        {"the stamp before the trip: the trip", 9'002'100, 9'002'300, 9000, 9'002'200},
+        {"the stamp of another clock", 9'000'100, 9'021'000, 9'000'000, 9'010'550},
+        {"the counter wrapped since the stamp", (int64_t{1} << 32) * 1000 - 900,
+         (int64_t{1} << 32) * 1000 + 9000, 0xFFFFFFFFu, (int64_t{1} << 32) * 1000 - 450},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StampedWithin(c.earliestUs, c.latestUs, c.stampMs), c.atUs) << c.what;
+}
+
+TEST(Clock, MicrosecondsRoundToTheNearestMillisecond) {
+    const std::pair<int64_t, int64_t> cases[] = {
+        {0, 0},    {499, 0}, {500, 1},       {1499, 1},      {1500, 2},
+        {-700, 0}, {-1, 0},  {612'345, 612}, {612'500, 613}, {int64_t{1} << 42, 4'398'046'511}};
+    for (const auto& [us, ms] : cases)
+        EXPECT_EQ(RoundedMilliseconds(us), ms) << us;
+}
+
+TEST(Clock, FakeTicksAreItsMicrosecondsTruncatedTo32Bits) {
+    FakeClock clock(0xFFFFFFFFu);
+    EXPECT_EQ(clock.Microseconds(), int64_t{0xFFFFFFFFu} * 1000);
+    clock.AdvanceMicroseconds(999);
+    EXPECT_EQ(clock.TickCount(), 0xFFFFFFFFu);
+    clock.AdvanceMicroseconds(1);
+    EXPECT_EQ(clock.TickCount(), 0u);
+    clock.Advance(7);
+    EXPECT_EQ(clock.TickCount(), 7u);
+    SteadyClock steady;
+    const int64_t before = steady.Microseconds();
+    const uint32_t ticks = steady.TickCount();
+    EXPECT_LE(uint32_t(ticks - uint32_t(before / 1000)), 1000u) << "one clock, in two units";
+}
 
 TEST(MessageFormat, NumberedInserts) {
     EXPECT_EQ(FormatMessage(LoadString(IDS_STATUS_FORMAT), {9, 0, 0}),

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 #include <sys/resource.h>
 
+#include "results/FolderEntries.h"
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
 #include "review/ProgressBuilder.h"
@@ -150,6 +152,37 @@ TEST(ProgressAggregate, DrillsOfAFolderInDateOrder) {
     EXPECT_NE(p.failures[0].why, "");
 }
 
+// The drill summaries alone (pelmora-review --progress) are the same drills, pupils and
+// failures as with the facts, which are then not built at all.
+TEST(ProgressAggregate, DrillsOnlyKeepsEveryDrillAndNoFact) {
+    const Fixture f;
+    const Progress whole = ReadProgress({f.tmp.Path("")});
+    ProgressBuilder builder({}, ProgressParts::DrillsOnly);
+    const FolderEntries entries = ReadFolder(f.tmp.Path(""), IsResultsLogName);
+    for (size_t i = 0; i < entries.Count(); ++i)
+        builder.Add(entries.Path(i), ReadResultsLog(entries.Path(i)), true);
+    const Progress drills = std::move(builder).Finish();
+    EXPECT_TRUE(drills.facts.empty());
+    EXPECT_EQ(drills.Facts(0, 1), nullptr);
+    EXPECT_EQ(drills.pupils, whole.pupils);
+    ASSERT_EQ(drills.drills.size(), whole.drills.size());
+    for (size_t i = 0; i < whole.drills.size(); ++i) {
+        const DrillSummary& d = drills.drills[i];
+        const DrillSummary& w = whole.drills[i];
+        EXPECT_EQ(std::tie(d.stamp, d.pupil, d.operation, d.tables, d.asked, d.wrong, d.totalMs),
+                  std::tie(w.stamp, w.pupil, w.operation, w.tables, w.asked, w.wrong, w.totalMs))
+            << i;
+        EXPECT_DOUBLE_EQ(d.mean, w.mean) << i;
+        // A drill of one answer has no spread: NaN in both.
+        EXPECT_EQ(std::isnan(d.sd), std::isnan(w.sd)) << i;
+        if (!std::isnan(w.sd)) {
+            EXPECT_DOUBLE_EQ(d.sd, w.sd) << i;
+        }
+    }
+    ASSERT_EQ(drills.failures.size(), 1u);
+    EXPECT_EQ(drills.failures[0].path, whole.failures[0].path);
+}
+
 TEST(ProgressAggregate, FactsMediansBestAndTrend) {
     const Fixture f;
     const Progress p = ReadProgress({f.tmp.Path("")});
@@ -159,7 +192,7 @@ TEST(ProgressAggregate, FactsMediansBestAndTrend) {
     EXPECT_EQ(x3.asked, 5u);
     EXPECT_EQ(x3.wrong, 0u);
     EXPECT_EQ(x3.bestMs, 1000u);
-    EXPECT_EQ(x3.lastStamp, 20261029090000);
+    EXPECT_EQ(p.LastStamp(x3), 20261029090000);
     EXPECT_DOUBLE_EQ(x3.Median(), 3.0); // of 1, 2, 3, 3.5, 4
     const FactStats::Trend t = x3.GetTrend();
     EXPECT_DOUBLE_EQ(t.recent, 2.0);  // of 3.5, 2, 1
@@ -372,6 +405,47 @@ TEST(ProgressText, GridOfMediansWithWrongMarks) {
 }
 
 // The trend marks only a change of more than a tenth: at exactly a tenth it is steady.
+// A fact's answers held in place up to a few, then in a block of their own: what is inserted,
+// erased, copied and moved stays the same answers in the same order across that change.
+TEST(FactAnswers, SameAnswersInPlaceOrInABlock) {
+    const auto msOf = [](const FactAnswers& answers) {
+        std::vector<uint32_t> ms;
+        for (const FactAnswer& a : answers)
+            ms.push_back(a.ms);
+        return ms;
+    };
+    for (const uint32_t count : {0u, 1u, 3u, 4u, 7u, 100u, 101u}) {
+        FactAnswers answers;
+        std::vector<uint32_t> expected;
+        for (uint32_t i = 0; i < count; ++i) {
+            // Every third one goes in front: the builder inserts older logs before newer ones.
+            const bool front = i % 3 == 2;
+            answers.insert(front ? answers.begin() : answers.end(), {i, i, i % 2});
+            expected.insert(front ? expected.begin() : expected.end(), i);
+        }
+        ASSERT_EQ(msOf(answers), expected) << count;
+        if (count > 0) {
+            EXPECT_EQ(answers.back().drill, expected.back()) << count;
+            EXPECT_EQ(answers.back().wrong, expected.back() % 2) << count;
+            answers.erase(answers.begin());
+            expected.erase(expected.begin());
+            EXPECT_EQ(msOf(answers), expected) << count;
+        }
+        FactAnswers copy = answers;
+        copy.push_back({999, 0, 0});
+        EXPECT_EQ(msOf(answers), expected) << "a copy is its own: " << count;
+        FactAnswers moved = std::move(copy);
+        EXPECT_TRUE(copy.empty()); // NOLINT(bugprone-use-after-move): emptied, as said
+        expected.push_back(999);
+        EXPECT_EQ(msOf(moved), expected) << count;
+        moved = answers;
+        expected.pop_back();
+        EXPECT_EQ(msOf(moved), expected) << count;
+        moved = FactAnswers{{5, 0, 0}};
+        EXPECT_EQ(msOf(moved), std::vector<uint32_t>{5}) << count;
+    }
+}
+
 TEST(FactTrend, OnlyAChangeOfMoreThanATenthCounts) {
     struct Case {
         uint32_t earlierMs, recentMs;

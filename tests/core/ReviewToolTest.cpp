@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QString>
+
 #include <filesystem>
 #include <random>
 #include <set>
@@ -702,5 +705,27 @@ TEST(ReviewTool, ProgressColumnsLineUpByDisplayWidth) {
     EXPECT_EQ(columns[0], columns[2]) << run.out;
 }
 
+// A settings file that is not UTF-8 is refused as the program refuses it: named on standard
+// error, its folder setting unused, and the status says so; a path given needs no setting.
+TEST(ReviewTool, ASettingsFileThatIsNotUtf8IsRefused) {
+    TempDir tmp;
+    const std::string user = tmp.Path("config");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(user));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       QString::fromStdString(tmp.Path("xdg")));
+    const std::string file = user + "/Korvane Software/Pelmora.conf";
+    std::filesystem::create_directories(user + "/Korvane Software");
+    const std::string bytes = "[Settings]\nResultsFolder=" + tmp.Path("class") + "\xc5\n";
+    test::WriteAll(file, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    const ReviewRun where({"--where"});
+    EXPECT_EQ(where.status, 1);
+    EXPECT_EQ(where.err, "pelmora-review: " + file + " has a bad format.\n");
+    EXPECT_EQ(where.out.find(tmp.Path("class")), std::string::npos) << where.out;
+    const std::string log = WriteLog(tmp, "20261218 101500 M Anna", 1);
+    const ReviewRun given({log});
+    EXPECT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(given.err, "");
+    EXPECT_EQ(test::ReadAll(file), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
 } // namespace
 } // namespace pelmora
