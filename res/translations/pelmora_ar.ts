@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>من %1 إلى %2</translation>
+        <translation>من ⁦%1⁩ إلى ⁦%2⁩</translation>
     </message>
     <message>
         <source>no drills</source>
