@@ -17,21 +17,20 @@
 #include "review/PaceScale.h"
 #include "review/ProgressText.h"
 #include "review/ProgressWindowText.h"
+#include "ui/Languages.h"
 
 namespace pelmora {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ProgressReport", text);
-}
+// Each text names its context at the call: lupdate reads only the calls it knows.
 
 QString Seconds(double seconds) {
     return Text(SecondsText(seconds));
 }
 
 QString OperationTitle(int32_t operation) {
-    return QString::fromUtf8(Operation(operation).title);
+    return OperationTitleText(operation); // the window's language, as on screen
 }
 
 // Sizes in points: the painter is scaled so that one unit is 1/72 inch on every device.
@@ -154,7 +153,7 @@ std::vector<Block> PupilBlocks(const ReportInput& in, double width, double room,
     for (const DrillSummary& d : progress.drills)
         if (d.pupil == pupil && d.operation == in.operation)
             drills.push_back(d);
-    heading = Tr("%1, %2: %3")
+    heading = QCoreApplication::translate("ProgressReport", "%1, %2: %3")
                   .arg(Text(progress.pupils[pupil]), OperationTitle(in.operation),
                        DrillsText(drills.size()));
     const FactMap* facts = progress.Facts(pupil, in.operation);
@@ -170,15 +169,18 @@ std::vector<Block> PupilBlocks(const ReportInput& in, double width, double room,
     const ClassSummary summary = SummarizeClass(progress, in.operation);
     const auto row = std::find_if(summary.rows.begin(), summary.rows.end(),
                                   [&](const ClassRow& r) { return r.pupil == pupil; });
-    blocks.push_back(TextBlock(Tr("Tables"), Font(kBody, true)));
+    blocks.push_back(
+        TextBlock(QCoreApplication::translate("ProgressReport", "Tables"), Font(kBody, true)));
     const auto tableText = [&](int t) {
         const ClassTable& table = row->tables[static_cast<size_t>(t)];
-        return table.asked == 0 ? Tr("Table %1: not asked").arg(t + 1)
-                                : Tr("Table %1: median %2 s, %3 of %4 answers wrong")
-                                      .arg(t + 1)
-                                      .arg(Seconds(table.median))
-                                      .arg(table.wrong)
-                                      .arg(table.asked);
+        return table.asked == 0
+                   ? QCoreApplication::translate("ProgressReport", "Table %1: not asked").arg(t + 1)
+                   : QCoreApplication::translate("ProgressReport",
+                                                 "Table %1: median %2 s, %3 of %4 answers wrong")
+                         .arg(t + 1)
+                         .arg(Seconds(table.median))
+                         .arg(table.wrong)
+                         .arg(table.asked);
     };
     // Tables 1 to 5 on the left, 6 to 10 on the right.
     for (int t = 0; row != summary.rows.end() && t < kTableCount / 2; ++t)
@@ -195,17 +197,21 @@ std::vector<Block> PupilBlocks(const ReportInput& in, double width, double room,
         order.resize(std::min<size_t>(order.size(), 10));
         if (!order.empty()) {
             blocks.push_back(Gap(6));
-            blocks.push_back(TextBlock(Tr("The slowest facts"), Font(kBody, true)));
+            blocks.push_back(
+                TextBlock(QCoreApplication::translate("ProgressReport", "The slowest facts"),
+                          Font(kBody, true)));
         }
         for (const int32_t p : order) {
             const FactStats& f = (*facts)[static_cast<size_t>(p)];
-            blocks.push_back(TextBlock(Tr("%1: median %2 s, asked %3 times, %4 wrong, best %5 s")
-                                           .arg(Text(FactText(p, in.operation)))
-                                           .arg(Seconds(f.Median()))
-                                           .arg(f.asked)
-                                           .arg(f.wrong)
-                                           .arg(Seconds(f.bestMs / 1000.0)),
-                                       Font(kBody)));
+            blocks.push_back(TextBlock(
+                QCoreApplication::translate("ProgressReport",
+                                            "%1: median %2 s, asked %3 times, %4 wrong, best %5 s")
+                    .arg(Text(FactText(p, in.operation)))
+                    .arg(Seconds(f.Median()))
+                    .arg(f.asked)
+                    .arg(f.wrong)
+                    .arg(Seconds(f.bestMs / 1000.0)),
+                Font(kBody)));
         }
     }
     // The pictures as large as the page leaves them beside the words, within bounds: never
@@ -224,7 +230,9 @@ std::vector<Block> PupilBlocks(const ReportInput& in, double width, double room,
 std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& heading,
                                Block& tableHead) {
     const Progress& progress = *in.progress;
-    heading = Tr("%1: the class, %2 pupils").arg(OperationTitle(in.operation)).arg(in.rows.size());
+    heading = QCoreApplication::translate("ProgressReport", "%1: the class, %2 pupils")
+                  .arg(OperationTitle(in.operation))
+                  .arg(in.rows.size());
     const Columns c = ClassColumns(width);
     const QFont small = Font(kSmall);
     const double rowHeight = QFontMetricsF(small).height() * 1.5;
@@ -240,8 +248,10 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
         }};
     std::vector<Block> blocks;
     blocks.push_back(WrappedBlock(
-        Tr("Seconds: per problem in the last drill. Tables: median seconds of the right "
-           "answers, coloured against the pupil's own median, ✗ wrong answers, · not asked."),
+        QCoreApplication::translate(
+            "ProgressReport",
+            "Seconds: per problem in the last drill. Tables: median seconds of the right "
+            "answers, coloured against the pupil's own median, ✗ wrong answers, · not asked."),
         Font(kSmall), width));
     blocks.push_back(Gap(4));
     blocks.push_back(tableHead);
@@ -257,13 +267,15 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
         Line& line = lines.emplace_back();
         line.unseen = DaysBetween(row.lastStamp, today) >= in.unseenDays;
         line.texts << Text(progress.pupils[row.pupil]) +
-                          (line.unseen ? Tr(" (not seen)") : QString())
+                          (line.unseen
+                               ? QCoreApplication::translate("ProgressReport", " (not seen)")
+                               : QString())
                    << QString::number(row.drills) << DateText(row.lastStamp)
                    << Seconds(row.lastMean)
                    << (std::isnan(row.earlierMean) ? QStringLiteral("-")
-                       : row.Trend() < 0           ? Tr("faster")
-                       : row.Trend() > 0           ? Tr("slower")
-                                                   : Tr("steady"))
+                       : row.Trend() < 0 ? QCoreApplication::translate("ProgressReport", "faster")
+                       : row.Trend() > 0 ? QCoreApplication::translate("ProgressReport", "slower")
+                                         : QCoreApplication::translate("ProgressReport", "steady"))
                    << QStringLiteral("%1%").arg(row.WrongShare() * 100, 0, 'f', 1);
         line.fills.resize(kClassColumnCount);
         for (int t = 0; t < kTableCount; ++t) {
@@ -346,8 +358,9 @@ int ProgressReport::Paint(QPagedPaintDevice& device, const ReportInput& in) {
                 first = d.stamp;
             last = d.stamp;
         }
-    const QString range =
-        first ? Tr("%1 to %2").arg(DateText(first), DateText(last)) : Tr("no drills");
+    const QString range = first ? QCoreApplication::translate("ProgressReport", "%1 to %2")
+                                      .arg(DateText(first), DateText(last))
+                                : QCoreApplication::translate("ProgressReport", "no drills");
 
     // Pages first, so that each can say how many there are.
     std::vector<std::vector<std::pair<size_t, double>>> pages(1);
@@ -391,7 +404,9 @@ int ProgressReport::Paint(QPagedPaintDevice& device, const ReportInput& in) {
         const QRectF foot(0, bottom + footer / 4, page.width(), footer * 3 / 4);
         painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, range);
         painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
-                         Tr("Page %1 of %2").arg(n + 1).arg(pages.size()));
+                         QCoreApplication::translate("ProgressReport", "Page %1 of %2")
+                             .arg(n + 1)
+                             .arg(pages.size()));
     }
     painter.end();
     return static_cast<int>(pages.size());
@@ -403,7 +418,7 @@ bool ProgressReport::SavePdf(const QString& path, const ReportInput& input,
     writer.setResolution(300);
     writer.setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait,
                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    writer.setTitle(Tr("Progress"));
+    writer.setTitle(QCoreApplication::translate("ProgressReport", "Progress"));
     writer.setCreator(QStringLiteral("Pelmora"));
     return Paint(writer, input) > 0;
 }

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1، %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>الجداول</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>جدول %1: لم يُسأل</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>جدول %1: الوسيط %2 ث، الإجابات الخاطئة %3 من %4</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>أبطأ الحقائق</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: الوسيط %2 ث، عدد مرات السؤال: %3، الأخطاء: %4، الأفضل %5 ث</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: الصف، عدد التلاميذ: %2</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>الثواني: لكل مسألة في آخر تمرين. الجداول: وسيط ثواني الإجابات الصحيحة، ملوّن مقارنةً بوسيط التلميذ نفسه، ✗ الإجابات الخاطئة، · لم يُسأل.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (غائب)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>أسرع</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>أبطأ</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>من ⁦%1⁩ إلى ⁦%2⁩</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>لا توجد تمارين</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>التقدم</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ All rights reserved</source>
         <source>The right answer is:</source>
         <translation>الإجابة الصحيحة هي:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>المسألة</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>العامل</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>الجواب</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ All rights reserved</source>
     <message>
         <source>  (not saved)</source>
         <translation>  (لم يُحفظ)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2، %3 ثانية</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1، لم يُحفظ</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ All rights reserved</source>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>الانحراف المعياري (بالثواني)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1، خطأ: كان الجواب %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1، بطيء: أبطأ من المتوسط بمقدار %2 من الانحراف المعياري</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>الترتيب حسب</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>الترتيب حسب (&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>تنازلي (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>يرتّب من أكبر قيمة نزولًا</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> يوم</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>تمييز التلاميذ الغائبين منذ</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>يُميَّز التلاميذ الذين مضى على آخر تمرين لهم في هذه العملية هذا العدد من الأيام على الأقل</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>تمييز الغائبين منذ (&amp;M):</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>الصف</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>صف لكل تلميذ؛ يفتح مفتاح الإدخال خريطة حقائق التلميذ. كل خانة جدول هي وسيط ثواني إجاباته الصحيحة، مع عدّ الإجابات الخاطئة.</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>جدول %1: وسيط ثواني الإجابات الصحيحة؛ ✗ الإجابات الخاطئة</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>التلميذ</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>التمارين</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>آخر تمرين</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>الثواني</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>الأخطاء</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1 (غائب)</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1، غائب، عدد الأيام: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1: آخر تمرين %2، منذ عدد من الأيام: %3</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>غائب، عدد الأيام: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1: %2 ثانية لكل مسألة في آخر تمرين</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>أسرع</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>أبطأ</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1: لا توجد تمارين سابقة</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1: %2 مقارنةً بالتمارين السابقة، %3 ثانية</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1: الإجابات الخاطئة %2 من %3</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1، جدول %2: لم يُسأل</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1، جدول %2: الوسيط %3 ثانية، الإجابات الخاطئة %4 من %5</translation>
     </message>
 </context>
 <context>
@@ -445,6 +675,42 @@ All rights reserved</source>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1، لم يُسأل بعد</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>لا توجد إجابة صحيحة</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>الوسيط %1 ثانية</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>خطأ مرة واحدة</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>خطأ مرتين</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>خطأ، عدد المرات: %1</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>يزداد سرعة</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>يزداد بطئًا</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -540,6 +806,62 @@ All rights reserved</source>
     <message>
         <source>could not be read: %1</source>
         <translation>تعذّرت القراءة: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>تلميذ واحد</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>الصف كله</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>خريطة حقائق تلميذ واحد وتمارينه، أو صف لكل تلميذ في الصف</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>العرض (&amp;V):</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>طباعة (&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>يطبع التلميذ المعروض أو الصف</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>حفظ بصيغة PDF (&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>يحفظ التلميذ المعروض أو الصف في ملف PDF للطباعة</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>تعذّرت طباعة التقرير.</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>حفظ بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>مستندات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>الصف %1 التقدم.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 التقدم.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>تعذّر حفظ التقرير باسم %1.</translation>
     </message>
 </context>
 </TS>

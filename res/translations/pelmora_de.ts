@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>%1er-Reihe: nicht gefragt</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>%1er-Reihe: Median %2 s, %3 von %4 Antworten falsch</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>Die langsamsten Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: Median %2 s, %3-mal gefragt, %4 falsch, beste %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: die Klasse, %2 Kinder</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Sekunden: pro Aufgabe in der letzten Übung. Reihen: Median der Sekunden der richtigen Antworten, gefärbt im Vergleich zum eigenen Median des Kindes, ✗ falsche Antworten, · nicht gefragt.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (nicht gesehen)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>schneller</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>langsamer</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>gleichbleibend</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>keine Übungen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ Alle Rechte vorbehalten</translation>
         <source>The right answer is:</source>
         <translation>Die richtige Antwort ist:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Rechenzeichen</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ Alle Rechte vorbehalten</translation>
     <message>
         <source>  (not saved)</source>
         <translation>  (nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2, %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ Alle Rechte vorbehalten</translation>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>Standardabweichung (Sekunden)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1, falsch: geantwortet %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1, langsam: %2 Standardabweichungen langsamer als der Mittelwert</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>&amp;Sortieren nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>Absteigen&amp;d</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>Sortiert vom größten Wert abwärts</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>Kinder markieren, die nicht mehr da waren seit</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>Kinder, deren letzte Übung dieser Rechenart mindestens so viele Tage zurückliegt, werden markiert</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>Nicht &amp;gesehen seit:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>Eine Zeile pro Kind; die Eingabetaste öffnet die Übersicht des Kindes. Jede Zelle einer Reihe zeigt den Median der Sekunden ihrer richtigen Antworten und zählt die falschen Antworten.</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>%1er-Reihe: Median der Sekunden der richtigen Antworten; ✗ falsche Antworten</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>Letzte Übung</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1 (nicht gesehen)</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1, seit %2 Tagen nicht gesehen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1: letzte Übung %2, vor %3 Tagen</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>Seit %1 Tagen nicht gesehen</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1: %2 Sekunden pro Aufgabe in der letzten Übung</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>schneller</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>gleichbleibend</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>langsamer</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1: keine früheren Übungen</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1: %2 im Vergleich zu den früheren Übungen, %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1: %2 von %3 Antworten falsch</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1, %2er-Reihe: nicht gefragt</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1, %2er-Reihe: Median %3 Sekunden, %4 von %5 Antworten falsch</translation>
     </message>
 </context>
 <context>
@@ -441,6 +671,42 @@ Alle Rechte vorbehalten</translation>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1, noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>keine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>Median %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>einmal falsch</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>zweimal falsch</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>%1-mal falsch</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>wird schneller</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>wird langsamer</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -524,6 +790,62 @@ Alle Rechte vorbehalten</translation>
     <message>
         <source>could not be read: %1</source>
         <translation>konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>Ein Kind</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>Die Klasse</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>Die Übersicht und die Übungen eines Kindes, oder eine Zeile für jedes Kind der Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Ansicht:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>Das gezeigte Kind oder die Klasse drucken</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>Das gezeigte Kind oder die Klasse als PDF-Datei zum Drucken speichern</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>Klasse %1 Fortschritt.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 Fortschritt.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Der Bericht konnte nicht als %1 gespeichert werden.</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Tabla del %1: no preguntada</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Tabla del %1: mediana %2 s, %3 de %4 respuestas incorrectas</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>Los datos más lentos</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: mediana %2 s, preguntado %3 veces, %4 incorrectas, mejor %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: la clase, %2 alumnos</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Segundos: por problema en el último ejercicio. Tablas: mediana de segundos de las respuestas correctas, coloreada frente a la mediana propia del alumno, ✗ respuestas incorrectas, · no preguntado.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (sin verse)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>más rápido</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>más lento</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>sin ejercicios</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ Todos los derechos reservados</translation>
         <source>The right answer is:</source>
         <translation>La respuesta correcta es:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ Todos los derechos reservados</translation>
     <message>
         <source>  (not saved)</source>
         <translation>  (no guardado)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2, %3 segundos</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, no guardado</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ Todos los derechos reservados</translation>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>Desviación típica (segundos)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1, incorrecto: respondió %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1, lento: %2 desviaciones típicas más lento que la media</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>Orde&amp;nar por:</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>&amp;Descendente</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>Ordena de la cifra mayor a la menor</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> días</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>Marcar alumnos sin verse desde hace</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>Se marcan los alumnos cuyo último ejercicio de la operación tiene al menos estos días</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>&amp;Marcar alumnos sin verse desde hace:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>Una fila por alumno; Intro abre el mapa de datos del alumno. Cada celda de una tabla es la mediana de segundos de sus respuestas correctas, con las respuestas incorrectas contadas.</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>Tabla del %1: mediana de segundos de las respuestas correctas; ✗ respuestas incorrectas</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>Último ejercicio</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrectas</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1 (sin verse)</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1, sin verse desde hace %2 días</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1: último ejercicio el %2, hace %3 días</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>Sin verse desde hace %1 días</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1: %2 segundos por problema en el último ejercicio</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>más rápido</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estable</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>más lento</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1: no hay ejercicios anteriores</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1: %2 que en los ejercicios anteriores, %3 segundos</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1: %2 de %3 respuestas incorrectas</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1, tabla del %2: no preguntada</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1, tabla del %2: mediana %3 segundos, %4 de %5 respuestas incorrectas</translation>
     </message>
 </context>
 <context>
@@ -441,6 +671,42 @@ Todos los derechos reservados</translation>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1, aún no preguntado</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>ninguna respuesta correcta</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>mediana %1 segundos</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>incorrecto una vez</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>incorrecto dos veces</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>incorrecto %1 veces</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>cada vez más rápido</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>cada vez más lento</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -524,6 +790,62 @@ Todos los derechos reservados</translation>
     <message>
         <source>could not be read: %1</source>
         <translation>no se pudo leer: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>Un alumno</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La clase</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>El mapa de datos y los ejercicios de un alumno, o una fila para cada alumno de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Vista:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimir...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>Imprime el alumno mostrado, o la clase</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>Guardar como PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>Guarda el alumno mostrado, o la clase, como archivo PDF para imprimir</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se pudo imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>clase %1 progreso.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 progreso.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>No se pudo guardar el informe como %1.</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Table de %1 : pas encore posée</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Table de %1 : médiane %2 s, %3 réponses fausses sur %4</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>Les faits les plus lents</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1 : médiane %2 s, posé %3 fois, %4 faux, meilleur %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1 : la classe, %2 élèves</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Secondes : par problème au dernier exercice. Tables : médiane des secondes des bonnes réponses, colorée par rapport à la médiane de l’élève, ✗ réponses fausses, · pas encore posé.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (absent)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>plus rapide</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>plus lent</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>aucun exercice</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ Tous droits réservés</translation>
         <source>The right answer is:</source>
         <translation>La bonne réponse est&#xa0;:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ Tous droits réservés</translation>
     <message>
         <source>  (not saved)</source>
         <translation>  (non enregistré)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2, %3 secondes</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, non enregistré</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ Tous droits réservés</translation>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>Écart type (secondes)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1, faux : réponse %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1, lent : %2 écarts types plus lent que la moyenne</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>&amp;Trier par :</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>&amp;Décroissant</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>Trie de la plus grande valeur à la plus petite</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>Signaler les élèves absents depuis</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>Les élèves dont le dernier exercice de cette opération date d’au moins ce nombre de jours sont signalés</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>Signaler les élèves a&amp;bsents depuis :</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>Une ligne par élève ; Entrée ouvre la carte des faits de l’élève. Chaque case d’une table donne la médiane des secondes de ses bonnes réponses, avec le nombre de réponses fausses.</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>Table de %1 : médiane des secondes des bonnes réponses ; ✗ réponses fausses</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>Dernier exercice</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendance</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1 (absent)</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1, absent depuis %2 jours</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1 : dernier exercice le %2, il y a %3 jours</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>Absent depuis %1 jours</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1 : %2 secondes par problème au dernier exercice</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>plus rapide</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>plus lent</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1 : aucun exercice antérieur</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1 : %2 par rapport aux exercices antérieurs, %3 secondes</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1 : %2 réponses fausses sur %3</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1, table de %2 : pas encore posée</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1, table de %2 : médiane %3 secondes, %4 réponses fausses sur %5</translation>
     </message>
 </context>
 <context>
@@ -441,6 +671,42 @@ Tous droits réservés</translation>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1, pas encore posé</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>aucune bonne réponse</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>médiane %1 secondes</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>faux une fois</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>faux deux fois</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>faux %1 fois</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>de plus en plus rapide</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>de plus en plus lent</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -524,6 +790,62 @@ Tous droits réservés</translation>
     <message>
         <source>could not be read: %1</source>
         <translation>n’a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>Un élève</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La classe</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>La carte des faits et les exercices d’un élève, ou une ligne pour chaque élève de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Vue :</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimer...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>Imprime l’élève affiché, ou la classe</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>Enregistrer en PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>Enregistre l’élève affiché, ou la classe, dans un fichier PDF à imprimer</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Le rapport n’a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>classe %1 progrès.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 progrès.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Le rapport n’a pas pu être enregistré sous %1.</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabelline</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Tabellina del %1: non chiesta</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Tabellina del %1: mediana %2 s, %3 risposte sbagliate su %4</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>I fatti più lenti</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: mediana %2 s, chiesto %3 volte, %4 sbagliate, migliore %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: la classe, %2 alunni</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Secondi: per problema nell’ultimo esercizio. Tabelline: mediana dei secondi delle risposte giuste, colorata rispetto alla mediana dell’alunno, ✗ risposte sbagliate, · non chiesto.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (non visto)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>più veloce</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>più lento</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stabile</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>nessun esercizio</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ Tutti i diritti riservati</translation>
         <source>The right answer is:</source>
         <translation>La risposta giusta è:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatore</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ Tutti i diritti riservati</translation>
     <message>
         <source>  (not saved)</source>
         <translation>  (non salvato)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2, %3 secondi</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, non salvato</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ Tutti i diritti riservati</translation>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>Deviazione standard (secondi)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1, sbagliato: risposto %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1, lento: %2 deviazioni standard più lento della media</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>Ordina &amp;per:</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>&amp;Decrescente</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>Ordina dal valore più grande in giù</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> giorni</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>Segnala gli alunni non visti da</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>Vengono segnalati gli alunni il cui ultimo esercizio dell’operazione risale ad almeno questo numero di giorni</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>Segnala gli alunni &amp;non visti da:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>Una riga per alunno; Invio apre la mappa dei fatti dell’alunno. Ogni cella di una tabellina è la mediana dei secondi delle risposte giuste, con le risposte sbagliate contate.</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>Tabellina del %1: mediana dei secondi delle risposte giuste; ✗ risposte sbagliate</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>Ultimo esercizio</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendenza</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Sbagliate</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1 (non visto)</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1, non visto da %2 giorni</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1: ultimo esercizio %2, %3 giorni fa</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>Non visto da %1 giorni</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1: %2 secondi per problema nell’ultimo esercizio</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>più veloce</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>stabile</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>più lento</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1: nessun esercizio precedente</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1: %2 rispetto agli esercizi precedenti, %3 secondi</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1: %2 risposte sbagliate su %3</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1, tabellina del %2: non chiesta</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1, tabellina del %2: mediana %3 secondi, %4 risposte sbagliate su %5</translation>
     </message>
 </context>
 <context>
@@ -441,6 +671,42 @@ Tutti i diritti riservati</translation>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1, non ancora chiesto</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>nessuna risposta giusta</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>mediana %1 secondi</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>sbagliato una volta</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>sbagliato due volte</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>sbagliato %1 volte</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>sempre più veloce</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>sempre più lento</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -524,6 +790,62 @@ Tutti i diritti riservati</translation>
     <message>
         <source>could not be read: %1</source>
         <translation>non è stato possibile leggerlo: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>Un alunno</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>La classe</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>La mappa dei fatti e gli esercizi di un alunno, o una riga per ogni alunno della classe</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Vista:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>Stampa l’alunno mostrato, o la classe</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>Salva come PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>Salva l’alunno mostrato, o la classe, come file PDF da stampare</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Non è stato possibile stampare il resoconto.</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documenti PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>classe %1 progressi.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 progressi.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Non è stato possibile salvare il resoconto come %1.</translation>
     </message>
 </context>
 </TS>

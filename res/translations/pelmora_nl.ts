@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tafels</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Tafel van %1: niet gevraagd</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Tafel van %1: mediaan %2 s, %3 van %4 antwoorden fout</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>De traagste sommen</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: mediaan %2 s, %3 keer gevraagd, %4 fout, beste %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: de klas, %2 leerlingen</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Seconden: per som in de laatste oefening. Tafels: mediaan in seconden van de goede antwoorden, gekleurd tegen de eigen mediaan van de leerling, ✗ foute antwoorden, · niet gevraagd.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (niet gezien)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>sneller</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>trager</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>gelijk</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>geen oefeningen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ Alle rechten voorbehouden</translation>
         <source>The right answer is:</source>
         <translation>Het goede antwoord is:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bewerkingsteken</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ Alle rechten voorbehouden</translation>
     <message>
         <source>  (not saved)</source>
         <translation>  (niet opgeslagen)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2, %3 seconden</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, niet opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ Alle rechten voorbehouden</translation>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>Standaardafwijking (seconden)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1, fout: geantwoord %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1, traag: %2 standaardafwijkingen trager dan het gemiddelde</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Sorteren op</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>Sorteren &amp;op:</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>&amp;Aflopend</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>Sorteert van het grootste getal omlaag</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dagen</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>Leerlingen markeren die niet gezien zijn sinds</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>Leerlingen van wie de laatste oefening van deze bewerking minstens zoveel dagen oud is, worden gemarkeerd</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>Leerlingen &amp;markeren niet gezien sinds:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klas</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>Eén rij per leerling; Enter opent het overzicht van de leerling. Elke cel van een tafel is de mediaan in seconden van de goede antwoorden, met de foute antwoorden geteld.</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>Tafel van %1: mediaan in seconden van de goede antwoorden; ✗ foute antwoorden</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Oefeningen</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>Laatste oefening</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconden</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1 (niet gezien)</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1, %2 dagen niet gezien</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1: laatste oefening %2, %3 dagen geleden</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>%1 dagen niet gezien</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1: %2 seconden per som in de laatste oefening</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>sneller</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>gelijk</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>trager</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1: geen eerdere oefeningen</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1: %2 dan de eerdere oefeningen, %3 seconden</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1: %2 van %3 antwoorden fout</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1, tafel van %2: niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1, tafel van %2: mediaan %3 seconden, %4 van %5 antwoorden fout</translation>
     </message>
 </context>
 <context>
@@ -441,6 +671,42 @@ Alle rechten voorbehouden</translation>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1, nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>geen goed antwoord</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>mediaan %1 seconden</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>één keer fout</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>twee keer fout</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>%1 keer fout</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>wordt sneller</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>wordt trager</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -524,6 +790,62 @@ Alle rechten voorbehouden</translation>
     <message>
         <source>could not be read: %1</source>
         <translation>kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>Eén leerling</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>De klas</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>Het overzicht en de oefeningen van één leerling, of een rij voor elke leerling van de klas</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Weergave:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>Drukt de getoonde leerling af, of de klas</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>Opslaan als PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>Slaat de getoonde leerling, of de klas, op als PDF-bestand om af te drukken</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Het rapport kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-documenten (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>klas %1 voortgang.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 voortgang.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Het rapport kon niet worden opgeslagen als %1.</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabliczki</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Tabliczka %1: nie zadano</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Tabliczka %1: mediana %2 s, błędne odpowiedzi: %3 z %4</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>Najwolniejsze działania</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: mediana %2 s, zadane razy: %3, błędnie: %4, najlepszy %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: klasa, liczba uczniów: %2</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Sekundy: na zadanie w ostatnim ćwiczeniu. Tabliczki: mediana sekund poprawnych odpowiedzi, w kolorze względem własnej mediany ucznia, ✗ błędne odpowiedzi, · nie zadano.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (nieobecny)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>szybciej</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>wolniej</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>bez zmian</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>brak ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ Wszelkie prawa zastrzeżone</translation>
         <source>The right answer is:</source>
         <translation>Poprawna odpowiedź to:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Znak działania</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Odpowiedź</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ Wszelkie prawa zastrzeżone</translation>
     <message>
         <source>  (not saved)</source>
         <translation>  (nie zapisano)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2, %3 s</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, nie zapisano</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ Wszelkie prawa zastrzeżone</translation>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>Odchylenie standardowe (sekundy)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1, błędnie: odpowiedź %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1, wolno: o %2 odchylenia standardowego wolniej niż średnia</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortuj według</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>&amp;Sortuj według:</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>&amp;Malejąco</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>Sortuje od największej wartości w dół</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dni</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>Oznacz uczniów nieobecnych od (dni)</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>Oznaczani są uczniowie, których ostatnie ćwiczenie z tego działania jest sprzed co najmniej tylu dni</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>&amp;Oznacz nieobecnych od:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>Jeden wiersz na ucznia; Enter otwiera mapę faktów ucznia. Każda komórka tabliczki to mediana sekund jej poprawnych odpowiedzi, z policzonymi błędnymi odpowiedziami.</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>Tabliczka %1: mediana sekund poprawnych odpowiedzi; ✗ błędne odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>Ostatnie ćwiczenie</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekundy</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendencja</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Błędy</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1 (nieobecny)</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1, nieobecny, dni: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1: ostatnie ćwiczenie %2, dni temu: %3</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>Nieobecny, dni: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1: %2 s na zadanie w ostatnim ćwiczeniu</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>szybciej</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>bez zmian</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>wolniej</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1: brak wcześniejszych ćwiczeń</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1: %2 niż we wcześniejszych ćwiczeniach, %3 s</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1: błędne odpowiedzi: %2 z %3</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1, tabliczka %2: nie zadano</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1, tabliczka %2: mediana %3 s, błędne odpowiedzi: %4 z %5</translation>
     </message>
 </context>
 <context>
@@ -442,6 +672,42 @@ Wszelkie prawa zastrzeżone</translation>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1, jeszcze nie zadane</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>brak poprawnej odpowiedzi</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>mediana %1 s</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>błędnie raz</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>błędnie dwa razy</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>błędnie, razy: %1</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>coraz szybciej</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>coraz wolniej</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -528,6 +794,62 @@ Wszelkie prawa zastrzeżone</translation>
     <message>
         <source>could not be read: %1</source>
         <translation>nie udało się odczytać: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>Jeden uczeń</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>Mapa faktów i ćwiczenia jednego ucznia albo wiersz dla każdego ucznia klasy</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Widok:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Dru&amp;kuj...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>Drukuje pokazanego ucznia albo klasę</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>Zapisz jako &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>Zapisuje pokazanego ucznia albo klasę jako plik PDF do wydruku</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Nie udało się wydrukować raportu.</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>klasa %1 postępy.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 postępy.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Nie udało się zapisać raportu jako %1.</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabuadas</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Tabuada do %1: não perguntada</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Tabuada do %1: mediana %2 s, %3 de %4 respostas erradas</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>Os fatos mais lentos</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: mediana %2 s, perguntado %3 vezes, %4 erradas, melhor %5 s</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: a turma, %2 alunos</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Segundos: por problema no último exercício. Tabuadas: mediana dos segundos das respostas certas, colorida em relação à mediana do próprio aluno, ✗ respostas erradas, · não perguntado.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (não visto)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>mais rápido</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>mais lento</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>nenhum exercício</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ Todos os direitos reservados</translation>
         <source>The right answer is:</source>
         <translation>A resposta certa é:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ Todos os direitos reservados</translation>
     <message>
         <source>  (not saved)</source>
         <translation>  (não salvo)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2, %3 segundos</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, não salvo</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ Todos os direitos reservados</translation>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>Desvio padrão (segundos)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1, errado: respondeu %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1, lento: %2 desvios-padrão mais lento que a média</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>Ordenar &amp;por:</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>&amp;Decrescente</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>Ordena do maior valor para o menor</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dias</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>Marcar alunos não vistos há</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>São marcados os alunos cujo último exercício da operação tem pelo menos este número de dias</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>&amp;Marcar alunos não vistos há:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>Uma linha por aluno; Enter abre o mapa de fatos do aluno. Cada célula de uma tabuada é a mediana dos segundos das respostas certas, com as respostas erradas contadas.</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>Tabuada do %1: mediana dos segundos das respostas certas; ✗ respostas erradas</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Exercícios</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>Último exercício</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendência</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Erradas</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1 (não visto)</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1, não visto há %2 dias</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1: último exercício em %2, há %3 dias</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>Não visto há %1 dias</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1: %2 segundos por problema no último exercício</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>mais rápido</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>estável</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>mais lento</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1: nenhum exercício anterior</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1: %2 em relação aos exercícios anteriores, %3 segundos</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1: %2 de %3 respostas erradas</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1, tabuada do %2: não perguntada</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1, tabuada do %2: mediana %3 segundos, %4 de %5 respostas erradas</translation>
     </message>
 </context>
 <context>
@@ -441,6 +671,42 @@ Todos os direitos reservados</translation>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1, ainda não perguntado</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>nenhuma resposta certa</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>mediana %1 segundos</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>errado uma vez</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>errado duas vezes</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>errado %1 vezes</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>cada vez mais rápido</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>cada vez mais lento</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -524,6 +790,62 @@ Todos os direitos reservados</translation>
     <message>
         <source>could not be read: %1</source>
         <translation>não pôde ser lido: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>Um aluno</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>A turma</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>O mapa de fatos e os exercícios de um aluno, ou uma linha para cada aluno da turma</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Visão:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Imp&amp;rimir...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>Imprime o aluno mostrado, ou a turma</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>Salvar como PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>Salva o aluno mostrado, ou a turma, como arquivo PDF para imprimir</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Não foi possível imprimir o relatório.</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salvar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>turma %1 progresso.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 progresso.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Não foi possível salvar o relatório como %1.</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablolar</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>%1 tablosu: sorulmadı</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>%1 tablosu: ortanca %2 sn, %4 cevaptan %3 tanesi yanlış</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>En yavaş işlemler</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: ortanca %2 sn, %3 kez soruldu, %4 yanlış, en iyi %5 sn</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: sınıf, %2 öğrenci</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Saniye: son alıştırmada soru başına. Tablolar: doğru cevapların ortanca saniyesi, öğrencinin kendi ortancasına göre renkli, ✗ yanlış cevaplar, · sorulmadı.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (görülmedi)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>daha hızlı</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>daha yavaş</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>aynı</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>alıştırma yok</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>İlerleme</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ Tüm hakları saklıdır</translation>
         <source>The right answer is:</source>
         <translation>Doğru cevap:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>Soru</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>İşlem işareti</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Cevap</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ Tüm hakları saklıdır</translation>
     <message>
         <source>  (not saved)</source>
         <translation>  (kaydedilmedi)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2, %3 saniye</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, kaydedilmedi</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ Tüm hakları saklıdır</translation>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>Standart sapma (saniye)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1, yanlış: cevap %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1, yavaş: ortalamadan %2 standart sapma daha yavaş</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Sıralama ölçütü</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>&amp;Sıralama ölçütü:</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>&amp;Azalan</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>En büyük değerden aşağıya sıralar</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> gün</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>Şu kadar gündür görülmeyen öğrencileri işaretle</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>Bu işlemdeki son alıştırması en az bu kadar gün önce olan öğrenciler işaretlenir</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>Görülmeyenleri &amp;işaretle (gün):</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Sınıf</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>Her öğrenci için bir satır; Enter öğrencinin bilgi haritasını açar. Bir tablonun her hücresi doğru cevaplarının ortanca saniyesidir, yanlış cevaplar da sayılır.</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>%1 tablosu: doğru cevapların ortanca saniyesi; ✗ yanlış cevaplar</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Öğrenci</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Alıştırmalar</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>Son alıştırma</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Saniye</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Eğilim</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Yanlış</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1 (görülmedi)</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1, %2 gündür görülmedi</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1: son alıştırma %2, %3 gün önce</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>%1 gündür görülmedi</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1: son alıştırmada soru başına %2 saniye</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>daha hızlı</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>aynı</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>daha yavaş</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1: önceki alıştırma yok</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1: önceki alıştırmalara göre %2, %3 saniye</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1: %3 cevaptan %2 tanesi yanlış</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1, %2 tablosu: sorulmadı</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1, %2 tablosu: ortanca %3 saniye, %5 cevaptan %4 tanesi yanlış</translation>
     </message>
 </context>
 <context>
@@ -440,6 +670,42 @@ Tüm hakları saklıdır</translation>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1, henüz sorulmadı</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>doğru cevap yok</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>ortanca %1 saniye</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>bir kez yanlış</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>iki kez yanlış</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>%1 kez yanlış</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>hızlanıyor</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>yavaşlıyor</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -520,6 +786,62 @@ Tüm hakları saklıdır</translation>
     <message>
         <source>could not be read: %1</source>
         <translation>okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>Bir öğrenci</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>Sınıf</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>Bir öğrencinin bilgi haritası ve alıştırmaları ya da sınıftaki her öğrenci için bir satır</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Görünüm:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Yazdır...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>Gösterilen öğrenciyi ya da sınıfı yazdırır</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>&amp;PDF olarak kaydet...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>Gösterilen öğrenciyi ya da sınıfı yazdırmak için PDF dosyası olarak kaydeder</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Rapor yazdırılamadı.</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF belgeleri (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>sınıf %1 ilerleme.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 ilerleme.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Rapor %1 olarak kaydedilemedi.</translation>
     </message>
 </context>
 </TS>

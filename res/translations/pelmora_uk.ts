@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Таблиці</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>Таблиця на %1: не питали</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>Таблиця на %1: медіана %2 с, неправильних відповідей: %3 з %4</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>Найповільніші приклади</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1: медіана %2 с, питали разів: %3, неправильно: %4, найкращий %5 с</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1: клас, учнів: %2</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>Секунди: на задачу в останній вправі. Таблиці: медіана секунд правильних відповідей, у кольорі відносно власної медіани учня, ✗ неправильні відповіді, · не питали.</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation> (не було)</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>швидше</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>повільніше</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>без змін</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>з %1 по %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>немає вправ</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Сторінка %1 з %2</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Поступ</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ All rights reserved</source>
         <source>The right answer is:</source>
         <translation>Правильна відповідь:</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>Задача</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Знак дії</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ All rights reserved</source>
     <message>
         <source>  (not saved)</source>
         <translation>  (не збережено)</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2, %3 с</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1, не збережено</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ All rights reserved</source>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>Стандартне відхилення (секунди)</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1, неправильно: відповідь %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1, повільно: на %2 стандартного відхилення повільніше за середнє</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>Сортувати за</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>&amp;Сортувати за:</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>За с&amp;падання</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>Сортує від найбільшого значення донизу</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> дн.</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>Позначати учнів, яких не було (днів)</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>Позначаються учні, чия остання вправа з цієї дії була щонайменше стільки днів тому</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>Позна&amp;чати учнів, яких не було:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>Один рядок на учня; Enter відкриває карту фактів учня. Кожна клітинка таблиці — медіана секунд її правильних відповідей, з підрахованими неправильними відповідями.</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>Таблиця на %1: медіана секунд правильних відповідей; ✗ неправильні відповіді</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Учень</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Вправи</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>Остання вправа</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунди</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Тенденція</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Помилки</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1 (не було)</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1, не було днів: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1: остання вправа %2, днів тому: %3</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>Не було днів: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1: %2 с на задачу в останній вправі</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>швидше</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>без змін</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>повільніше</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1: немає попередніх вправ</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1: %2 за попередні вправи, %3 с</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1: неправильних відповідей: %2 з %3</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1, таблиця на %2: не питали</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1, таблиця на %2: медіана %3 с, неправильних відповідей: %4 з %5</translation>
     </message>
 </context>
 <context>
@@ -442,6 +672,42 @@ All rights reserved</source>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1, ще не питали</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>немає правильної відповіді</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>медіана %1 с</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>неправильно один раз</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>неправильно двічі</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>неправильно, разів: %1</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>дедалі швидше</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>дедалі повільніше</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -528,6 +794,62 @@ All rights reserved</source>
     <message>
         <source>could not be read: %1</source>
         <translation>не вдалося прочитати: %1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>Один учень</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>Карта фактів і вправи одного учня або рядок для кожного учня класу</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Вигляд:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Над&amp;рукувати...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>Друкує показаного учня або клас</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>Зберегти як &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>Зберігає показаного учня або клас як файл PDF для друку</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Не вдалося надрукувати звіт.</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Зберегти як PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документи PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>клас %1 поступ.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 поступ.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>Не вдалося зберегти звіт як %1.</translation>
     </message>
 </context>
 </TS>

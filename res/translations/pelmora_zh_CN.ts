@@ -37,6 +37,73 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>各表</translation>
+    </message>
+    <message>
+        <source>Table %1: not asked</source>
+        <translation>%1 的表：未问过</translation>
+    </message>
+    <message>
+        <source>Table %1: median %2 s, %3 of %4 answers wrong</source>
+        <translation>%1 的表：中位数 %2 秒，%4 个答案中错 %3 个</translation>
+    </message>
+    <message>
+        <source>The slowest facts</source>
+        <translation>最慢的口诀</translation>
+    </message>
+    <message>
+        <source>%1: median %2 s, asked %3 times, %4 wrong, best %5 s</source>
+        <translation>%1：中位数 %2 秒，问过 %3 次，错 %4 次，最佳 %5 秒</translation>
+    </message>
+    <message>
+        <source>%1: the class, %2 pupils</source>
+        <translation>%1：全班，%2 名学生</translation>
+    </message>
+    <message>
+        <source>Seconds: per problem in the last drill. Tables: median seconds of the right answers, coloured against the pupil&apos;s own median, ✗ wrong answers, · not asked.</source>
+        <translation>秒：最后一次练习每题用时。各表：正确答案的秒数中位数，按该学生自己的中位数着色，✗ 错误答案，· 未问过。</translation>
+    </message>
+    <message>
+        <source> (not seen)</source>
+        <translation>（未出现）</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>更快</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>更慢</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>持平</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>no drills</source>
+        <translation>没有练习</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -299,6 +366,26 @@ All rights reserved</source>
         <source>The right answer is:</source>
         <translation>正确答案是：</translation>
     </message>
+    <message>
+        <source>Problem</source>
+        <translation>题目</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>运算符</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CHallOfFameDlg</name>
@@ -313,6 +400,14 @@ All rights reserved</source>
     <message>
         <source>  (not saved)</source>
         <translation>  （未保存）</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconds</source>
+        <translation>%1. %2，%3 秒</translation>
+    </message>
+    <message>
+        <source>%1, not saved</source>
+        <translation>%1，未保存</translation>
     </message>
 </context>
 <context>
@@ -336,6 +431,141 @@ All rights reserved</source>
     <message>
         <source>Standard Deviation (seconds)</source>
         <translation>标准差（秒）</translation>
+    </message>
+    <message>
+        <source>%1, wrong: answered %2</source>
+        <translation>%1，错误：回答了 %2</translation>
+    </message>
+    <message>
+        <source>%1, slow: %2 standard deviations slower than the mean</source>
+        <translation>%1，慢：比平均值慢 %2 个标准差</translation>
+    </message>
+</context>
+<context>
+    <name>pelmora::ClassView</name>
+    <message>
+        <source>Sort by</source>
+        <translation>排序依据</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>排序依据(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>降序(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Sorts from the largest figure down</source>
+        <translation>从最大的数值往下排序</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 天</translation>
+    </message>
+    <message>
+        <source>Mark pupils not seen for</source>
+        <translation>标记多少天未出现的学生</translation>
+    </message>
+    <message>
+        <source>Pupils whose last drill of the operation is at least this many days old are marked</source>
+        <translation>该运算最后一次练习距今至少这么多天的学生会被标记</translation>
+    </message>
+    <message>
+        <source>&amp;Mark pupils not seen for:</source>
+        <translation>标记未出现天数(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>班级</translation>
+    </message>
+    <message>
+        <source>One row per pupil; Enter opens the pupil&apos;s fact map. Each table&apos;s cell is the median seconds of its right answers, with the wrong answers counted.</source>
+        <translation>每个学生一行；按 Enter 打开该学生的口诀图。每个表的单元格是其正确答案的秒数中位数，并计入错误答案的个数。</translation>
+    </message>
+    <message>
+        <source>Table %1: median seconds of its right answers; ✗ wrong answers</source>
+        <translation>%1 的表：正确答案的秒数中位数；✗ 错误答案</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>学生</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Last drill</source>
+        <translation>最后练习</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>趋势</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>%1 (not seen)</source>
+        <translation>%1（未出现）</translation>
+    </message>
+    <message>
+        <source>%1, not seen for %2 days</source>
+        <translation>%1，已 %2 天未出现</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, %3 days ago</source>
+        <translation>%1：最后练习 %2，%3 天前</translation>
+    </message>
+    <message>
+        <source>Not seen for %1 days</source>
+        <translation>已 %1 天未出现</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds per problem in the last drill</source>
+        <translation>%1：最后一次练习每题 %2 秒</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>更快</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation>持平</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>更慢</translation>
+    </message>
+    <message>
+        <source>%1: no earlier drills</source>
+        <translation>%1：没有更早的练习</translation>
+    </message>
+    <message>
+        <source>%1: %2 than the earlier drills, %3 seconds</source>
+        <translation>%1：与更早的练习相比%2，%3 秒</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 answers wrong</source>
+        <translation>%1：%3 个答案中错 %2 个</translation>
+    </message>
+    <message>
+        <source>%1, table %2: not asked</source>
+        <translation>%1，%2 的表：未问过</translation>
+    </message>
+    <message>
+        <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
+        <translation>%1，%2 的表：中位数 %3 秒，%5 个答案中错 %4 个</translation>
     </message>
 </context>
 <context>
@@ -440,6 +670,42 @@ All rights reserved</source>
         <source>%1  %2</source>
         <translation>%1  %2</translation>
     </message>
+    <message>
+        <source>%1, not asked yet</source>
+        <translation>%1，还没问过</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>no right answer</source>
+        <translation>没有正确答案</translation>
+    </message>
+    <message>
+        <source>median %1 seconds</source>
+        <translation>中位数 %1 秒</translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <translation>错一次</translation>
+    </message>
+    <message>
+        <source>wrong twice</source>
+        <translation>错两次</translation>
+    </message>
+    <message>
+        <source>wrong %1 times</source>
+        <translation>错 %1 次</translation>
+    </message>
+    <message>
+        <source>getting faster</source>
+        <translation>越来越快</translation>
+    </message>
+    <message>
+        <source>getting slower</source>
+        <translation>越来越慢</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::ProgressDlg</name>
@@ -520,6 +786,62 @@ All rights reserved</source>
     <message>
         <source>could not be read: %1</source>
         <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>One pupil</source>
+        <translation>一个学生</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>全班</translation>
+    </message>
+    <message>
+        <source>One pupil&apos;s fact map and drills, or a row for every pupil of the class</source>
+        <translation>一个学生的口诀图和练习，或者班上每个学生一行</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>视图(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>打印(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Prints the pupil shown, or the class</source>
+        <translation>打印所显示的学生或全班</translation>
+    </message>
+    <message>
+        <source>Save PD&amp;F...</source>
+        <translation>保存为 PDF(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Saves the pupil shown, or the class, as a PDF file to print</source>
+        <translation>将所显示的学生或全班保存为可打印的 PDF 文件</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>无法打印报告。</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>保存为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>class %1 progress.pdf</source>
+        <translation>班级 %1 进度.pdf</translation>
+    </message>
+    <message>
+        <source>%1 %2 progress.pdf</source>
+        <translation>%1 %2 进度.pdf</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1.</source>
+        <translation>无法将报告保存为 %1。</translation>
     </message>
 </context>
 </TS>

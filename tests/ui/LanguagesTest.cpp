@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -5,9 +6,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <filesystem>
@@ -230,6 +233,36 @@ private slots:
     }
 
     // A name in another script never reorders the line around it, in either direction.
+    // The printed report speaks the window's language too: its texts and the operation's title.
+    void theReportPrintsInTheLanguage() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext missing (poppler-utils; build.sh installs it)");
+        QCOMPARE(InstallLanguage(QStringLiteral("de")), QStringLiteral("de"));
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        AnswerRecords r{};
+        for (int32_t p = 10; p < 30; ++p)
+            r[p].m_dwTime = 2001;
+        test::WriteAll(tmp.Path("results/20261201 090000 M Anna"), EncodeResultsLog(r, 1));
+        const AppState app{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
+        const QString pdf = QString::fromStdString(tmp.Path("report.pdf"));
+        for (int view : {0, 1}) {
+            ProgressDlg dlg(app);
+            dlg.ViewBox()->setCurrentIndex(view);
+            QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            QVERIFY(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0);
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            QVERIFY2(text.contains(QStringLiteral("Seite 1 von 1")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("2026-12-01 bis 2026-12-01")), qPrintable(text));
+            QVERIFY2(text.contains(view == 0 ? QStringLiteral("Anna, Multiplikation")
+                                             : QStringLiteral("Multiplikation: die Klasse")),
+                     qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("Page")), qPrintable(text));
+        }
+    }
+
     void hallOfFameIsolatesNamesAndUsesTheLanguagesNumbers_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("lines");
