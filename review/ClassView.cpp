@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -255,6 +256,10 @@ void ClassView::Fill() {
                 text = Seconds(table.median);
                 if (table.wrong)
                     text += QStringLiteral(" ✗%1").arg(table.wrong);
+                // The figures read left to right in every language: the count stays behind the
+                // seconds under Arabic too.
+                if (QGuiApplication::isRightToLeft())
+                    text = QChar(0x2066) + text + QChar(0x2069);
                 spoken = tr("%1, table %2: median %3 seconds, %4 of %5 answers wrong")
                              .arg(name)
                              .arg(t + 1)
