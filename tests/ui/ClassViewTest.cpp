@@ -75,6 +75,17 @@ void ShowClass(ProgressDlg& dlg) {
     QTRY_VERIFY(dlg.Class()->isVisible());
 }
 
+// The progress window over the fixture folder, shown on its class view.
+struct ClassShown {
+    ClassShown() : app{f.tmp.Dir(), "MSelected", kAllTables, 1}, dlg(app) {
+        test::ShowActive(dlg);
+        ShowClass(dlg);
+    }
+    Folder f;
+    const AppState app;
+    ProgressDlg dlg;
+};
+
 // Runs a poppler tool; empty when it is missing or fails.
 QByteArray Poppler(const QString& tool, const QStringList& args) {
     QProcess process;
@@ -123,11 +134,8 @@ private slots:
     }
 
     void everyPupilsFiguresWithColoursAndMarks() {
-        Folder f;
-        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        ProgressDlg dlg(app);
-        test::ShowActive(dlg);
-        ShowClass(dlg);
+        ClassShown shown;
+        ProgressDlg& dlg = shown.dlg;
         QVERIFY(!dlg.Map()->isVisible());
         QTableWidget* table = dlg.Class()->Table();
         QCOMPARE(table->rowCount(), 2); // Carl only added
@@ -169,11 +177,8 @@ private slots:
     }
 
     void pupilsNotSeenForTheChosenDaysAreMarked() {
-        Folder f;
-        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        ProgressDlg dlg(app);
-        test::ShowActive(dlg);
-        ShowClass(dlg);
+        ClassShown shown;
+        ProgressDlg& dlg = shown.dlg;
         QTableWidget* table = dlg.Class()->Table();
         // Anna last drilled on 12-15, Ben on 12-10: on 12-20 at 7 days Ben is marked.
         dlg.Class()->SetToday(QDate(2026, 12, 20));
@@ -195,11 +200,8 @@ private slots:
     }
 
     void sortsByEveryColumnFromItsHeadOrTheKeyboard() {
-        Folder f;
-        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        ProgressDlg dlg(app);
-        test::ShowActive(dlg);
-        ShowClass(dlg);
+        ClassShown shown;
+        ProgressDlg& dlg = shown.dlg;
         QTableWidget* table = dlg.Class()->Table();
         QHeaderView* head = table->horizontalHeader();
         const auto first = [&] { return CellText(table, 0, kColumnName).left(3); };
@@ -237,11 +239,8 @@ private slots:
     }
 
     void enterOrADoubleClickOpensThePupilsFactMap() {
-        Folder f;
-        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        ProgressDlg dlg(app);
-        test::ShowActive(dlg);
-        ShowClass(dlg);
+        ClassShown shown;
+        ProgressDlg& dlg = shown.dlg;
         QTableWidget* table = dlg.Class()->Table();
         table->setFocus();
         table->setCurrentCell(1, kColumnMean);
@@ -266,11 +265,8 @@ private slots:
     }
 
     void keyboardReachesEveryControlOfTheClass() {
-        Folder f;
-        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        ProgressDlg dlg(app);
-        test::ShowActive(dlg);
-        ShowClass(dlg);
+        ClassShown shown;
+        ProgressDlg& dlg = shown.dlg;
         QTest::keyClick(&dlg, Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.OperationBox()));
         const char* order[] = {"classTable", "sort", "descending", "days",
@@ -438,12 +434,9 @@ private slots:
     }
 
     void savePdfAsksForAFileName() {
-        Folder f;
-        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
-        ProgressDlg dlg(app);
-        test::ShowActive(dlg);
-        ShowClass(dlg);
-        const QString path = QString::fromStdString(f.tmp.Path("class.pdf"));
+        ClassShown shown;
+        ProgressDlg& dlg = shown.dlg;
+        const QString path = QString::fromStdString(shown.f.tmp.Path("class.pdf"));
         test::DialogDriver driver([&](QDialog& d) {
             auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
