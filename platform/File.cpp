@@ -23,9 +23,10 @@ std::string ParentFolder(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-bool ParentFolderExists(const std::string& path) {
+// The folder above path, path taken relative to the folder descriptor at (or AT_FDCWD).
+bool ParentFolderExists(int at, const char* path) {
     struct stat st {};
-    return ::stat(ParentFolder(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::fstatat(at, ParentFolder(path).c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Atomic: a test may shorten the wait while another thread opens a file.
@@ -50,22 +51,28 @@ int CloseKeepingErrno(int fd, int err) {
     return err;
 }
 
-// Takes the lock, retrying until the deadline; 0, kErrLockHeld or another errno.
+// Waits for a lock that another holds, retrying until the deadline; 0, kErrLockHeld or
+// another errno.
 int LockBefore(int fd, int operation, std::chrono::steady_clock::time_point deadline) {
     // Spread the retries of several waiting copies so that they do not wake in step.
     auto pause = std::chrono::microseconds(500 + ::getpid() % 500);
     for (;;) {
-        if (::flock(fd, operation | LOCK_NB) == 0)
-            return 0;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            return errno;
         if (std::chrono::steady_clock::now() >= deadline)
             return kErrLockHeld;
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::microseconds(8000));
+        if (::flock(fd, operation | LOCK_NB) == 0)
+            return 0;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return errno;
     }
+}
+
+// Only a regular file is one of ours: 0, EISDIR for a folder, EACCES for anything else.
+int KindError(const struct stat& st) {
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    return S_ISREG(st.st_mode) ? 0 : EACCES;
 }
 
 // The hidden name of a new temporary file in the folder; unique per process and call.
@@ -196,6 +203,14 @@ File::~File() {
 }
 
 int File::Open(const std::string& path, FileMode mode) {
+    return OpenIn(AT_FDCWD, path.c_str(), mode);
+}
+
+int File::OpenToRead(int folder, const char* name) {
+    return OpenIn(folder, name, FileMode::Read);
+}
+
+int File::OpenIn(int at, const char* path, FileMode mode) {
     Close();
     // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; such a file is refused
     // below anyway. O_NOFOLLOW: a link planted under the name must not lead the write elsewhere.
@@ -204,19 +219,19 @@ int File::Open(const std::string& path, FileMode mode) {
     const int lock = mode == FileMode::Read ? LOCK_SH : LOCK_EX;
     const auto deadline = std::chrono::steady_clock::now() + LockWait();
     for (;;) {
-        int fd = ::open(path.c_str(), flags, 0666);
+        int fd = ::openat(at, path, flags, 0666);
         // An existing file is opened without O_CREAT: in a sticky shared folder the kernel
         // (fs.protected_regular) refuses O_CREAT on another user's file. A missing one is
         // created exclusively; if another copy made it meanwhile, open that one.
-        if (fd < 0 && errno == ENOENT && mode == FileMode::Update && ParentFolderExists(path)) {
-            fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 && errno == ENOENT && mode == FileMode::Update && ParentFolderExists(at, path)) {
+            fd = ::openat(at, path, flags | O_CREAT | O_EXCL, 0666);
             if (fd < 0 && errno == EEXIST && std::chrono::steady_clock::now() < deadline)
                 continue;
         }
         if (fd < 0) {
             const int err = errno;
             // Linux says ENOENT for a missing folder too; the user is told "invalid path" then.
-            if (err == ENOENT && !ParentFolderExists(path))
+            if (err == ENOENT && !ParentFolderExists(at, path))
                 return ENOTDIR;
             if (err == ENOENT && mode == FileMode::Replace) {
                 m_path = path; // nothing to lock: the new file is the first of its name
@@ -226,29 +241,49 @@ int File::Open(const std::string& path, FileMode mode) {
             // ELOOP: a link at the name. ENXIO: a socket, which no open reaches.
             return err == ELOOP || err == ENXIO ? EACCES : err;
         }
-        struct stat before {};
-        if (::fstat(fd, &before) != 0)
-            return CloseKeepingErrno(fd, errno);
-        if (S_ISDIR(before.st_mode))
-            return CloseKeepingErrno(fd, EISDIR);
-        if (!S_ISREG(before.st_mode))
-            return CloseKeepingErrno(fd, EACCES);
-        if (const int err = LockBefore(fd, lock, deadline))
-            return CloseKeepingErrno(fd, err);
+        // A lock nobody holds is taken at once, and the file is then looked at once. Only a
+        // held lock is waited for, and not on what is no file of ours, which is refused now.
+        const bool waited = ::flock(fd, lock | LOCK_NB) != 0;
+        if (waited) {
+            const int err = errno;
+            struct stat before {};
+            if (::fstat(fd, &before) != 0)
+                return CloseKeepingErrno(fd, errno);
+            if (const int kind = KindError(before))
+                return CloseKeepingErrno(fd, kind);
+            if (err != EWOULDBLOCK && err != EINTR)
+                return CloseKeepingErrno(fd, err);
+            if (const int held = LockBefore(fd, lock, deadline))
+                return CloseKeepingErrno(fd, held);
+        }
         // Look only now: the holder may have replaced the file meanwhile, and then this one
         // is an old copy that no longer has the name; open the name again.
         struct stat held {};
-        struct stat named {};
         if (::fstat(fd, &held) != 0)
             return CloseKeepingErrno(fd, errno);
-        if (::lstat(path.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
-            named.st_ino != held.st_ino) {
+        if (const int kind = KindError(held))
+            return CloseKeepingErrno(fd, kind);
+        // A replacement renames a new file over the name, which leaves the old one with no
+        // link: opened again. A reader that got its lock at once, on a file with its one link,
+        // has what the name held when it was opened, with no writer in it, and reads it without
+        // a look at the name. After a wait, or with other links (a second name may be all that
+        // is left of the file), the name is checked, as a writer always checks it.
+        bool stale = held.st_nlink == 0;
+        if (!stale && (mode != FileMode::Read || waited || held.st_nlink != 1)) {
+            struct stat named {};
+            stale = ::fstatat(at, path, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+                    named.st_dev != held.st_dev || named.st_ino != held.st_ino;
+        }
+        if (stale) {
             ::close(fd);
             if (std::chrono::steady_clock::now() >= deadline)
                 return kErrLockHeld; // replaced again and again: as good as held
             continue;
         }
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        // A regular file reads and writes the same with O_NONBLOCK; a writer's descriptor
+        // is made an ordinary one all the same.
+        if (mode != FileMode::Read)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         m_fd = fd;
         m_open = true;
         m_size = static_cast<uint64_t>(held.st_size);

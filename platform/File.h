@@ -69,6 +69,9 @@ public:
     // Returns 0 on success, else the errno (or kErrLockHeld). A folder gives EISDIR; a link, a
     // device, a pipe or a socket gives EACCES.
     int Open(const std::string& path, FileMode mode);
+    // Open(name, FileMode::Read) with name taken relative to the open folder descriptor: a
+    // folder's files are then read without looking up the folder's path again for each.
+    int OpenToRead(int folder, const char* name);
     // True once Open succeeded; in Replace mode there may be no old file behind it.
     bool IsOpen() const { return m_open; }
 
@@ -84,6 +87,9 @@ public:
     void Close();
 
 private:
+    // Open with path taken relative to the folder descriptor at, or to the current folder for
+    // AT_FDCWD.
+    int OpenIn(int at, const char* path, FileMode mode);
     // In a folder that refuses the new file or the rename, a file that may itself be written
     // is rewritten in place under its lock; else the folder's refusal is returned.
     int RewriteInPlace(std::span<const uint8_t> bytes, InPlace inPlace, int refusal);

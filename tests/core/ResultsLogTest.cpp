@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/File.h"
@@ -248,6 +249,39 @@ TEST(ResultsLogReader, FilesThatCannotBeOpened) {
     EXPECT_EQ(read.status, Status::CannotOpen) << "a pipe is refused at once, no hang";
     ASSERT_TRUE(read.error);
     EXPECT_EQ(read.error->Text(), "Access to " + fifo + " was denied.");
+}
+
+// A reader that finds a log held waits, and if the holder renamed a new log over the name
+// meanwhile, it reads that one, not the old file it had opened: also when the old file keeps a
+// second name, so that it still has a link after the rename.
+TEST(ResultsLogReader, AWaitingReaderReadsTheLogThatReplacedTheOneItOpened) {
+    for (const bool secondName : {false, true}) {
+        TempDir tmp;
+        const std::string path = tmp.Path("20261218 101500 M Anna");
+        test::WriteAll(path, EncodeResultsLog(OneTableDrill(), 1));
+        if (secondName)
+            std::filesystem::create_hard_link(path, tmp.Path("copy"));
+        const int held = ::open(path.c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        const int folder = ::open(tmp.Path("").c_str(), O_RDONLY | O_DIRECTORY);
+        ResultsLogRead byPath, byName;
+        std::thread readers([&] {
+            std::thread other(
+                [&] { byName = ReadResultsLog(folder, "20261218 101500 M Anna", path); });
+            byPath = ReadResultsLog(path);
+            other.join();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // both have opened it
+        test::WriteAll(tmp.Path("newer"), EncodeResultsLog(OneTableDrill(), 3));
+        std::filesystem::rename(tmp.Path("newer"), path);
+        ::close(held);
+        readers.join();
+        ::close(folder);
+        for (const ResultsLogRead* read : {&byPath, &byName}) {
+            EXPECT_EQ(read->status, Status::Log) << secondName;
+            EXPECT_EQ(read->operation, 3) << "the new log, second name: " << secondName;
+        }
+    }
 }
 
 } // namespace
