@@ -141,6 +141,16 @@ TopTenResult ReadTopTenFile(const std::string& path) {
     return result;
 }
 
+TopTenResult ReadTopTenFile(int folder, const char* name, const std::string& path) {
+    TopTenResult result;
+    File file;
+    if (const int err = file.OpenToRead(folder, name))
+        result.error = CFileException(err, path).Report();
+    else
+        ReadOpened(file, path, {}, 0, result);
+    return result;
+}
+
 std::string TopTenLine(const TopTenEntry& entry) {
     const int64_t score = entry.score;
     const int64_t magnitude = score < 0 ? -score : score;

@@ -50,6 +50,8 @@ void ReadTopTen(ArchiveReader& ar, const std::string& name, int32_t score, TopTe
 
 // Reads a list under a shared lock, without creating or changing anything.
 TopTenResult ReadTopTenFile(const std::string& path);
+// The list named name in the open folder descriptor; path names it in errors.
+TopTenResult ReadTopTenFile(int folder, const char* name, const std::string& path);
 
 std::vector<uint8_t> EncodeTopTen(const std::vector<TopTenEntry>& entries);
 

@@ -96,15 +96,16 @@ ResultsLogRead ParseResultsLog(ByteSource& source) {
     return result;
 }
 
-ResultsLogRead ReadResultsLog(const std::string& path) {
-    File file;
-    if (const int err = file.Open(path, FileMode::Read)) {
-        ResultsLogRead result;
+namespace {
+
+// The log in a file whose open gave err; path names it in errors.
+ResultsLogRead ReadOpened(File& file, int err, const std::string& path) {
+    ResultsLogRead result;
+    if (err) {
         result.error = CFileException(err, path).Report();
         return result;
     }
     FileSource source(file, path);
-    ResultsLogRead result;
     try {
         return ParseResultsLog(source);
     } catch (const CFileException& e) {
@@ -114,6 +115,20 @@ ResultsLogRead ReadResultsLog(const std::string& path) {
     }
     result.status = ResultsLogRead::Status::Damaged;
     return result;
+}
+
+} // namespace
+
+ResultsLogRead ReadResultsLog(const std::string& path) {
+    File file;
+    const int err = file.Open(path, FileMode::Read);
+    return ReadOpened(file, err, path);
+}
+
+ResultsLogRead ReadResultsLog(int folder, const char* name, const std::string& path) {
+    File file;
+    const int err = file.OpenToRead(folder, name);
+    return ReadOpened(file, err, path);
 }
 
 std::optional<std::string> WhyNoAnswers(const ResultsLogRead& log, const std::string& path) {

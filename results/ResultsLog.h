@@ -46,6 +46,8 @@ struct ResultsLogRead {
 };
 
 ResultsLogRead ReadResultsLog(const std::string& path);
+// The log named name in the open folder descriptor (FolderEntries); path names it in errors.
+ResultsLogRead ReadResultsLog(int folder, const char* name, const std::string& path);
 ResultsLogRead ParseResultsLog(ByteSource& source);
 
 // What a reader says of a file read from path that shows no answers: the error (naming the

@@ -91,58 +91,78 @@ private:
                m_options.mode == Mode::Class;
     }
 
+    // A file to read: by its path alone, or by its name in a folder held open.
+    struct Source {
+        const std::string& path;
+        int folder = -1;
+        const char* name = nullptr;
+    };
+
     void Argument(const std::string& path) {
         if (!IsFolder(path)) {
-            OneFile(path, false);
+            OneFile({path}, false);
             return;
         }
         const FolderEntries entries = ReadFolder(
             path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName);
-        for (size_t i = 0; i < entries.Count() && !m_stopped; ++i)
-            OneFile(entries.Path(i), true);
+        std::string file;
+        for (size_t i = 0; i < entries.Count() && !m_stopped; ++i) {
+            const std::string_view name = entries.Name(i);
+            file.assign(entries.prefix).append(name);
+            OneFile({file, entries.folder.Get(), name.data()}, true);
+        }
         if (entries.error)
             Complain(path, entries.error->Text());
     }
 
-    void OneFile(const std::string& path, bool inFolder) {
+    void OneFile(const Source& source, bool inFolder) {
         if (m_options.mode == Mode::HallOfFame)
-            HallOfFame(path, inFolder);
+            HallOfFame(source, inFolder);
         else if (ProgressMode())
-            ProgressLog(path, inFolder);
+            ProgressLog(source, inFolder);
         else
-            Log(path, inFolder);
+            Log(source, inFolder);
     }
 
-    void ProgressLog(const std::string& path, bool inFolder) {
+    static ResultsLogRead ReadLog(const Source& source) {
+        return source.name ? ReadResultsLog(source.folder, source.name, source.path)
+                           : ReadResultsLog(source.path);
+    }
+
+    void ProgressLog(const Source& source, bool inFolder) {
+        const std::string& path = source.path;
         if (!m_progress.Wants(path))
             return; // another pupil's: not even read
-        m_progress.Add(path, ReadResultsLog(path), inFolder);
+        m_progress.Add(path, ReadLog(source), inFolder);
         // Named as they come, like the other modes' complaints.
         const auto& failures = m_progress.Failures();
         for (; m_failuresNamed < failures.size(); ++m_failuresNamed)
             Complain(failures[m_failuresNamed].path, failures[m_failuresNamed].why);
     }
 
-    void Log(const std::string& path, bool inFolder) {
-        const ResultsLogRead log = ReadResultsLog(path);
+    void Log(const Source& source, bool inFolder) {
+        const std::string& path = source.path;
+        const ResultsLogRead log = ReadLog(source);
         if (const std::optional<std::string> why = WhyNoAnswers(log, path)) {
             // In a folder, a file of another kind is passed over.
             if (!(inFolder && log.status == ResultsLogRead::Status::NotALog))
                 Complain(path, *why);
             return;
         }
-        std::string chunk;
+        m_chunk.clear();
         if (m_options.mode == Mode::Csv) {
-            AppendCsvRows(path, log, chunk);
+            AppendCsvRows(path, log, m_chunk);
         } else {
-            Header(path, chunk);
-            AppendReport(log, chunk);
+            Header(path, m_chunk);
+            AppendReport(log, m_chunk);
         }
-        Write(chunk);
+        Write(m_chunk);
     }
 
-    void HallOfFame(const std::string& path, bool inFolder) {
-        const TopTenResult list = ReadTopTenFile(path);
+    void HallOfFame(const Source& source, bool inFolder) {
+        const std::string& path = source.path;
+        const TopTenResult list =
+            source.name ? ReadTopTenFile(source.folder, source.name, path) : ReadTopTenFile(path);
         if (list.error) {
             Complain(path, WithFileName(*list.error, path));
             return;
@@ -202,6 +222,7 @@ private:
     bool m_stopped = false; // the output failed
     ProgressBuilder m_progress;
     size_t m_failuresNamed = 0; // of m_progress's failures
+    std::string m_chunk;        // one log's output, its room kept from log to log
 };
 
 } // namespace

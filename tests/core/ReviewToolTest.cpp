@@ -483,6 +483,23 @@ TEST(ReviewTool, NamesAndPathsAreEscapedInEveryMode) {
     EXPECT_EQ(missing.err, shown + "\\u009b\\xff: " + shown + "\\u009b\\xff was not found.\n");
 }
 
+// A log in a folder is read by the bytes of its name, which need not be UTF-8, and shown by
+// its path escaped: in the report's header, in a CSV row, and in the drill summaries.
+TEST(ReviewTool, AFolderLogWhoseNameIsNotUtf8IsReadAndShownEscaped) {
+    TempDir tmp;
+    WriteLog(tmp, "20261218 101500 M Ren\xe9", 1);
+    const std::string shown = tmp.Path("20261218 101500 M Ren\\xe9");
+    const ReviewRun report({tmp.Dir()});
+    EXPECT_EQ(report.err, "");
+    EXPECT_EQ(report.out.find(shown + "\nThese were wrong...\n"), 0u) << report.out;
+    const ReviewRun csv({"--csv", tmp.Dir()});
+    EXPECT_EQ(csv.err, "");
+    EXPECT_NE(csv.out.find("\n" + shown + ",M,3 x 1,"), std::string::npos) << csv.out;
+    const ReviewRun progress({"--progress", tmp.Dir()});
+    EXPECT_EQ(progress.status, 0) << progress.err;
+    EXPECT_NE(progress.out.find("Ren\\xe9"), std::string::npos) << progress.out;
+}
+
 TEST(Escape, ControlsAreShownAsCodes) {
     const std::vector<std::pair<std::string, std::string>> rows = {
         {"Anna", "Anna"},
