@@ -3,13 +3,16 @@
 //   make_logs FOLDER COUNT PUPILS     named as the drill names them, a few minutes apart, for
 //                                     PUPILS pupils who get faster over the weeks and find the
 //                                     higher tables harder: the progress benchmark's
+//   make_logs FOLDER COUNT fame       full hall of fame lists "fame0.dat", "fame1.dat", ...
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
 
 namespace {
@@ -21,15 +24,43 @@ std::string PupilName(int k) {
     return k < known ? kNames[k] : std::string(kNames[k % known]) + " " + std::to_string(k);
 }
 
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    const bool written = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f)
+        std::fclose(f);
+    if (!written)
+        std::perror(path.c_str());
+    return written;
+}
+
+int WriteLists(const std::string& folder, int count) {
+    std::mt19937 random(42);
+    for (int i = 0; i < count; ++i) {
+        std::vector<pelmora::TopTenEntry> entries;
+        int32_t score = 20000;
+        for (int k = 0; k < 10; ++k) {
+            score += static_cast<int32_t>(random() % 9000);
+            entries.push_back({score, PupilName(static_cast<int>(random() % 30))});
+        }
+        if (!WriteFile(folder + "/fame" + std::to_string(i) + ".dat",
+                       pelmora::EncodeTopTen(entries)))
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: make_logs FOLDER COUNT [PUPILS]\n");
+        std::fprintf(stderr, "usage: make_logs FOLDER COUNT [PUPILS | fame]\n");
         return 2;
     }
     const std::string folder = argv[1];
     const int count = std::atoi(argv[2]);
+    if (argc == 4 && std::string(argv[3]) == "fame")
+        return WriteLists(folder, count);
     const int pupils = argc == 4 ? std::max(1, std::atoi(argv[3])) : 0;
     std::mt19937 random(42);
     std::tm when{};
@@ -60,12 +91,8 @@ int main(int argc, char** argv) {
             std::mktime(&local);
             path = pelmora::ResultsLogPath(folder, local, operation, PupilName(i % pupils));
         }
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
-            std::perror(path.c_str());
+        if (!WriteFile(path, bytes))
             return 1;
-        }
-        std::fclose(f);
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# pelmora-review over a folder of logs (10,000 unless told) against cat reading the same files:
-# each mode's median wall time and peak memory (GNU time).
+# pelmora-review in each of its modes over a folder of logs named as the drill names them (30
+# pupils), and --hall-of-fame over a folder of as many full lists, against cat reading the same
+# files (find DIR -type f -print0 | xargs -0 cat): each one's median wall time and highest peak
+# memory (GNU time), on a warm page cache: everything is read once before it is measured.
 # Usage: bench/review-throughput.sh [BUILD_DIR] [COUNT] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -8,32 +10,50 @@ count=${2:-10000}
 runs=${3:-5}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-"$build/bench/make_logs" "$dir" "$count"
+mkdir "$dir/results" "$dir/fame"
+"$build/bench/make_logs" "$dir/results" "$count" 30
+"$build/bench/make_logs" "$dir/fame" "$count" fame
 review=$(realpath "$build/bin/pelmora-review")
-cd "$dir"
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 measure() { # command...: "seconds kilobytes" of one run
     /usr/bin/time -f '%e %M' -o "$dir/.time" "$@" >/dev/null
     cat "$dir/.time"
 }
-"$review" log* >/dev/null; cat log* >/dev/null # warm the page cache
-printf 'logs: %d, runs: %d\n' "$count" "$runs"
-c=()
-for _ in $(seq "$runs"); do c+=("$(measure cat log* | cut -d' ' -f1)"); done
-cm=$(printf '%s\n' "${c[@]}" | median)
-printf '%-32s median %.3f s\n' "cat" "$cm"
-for mode in "log*" "--csv log*" ". (folder)" "--csv . (folder)"; do
-    args=${mode% (folder)}
-    t=() m=()
+catall() { find "$1" -type f -print0 | xargs -0 cat; }
+export -f catall
+# runs of one command: "median_seconds peak_kilobytes"
+bench() {
+    local t=() m=() s k
     for _ in $(seq "$runs"); do
-        # shellcheck disable=SC2086 # the glob and the option are meant to split
-        read -r s k < <(measure "$review" $args)
+        read -r s k < <(measure "$@")
         t+=("$s")
         m+=("$k")
     done
-    tm=$(printf '%s\n' "${t[@]}" | median)
-    mm=$(printf '%s\n' "${m[@]}" | sort -n | tail -n 1)
-    printf '%-32s median %.3f s, %.0f logs/s, ratio to cat %.2f, peak %.1f MB\n' \
-        "pelmora-review $mode" "$tm" "$(echo "$count / $tm" | bc -l)" \
-        "$(echo "$tm / $cm" | bc -l)" "$(echo "$mm / 1024" | bc -l)"
+    printf '%s %s\n' "$(printf '%s\n' "${t[@]}" | median)" \
+        "$(printf '%s\n' "${m[@]}" | sort -n | tail -n 1)"
+}
+report() { # label seconds kilobytes cat_seconds
+    printf '%-40s median %.3f s, ratio to cat %.2f, peak %.1f MB\n' "$1" "$2" \
+        "$(echo "$2 / $4" | bc -l)" "$(echo "$3 / 1024" | bc -l)"
+}
+printf 'logs: %d, runs: %d, load: %s\n' "$count" "$runs" "$(cut -d' ' -f1-3 /proc/loadavg)"
+for folder in results fame; do # warm the page cache
+    catall "$dir/$folder" >/dev/null
 done
+"$review" "$dir/results" >/dev/null
+"$review" --hall-of-fame "$dir/fame" >/dev/null
+cd "$dir/results"
+read -r cm ck < <(bench bash -c 'catall .')
+printf '%-40s median %.3f s, peak %.1f MB\n' "cat" "$cm" "$(echo "$ck / 1024" | bc -l)"
+for mode in "." "--csv ." "--progress ." "--progress --csv ." "--facts ." "--class ." \
+    "--class --csv ."; do
+    # shellcheck disable=SC2086 # the options are meant to split
+    read -r s k < <(bench "$review" $mode)
+    report "pelmora-review $mode" "$s" "$k" "$cm"
+done
+cd "$dir/fame"
+read -r fm fk < <(bench bash -c 'catall .')
+printf '%-40s median %.3f s, peak %.1f MB\n' "cat (hall of fame lists)" "$fm" \
+    "$(echo "$fk / 1024" | bc -l)"
+read -r s k < <(bench "$review" --hall-of-fame .)
+report "pelmora-review --hall-of-fame ." "$s" "$k" "$fm"
