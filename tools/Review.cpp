@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "halloffame/TopTen.h"
 #include "results/FolderEntries.h"
@@ -16,6 +18,7 @@
 #include "tools/Escape.h"
 #include "tools/FdOutput.h"
 #include "tools/HallOfFameOutput.h"
+#include "tools/InOrder.h"
 #include "tools/ProgressOutput.h"
 #include "tools/ReportOutput.h"
 #include "tools/ReviewHelp.h"
@@ -65,6 +68,7 @@ public:
                 break;
             Argument(path);
         }
+        Flush();
         if (ProgressMode() && !m_stopped) {
             // Every log is needed before the first line: they are shown in date order.
             const Progress progress = std::move(m_progress).Finish();
@@ -91,96 +95,132 @@ private:
                m_options.mode == Mode::Class;
     }
 
-    // A file to read: by its path alone, or by its name in a folder held open.
-    struct Source {
-        const std::string& path;
+    // A file to read, by its path alone or by its name in a folder held open, and what came
+    // of it: the output, and what to say before it (why it cannot be read) or after it (damage
+    // past what was shown). The progress modes keep the log, for the aggregate.
+    struct Job {
+        std::string path;
         int folder = -1;
         const char* name = nullptr;
+        bool inFolder = false;
+        std::string chunk;
+        std::optional<std::string> before;
+        std::optional<std::string> after;
+        ResultsLogRead log;
     };
 
     void Argument(const std::string& path) {
         if (!IsFolder(path)) {
-            OneFile({path}, false);
+            Submit(path, -1, nullptr, false);
             return;
         }
         const FolderEntries entries = ReadFolder(
             path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName);
-        std::string file;
         for (size_t i = 0; i < entries.Count() && !m_stopped; ++i) {
             const std::string_view name = entries.Name(i);
-            file.assign(entries.prefix).append(name);
-            OneFile({file, entries.folder.Get(), name.data()}, true);
+            std::string file;
+            file.reserve(entries.prefix.size() + name.size());
+            file.append(entries.prefix).append(name);
+            Submit(std::move(file), entries.folder.Get(), name.data(), true);
         }
+        Flush(); // before the names go, and before the folder's own complaint
         if (entries.error)
             Complain(path, entries.error->Text());
     }
 
-    void OneFile(const Source& source, bool inFolder) {
-        if (m_options.mode == Mode::HallOfFame)
-            HallOfFame(source, inFolder);
-        else if (ProgressMode())
-            ProgressLog(source, inFolder);
-        else
-            Log(source, inFolder);
-    }
-
-    static ResultsLogRead ReadLog(const Source& source) {
-        return source.name ? ReadResultsLog(source.folder, source.name, source.path)
-                           : ReadResultsLog(source.path);
-    }
-
-    void ProgressLog(const Source& source, bool inFolder) {
-        const std::string& path = source.path;
-        if (!m_progress.Wants(path))
+    void Submit(std::string path, int folder, const char* name, bool inFolder) {
+        if (m_stopped)
+            return;
+        if (ProgressMode() && !m_progress.Wants(path))
             return; // another pupil's: not even read
-        m_progress.Add(path, ReadLog(source), inFolder);
-        // Named as they come, like the other modes' complaints.
-        const auto& failures = m_progress.Failures();
-        for (; m_failuresNamed < failures.size(); ++m_failuresNamed)
-            Complain(failures[m_failuresNamed].path, failures[m_failuresNamed].why);
+        Job& job = m_jobs.emplace_back();
+        job.path = std::move(path);
+        job.folder = folder;
+        job.name = name;
+        job.inFolder = inFolder;
+        if (m_jobs.size() == kBatch)
+            Flush();
     }
 
-    void Log(const Source& source, bool inFolder) {
-        const std::string& path = source.path;
-        const ResultsLogRead log = ReadLog(source);
-        if (const std::optional<std::string> why = WhyNoAnswers(log, path)) {
-            // In a folder, a file of another kind is passed over.
-            if (!(inFolder && log.status == ResultsLogRead::Status::NotALog))
-                Complain(path, *why);
+    // A batch is read on a few threads; its outputs and complaints then go out in its order.
+    void Flush() {
+        InOrder(
+            m_jobs.size(), m_threads, [this](size_t i) { Work(m_jobs[i]); },
+            [this](size_t i) {
+                Emit(m_jobs[i]);
+                return !m_stopped;
+            });
+        m_jobs.clear();
+    }
+
+    static ResultsLogRead ReadLog(const Job& job) {
+        return job.name ? ReadResultsLog(job.folder, job.name, job.path) : ReadResultsLog(job.path);
+    }
+
+    // On any thread: touches nothing but the job.
+    void Work(Job& job) const {
+        if (m_options.mode == Mode::HallOfFame)
+            HallOfFame(job);
+        else if (ProgressMode())
+            job.log = ReadLog(job);
+        else
+            Log(job);
+    }
+
+    void Emit(Job& job) {
+        if (ProgressMode()) {
+            m_progress.Add(job.path, job.log, job.inFolder);
+            // Named as they come, like the other modes' complaints.
+            const auto& failures = m_progress.Failures();
+            for (; m_failuresNamed < failures.size(); ++m_failuresNamed)
+                Complain(failures[m_failuresNamed].path, failures[m_failuresNamed].why);
             return;
         }
-        m_chunk.clear();
-        if (m_options.mode == Mode::Csv) {
-            AppendCsvRows(path, log, m_chunk);
-        } else {
-            Header(path, m_chunk);
-            AppendReport(log, m_chunk);
-        }
-        Write(m_chunk);
+        if (job.before)
+            Complain(job.path, *job.before);
+        if (!job.chunk.empty())
+            Write(job.chunk);
+        if (job.after)
+            Complain(job.path, *job.after);
     }
 
-    void HallOfFame(const Source& source, bool inFolder) {
-        const std::string& path = source.path;
+    void Log(Job& job) const {
+        job.log = ReadLog(job);
+        const ResultsLogRead& log = job.log;
+        if (std::optional<std::string> why = WhyNoAnswers(log, job.path)) {
+            // In a folder, a file of another kind is passed over.
+            if (!(job.inFolder && log.status == ResultsLogRead::Status::NotALog))
+                job.before = std::move(why);
+            return;
+        }
+        if (m_options.mode == Mode::Csv) {
+            AppendCsvRows(job.path, log, job.chunk);
+        } else {
+            Header(job.path, job.chunk);
+            AppendReport(log, job.chunk);
+        }
+    }
+
+    void HallOfFame(Job& job) const {
+        const std::string& path = job.path;
         const TopTenResult list =
-            source.name ? ReadTopTenFile(source.folder, source.name, path) : ReadTopTenFile(path);
+            job.name ? ReadTopTenFile(job.folder, job.name, path) : ReadTopTenFile(path);
         if (list.error) {
-            Complain(path, WithFileName(*list.error, path));
+            job.before = WithFileName(*list.error, path);
             return;
         }
         const bool otherKind =
             list.formatError && list.formatError->cause == CArchiveException::genericException;
         if (otherKind) {
-            if (!inFolder)
-                Complain(path, "no hall of fame file");
+            if (!job.inFolder)
+                job.before = "no hall of fame file";
             return;
         }
-        std::string chunk;
-        Header(path, chunk);
-        AppendHallOfFame(list, chunk);
-        Write(chunk);
+        Header(path, job.chunk);
+        AppendHallOfFame(list, job.chunk);
         // What was read before the damage is what the dialog shows; the damage is reported.
         if (list.formatError)
-            Complain(path, WithFileName(*list.formatError, path));
+            job.after = WithFileName(*list.formatError, path);
     }
 
     void Header(const std::string& path, std::string& chunk) const {
@@ -222,7 +262,11 @@ private:
     bool m_stopped = false; // the output failed
     ProgressBuilder m_progress;
     size_t m_failuresNamed = 0; // of m_progress's failures
-    std::string m_chunk;        // one log's output, its room kept from log to log
+    // Files are read this many at a time: enough to keep the threads busy, few enough that
+    // output follows soon after a file is read, and that a failed output stops the reading.
+    static constexpr size_t kBatch = 256;
+    unsigned m_threads = ReadingThreads();
+    std::vector<Job> m_jobs;
 };
 
 } // namespace

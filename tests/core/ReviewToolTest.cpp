@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <streambuf>
+#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -22,6 +23,7 @@
 #include "tools/Escape.h"
 #include "tools/FdOutput.h"
 #include "tools/HallOfFameOutput.h"
+#include "tools/InOrder.h"
 #include "tools/ProgressOutput.h"
 #include "tools/Review.h"
 
@@ -416,6 +418,79 @@ TEST(ReviewTool, DamagedLogsAreNamed) {
         EXPECT_EQ(run.err, cut + ": An attempt was made to access " + cut + " past its end.\n" +
                                empty + ": holds no answers\n");
         EXPECT_EQ(run.out, args[0] == "--csv" ? std::string(kCsvHeaderForTest) : "");
+    }
+}
+
+// Files are read several at a time; what each gives must still come out in name order, its
+// complaints in their place between the outputs, over more files than one batch holds.
+TEST(ReviewTool, AFolderOfManyLogsComesOutInNameOrderWithItsComplaintsInPlace) {
+    TempDir tmp;
+    const auto whole = EncodeResultsLog(AnswerRecords{}, 1);
+    std::vector<std::string> files;
+    std::mt19937 random(7);
+    for (int i = 0; i < 700; ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "20261001 00%02d%02d M Pupil %d", i / 60, i % 60, i % 30);
+        files.push_back(tmp.Path(name));
+        if (random() % 7 == 0)
+            test::WriteAll(files.back(), {whole.begin(), whole.begin() + 40 + random() % 1400});
+        else
+            WriteLog(tmp, name, static_cast<int32_t>(random() % 4));
+    }
+    const auto single = [](std::vector<std::string> args) {
+        std::ostringstream both;
+        RunReview(args, both, both);
+        return both.str();
+    };
+    std::string report, csv = kCsvHeaderForTest, progressErr;
+    for (const std::string& file : files) {
+        const std::string alone = single({file});
+        const bool damaged = alone.starts_with(file + ": ");
+        report += damaged ? alone : file + "\n" + alone;
+        const std::string rows = single({"--csv", file}); // its header, then its rows
+        csv += rows.substr(rows.find('\n') + 1);
+        if (damaged)
+            progressErr += alone;
+    }
+    ASSERT_NE(progressErr, "");
+    // Compared whole, but not printed whole: the texts are long.
+    EXPECT_TRUE(single({tmp.Dir()}) == report);
+    EXPECT_TRUE(single({"--csv", tmp.Dir()}) == csv);
+    EXPECT_TRUE(ReviewRun({"--progress", tmp.Dir()}).err == progressErr);
+}
+
+TEST(InOrder, EmitsInOrderStopsWhenToldAndPassesFailuresOn) {
+    for (const unsigned threads : {1u, 4u}) {
+        std::vector<int> made(500, 0);
+        std::vector<size_t> emitted;
+        InOrder(
+            made.size(), threads,
+            [&](size_t i) {
+                if (i % 37 == 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                made[i] = static_cast<int>(i) * 2;
+            },
+            [&](size_t i) {
+                EXPECT_EQ(made[i], static_cast<int>(i) * 2) << "emitted before it was made";
+                emitted.push_back(i);
+                return i != 300;
+            });
+        ASSERT_EQ(emitted.size(), 301u) << threads;
+        for (size_t i = 0; i < emitted.size(); ++i)
+            ASSERT_EQ(emitted[i], i) << threads;
+        emitted.clear();
+        EXPECT_THROW(InOrder(
+                         100, threads,
+                         [](size_t i) {
+                             if (i == 42)
+                                 throw std::bad_alloc();
+                         },
+                         [&](size_t i) {
+                             emitted.push_back(i);
+                             return true;
+                         }),
+                     std::bad_alloc);
+        EXPECT_EQ(emitted.size(), 42u) << "everything before the failure, nothing after";
     }
 }
 

@@ -1,0 +1,72 @@
+#include "tools/InOrder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <sched.h>
+#include <thread>
+#include <vector>
+
+namespace pelmora {
+
+void InOrder(size_t count, unsigned threads, const std::function<void(size_t)>& work,
+             const std::function<bool(size_t)>& emit) {
+    if (threads <= 1 || count <= 1) {
+        for (size_t i = 0; i < count; ++i) {
+            work(i);
+            if (!emit(i))
+                return;
+        }
+        return;
+    }
+    const auto done = std::make_unique<std::atomic<bool>[]>(count);
+    std::vector<std::exception_ptr> failures(count);
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+    const auto run = [&] {
+        while (!stop.load(std::memory_order_relaxed)) {
+            const size_t i = next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= count)
+                return;
+            try {
+                work(i);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+            done[i].store(true, std::memory_order_release);
+            done[i].notify_one();
+        }
+    };
+    std::exception_ptr failure;
+    {
+        // Declared last, so that the threads are joined before what they use goes away.
+        std::vector<std::jthread> pool;
+        const size_t workers = std::min<size_t>(threads, count);
+        for (size_t t = 0; t < workers; ++t)
+            pool.emplace_back(run);
+        for (size_t i = 0; i < count; ++i) {
+            done[i].wait(false, std::memory_order_acquire);
+            if (failures[i]) {
+                failure = failures[i];
+                stop = true;
+                break;
+            }
+            if (!emit(i)) {
+                stop = true;
+                break;
+            }
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+unsigned ReadingThreads() {
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const int available = ::sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    return static_cast<unsigned>(std::clamp(available, 1, 4));
+}
+
+} // namespace pelmora
