@@ -15,9 +15,10 @@ mkdir "$dir/results" "$dir/fame"
 "$build/bench/make_logs" "$dir/fame" "$count" fame
 review=$(realpath "$build/bin/pelmora-review")
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-measure() { # command...: "seconds kilobytes" of one run
-    /usr/bin/time -f '%e %M' -o "$dir/.time" "$@" >/dev/null
-    cat "$dir/.time"
+measure() { # command...: "seconds kilobytes" of one run; GNU time's own seconds are too coarse
+    local begin=$EPOCHREALTIME
+    /usr/bin/time -f '%M' -o "$dir/.time" "$@" >/dev/null
+    printf '%s %s\n' "$(echo "$EPOCHREALTIME - $begin" | bc -l)" "$(cat "$dir/.time")"
 }
 catall() { find "$1" -type f -print0 | xargs -0 cat; }
 export -f catall
