@@ -46,6 +46,139 @@ std::optional<uint32_t> NameArena::Add(std::string_view name) {
     return where;
 }
 
+bool SortedNames::Add(std::string_view name) {
+    if (name.empty() || name.size() > kLongestName)
+        return false;
+    if (m_rawBytes + name.size() + 1 > kRunBytes)
+        Seal();
+    const std::optional<uint32_t> where = m_raw.Add(name);
+    if (!where)
+        return false;
+    m_rawNames.push_back(*where);
+    m_rawBytes += name.size() + 1;
+    ++m_count;
+    m_given.reset(); // a reading starts over
+    return true;
+}
+
+// The run taken so far goes to the store, sorted, each name without the start it shares with
+// the one before it.
+void SortedNames::Seal() {
+    if (m_rawNames.empty())
+        return;
+    const NameArena& raw = m_raw;
+    std::sort(m_rawNames.begin(), m_rawNames.end(),
+              [&raw](uint32_t a, uint32_t b) { return std::strcmp(raw.At(a), raw.At(b)) < 0; });
+    m_runs.emplace_back(m_end, m_rawNames.size());
+    std::string_view before;
+    for (const uint32_t where : m_rawNames) {
+        const std::string_view name = raw.At(where);
+        const size_t common =
+            std::mismatch(name.begin(), name.end(), before.begin(), before.end()).first -
+            name.begin();
+        const size_t rest = name.size() - common;
+        uint8_t* record = Room(2 + rest);
+        record[0] = static_cast<uint8_t>(common);
+        record[1] = static_cast<uint8_t>(rest);
+        std::memcpy(record + 2, name.data() + common, rest);
+        before = name;
+    }
+    m_raw = NameArena();
+    std::vector<uint32_t>().swap(m_rawNames);
+    m_rawBytes = 0;
+}
+
+// Room for a record in the last block, or else in a new one; a block's unused end is marked
+// with an empty record where it has room for one.
+uint8_t* SortedNames::Room(size_t size) {
+    const size_t used = m_store.empty() ? NameArena::kBlockSize
+                                        : m_end - (m_store.size() - 1) * NameArena::kBlockSize;
+    if (used + size > NameArena::kBlockSize) {
+        if (used + 2 <= NameArena::kBlockSize) {
+            m_store.back()[used] = 0;
+            m_store.back()[used + 1] = 0;
+        }
+        m_store.push_back(std::make_unique_for_overwrite<uint8_t[]>(NameArena::kBlockSize));
+        m_end = (m_store.size() - 1) * NameArena::kBlockSize;
+    }
+    uint8_t* room = m_store.back().get() + (m_end % NameArena::kBlockSize);
+    m_end += size;
+    return room;
+}
+
+void SortedNames::Read(Cursor& cursor) const {
+    for (;;) {
+        const size_t block = cursor.at / NameArena::kBlockSize;
+        const size_t offset = cursor.at % NameArena::kBlockSize;
+        if (offset + 2 <= NameArena::kBlockSize) {
+            const uint8_t* record = m_store[block].get() + offset;
+            if (record[0] != 0 || record[1] != 0) {
+                std::memcpy(cursor.name + record[0], record + 2, record[1]);
+                cursor.length = size_t{record[0]} + record[1];
+                cursor.name[cursor.length] = '\0';
+                cursor.at += 2 + size_t{record[1]};
+                --cursor.left;
+                return;
+            }
+        }
+        cursor.at = (block + 1) * NameArena::kBlockSize;
+    }
+}
+
+// For the heap, whose top is the least name.
+bool SortedNames::Before(uint32_t a, uint32_t b) const {
+    return std::strcmp(m_cursors[a].name, m_cursors[b].name) > 0;
+}
+
+void SortedNames::Rewind() {
+    Seal();
+    m_cursors.assign(m_runs.size(), Cursor{});
+    m_heap.clear();
+    for (size_t r = 0; r < m_runs.size(); ++r) {
+        m_cursors[r].at = m_runs[r].first;
+        m_cursors[r].left = m_runs[r].second;
+        Read(m_cursors[r]);
+        m_heap.push_back(static_cast<uint32_t>(r));
+    }
+    const auto before = [this](uint32_t a, uint32_t b) { return Before(a, b); };
+    std::make_heap(m_heap.begin(), m_heap.end(), before);
+    m_given.reset();
+    m_next = 0;
+}
+
+// Gives the next name: the least of the runs' current ones. The run it came from moves on
+// only at the next step, so that the name holds until then.
+void SortedNames::Step() {
+    const auto before = [this](uint32_t a, uint32_t b) { return Before(a, b); };
+    if (m_given) {
+        Cursor& cursor = m_cursors[*m_given];
+        if (cursor.left > 0) {
+            Read(cursor);
+            m_heap.push_back(*m_given);
+            std::push_heap(m_heap.begin(), m_heap.end(), before);
+        }
+    }
+    std::pop_heap(m_heap.begin(), m_heap.end(), before);
+    m_given = m_heap.back();
+    m_heap.pop_back();
+    ++m_next;
+}
+
+std::string_view SortedNames::At(size_t i) {
+    if (i >= m_count)
+        return {};
+    if (m_given && i + 1 == m_next) {
+        const Cursor& cursor = m_cursors[*m_given];
+        return {cursor.name, cursor.length};
+    }
+    if (i < m_next || !m_given)
+        Rewind();
+    while (m_next <= i)
+        Step();
+    const Cursor& cursor = m_cursors[*m_given];
+    return {cursor.name, cursor.length};
+}
+
 FolderDescriptor& FolderDescriptor::operator=(FolderDescriptor&& other) noexcept {
     if (this != &other) {
         if (m_fd >= 0)
@@ -89,20 +222,14 @@ FolderEntries ReadFolder(const std::string& folder, NameTest namedAsKind) {
                 continue;
             if (!IsRegularFile(dir.get(), *entry) && !(namedAsKind && namedAsKind(name)))
                 continue;
-            const std::optional<uint32_t> where = entries.names.Add(name);
-            if (!where) {
+            if (!entries.names.Add(name)) {
                 entries.error = CFileException(ENOMEM, folder).Report();
                 break;
             }
-            entries.sorted.push_back(*where);
         }
     } catch (const std::bad_alloc&) {
         entries.error = CFileException(ENOMEM, folder).Report();
     }
-    const NameArena& names = entries.names;
-    std::sort(entries.sorted.begin(), entries.sorted.end(), [&names](uint32_t a, uint32_t b) {
-        return std::strcmp(names.At(a), names.At(b)) < 0;
-    });
     return entries;
 }
 

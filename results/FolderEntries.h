@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "results/Errors.h"
@@ -41,6 +42,53 @@ private:
     size_t m_used = kBlockSize; // in the last block: a first name starts a block
 };
 
+// A folder's names in byte order, held compactly. They are taken in runs of a few MiB, each run
+// sorted and stored with the start that a name shares with the one before it left out, and the
+// runs are merged as the names are read: a million log names take about half their bytes, and
+// no more than one run is ever held whole.
+class SortedNames {
+public:
+    static constexpr size_t kRunBytes = size_t{4} << 20;
+    static constexpr size_t kLongestName = 255; // a file name's longest on Linux
+
+    // False, with nothing kept, for an empty name or one longer than kLongestName.
+    bool Add(std::string_view name);
+    size_t Count() const { return m_count; }
+    // Name i, ended by a '\0' just past the view, which holds until the next call. Read in
+    // order from 0 up, each name comes at once; any other i starts over from the first.
+    std::string_view At(size_t i);
+
+private:
+    struct Cursor {
+        size_t at = 0;   // where its next record is in m_store
+        size_t left = 0; // records still to read
+        size_t length = 0;
+        char name[kLongestName + 1];
+    };
+
+    void Seal();
+    uint8_t* Room(size_t size);
+    void Read(Cursor& cursor) const;
+    bool Before(uint32_t a, uint32_t b) const;
+    void Rewind();
+    void Step();
+
+    NameArena m_raw; // the run being taken
+    std::vector<uint32_t> m_rawNames;
+    size_t m_rawBytes = 0;
+    // The sealed runs, in blocks that a record never spans; a record is the length shared with
+    // the name before it, the length of the rest, and the rest.
+    std::vector<std::unique_ptr<uint8_t[]>> m_store;
+    size_t m_end = 0;                              // where the next record goes
+    std::vector<std::pair<size_t, size_t>> m_runs; // where each begins, and its names
+    size_t m_count = 0;
+    // The reading: a cursor per run, the heap of those with names left, the one last given.
+    std::vector<Cursor> m_cursors;
+    std::vector<uint32_t> m_heap;
+    size_t m_next = 0; // the index of the name that Step gives next
+    std::optional<uint32_t> m_given;
+};
+
 // A folder held open, so that its files are opened by their names in it: the folder's path is
 // not looked up again for each, and a folder renamed meanwhile is still the one listed.
 class FolderDescriptor {
@@ -57,16 +105,17 @@ private:
 };
 
 struct FolderEntries {
-    std::string prefix;               // the folder with a '/' at its end
-    FolderDescriptor folder;          // the folder the names are in
-    NameArena names;                  // a folder of 100,000 logs is a few blocks, not strings
-    std::vector<uint32_t> sorted;     // where each name is in names, in byte order
+    std::string prefix;      // the folder with a '/' at its end
+    FolderDescriptor folder; // the folder the names are in
+    // Mutable, as reading the names in order moves through them.
+    mutable SortedNames names;
     std::optional<ErrorReport> error; // why the folder could not be read (to its end)
 
-    size_t Count() const { return sorted.size(); }
-    // Ended by a '\0' just past the view.
-    std::string_view Name(size_t i) const { return names.At(sorted[i]); }
-    std::string Path(size_t i) const { return prefix + names.At(sorted[i]); }
+    size_t Count() const { return names.Count(); }
+    // Ended by a '\0' just past the view; valid until the next call of Name or Path. Read in
+    // order from 0 up they cost nothing; another order starts over from the first each time.
+    std::string_view Name(size_t i) const { return names.At(i); }
+    std::string Path(size_t i) const { return prefix + std::string(names.At(i)); }
 };
 
 // Whether a file name (without a folder) is one of the kind being read.

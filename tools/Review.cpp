@@ -100,8 +100,8 @@ private:
     // past what was shown). The progress modes keep the log, for the aggregate.
     struct Job {
         std::string path;
-        int folder = -1;
-        const char* name = nullptr;
+        int folder = -1;   // or the path alone
+        size_t nameAt = 0; // where the name in the folder starts in path
         bool inFolder = false;
         std::string chunk;
         std::optional<std::string> before;
@@ -111,7 +111,7 @@ private:
 
     void Argument(const std::string& path) {
         if (!IsFolder(path)) {
-            Submit(path, -1, nullptr, false);
+            Submit(path, -1, 0, false);
             return;
         }
         const FolderEntries entries = ReadFolder(
@@ -121,14 +121,14 @@ private:
             std::string file;
             file.reserve(entries.prefix.size() + name.size());
             file.append(entries.prefix).append(name);
-            Submit(std::move(file), entries.folder.Get(), name.data(), true);
+            Submit(std::move(file), entries.folder.Get(), entries.prefix.size(), true);
         }
-        Flush(); // before the names go, and before the folder's own complaint
+        Flush(); // before the folder is closed, and before its own complaint
         if (entries.error)
             Complain(path, entries.error->Text());
     }
 
-    void Submit(std::string path, int folder, const char* name, bool inFolder) {
+    void Submit(std::string path, int folder, size_t nameAt, bool inFolder) {
         if (m_stopped)
             return;
         if (ProgressMode() && !m_progress.Wants(path))
@@ -136,7 +136,7 @@ private:
         Job& job = m_jobs.emplace_back();
         job.path = std::move(path);
         job.folder = folder;
-        job.name = name;
+        job.nameAt = nameAt;
         job.inFolder = inFolder;
         if (m_jobs.size() == kBatch)
             Flush();
@@ -154,7 +154,8 @@ private:
     }
 
     static ResultsLogRead ReadLog(const Job& job) {
-        return job.name ? ReadResultsLog(job.folder, job.name, job.path) : ReadResultsLog(job.path);
+        return job.folder >= 0 ? ReadResultsLog(job.folder, job.path.c_str() + job.nameAt, job.path)
+                               : ReadResultsLog(job.path);
     }
 
     // On any thread: touches nothing but the job.
@@ -203,8 +204,9 @@ private:
 
     void HallOfFame(Job& job) const {
         const std::string& path = job.path;
-        const TopTenResult list =
-            job.name ? ReadTopTenFile(job.folder, job.name, path) : ReadTopTenFile(path);
+        const TopTenResult list = job.folder >= 0
+                                      ? ReadTopTenFile(job.folder, path.c_str() + job.nameAt, path)
+                                      : ReadTopTenFile(path);
         if (list.error) {
             job.before = WithFileName(*list.error, path);
             return;

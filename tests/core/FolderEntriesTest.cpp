@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -58,6 +60,48 @@ TEST(NameArena, NamesComeBackWholeAcrossBlocks) {
     EXPECT_EQ(arena.At(where[0]), names[0]) << "nothing before it moved";
 }
 
+bool ByteLess(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+
+// More names than one run holds, with long shared starts, names that start others (in other
+// runs too), every byte but '\0' and every length up to the longest: read in order they must
+// be exactly the names sorted, and read again, or from the middle, the same.
+TEST(SortedNames, ManyRunsMergeIntoByteOrder) {
+    std::mt19937 random(11);
+    std::set<std::string> unique;
+    while (unique.size() < 100000) {
+        std::string name(1 + random() % SortedNames::kLongestName, 'x');
+        const size_t shared = random() % 3 == 0 ? 0 : random() % name.size();
+        for (size_t k = 0; k < name.size(); ++k)
+            name[k] = k < shared ? "20261218 101500 M Anna"[k % 22]
+                                 : static_cast<char>(1 + random() % 255);
+        unique.insert(name);
+        unique.insert(name.substr(0, 1 + random() % name.size())); // one that starts it
+    }
+    std::vector<std::string> names(unique.begin(), unique.end());
+    std::shuffle(names.begin(), names.end(), random);
+    SortedNames sorted;
+    size_t bytes = 0;
+    for (const std::string& name : names) {
+        ASSERT_TRUE(sorted.Add(name));
+        bytes += name.size() + 1;
+    }
+    ASSERT_GT(bytes, 2 * SortedNames::kRunBytes) << "the names fill several runs";
+    EXPECT_FALSE(sorted.Add(""));
+    EXPECT_FALSE(sorted.Add(std::string(SortedNames::kLongestName + 1, 'x')));
+    std::sort(names.begin(), names.end(), ByteLess);
+    ASSERT_EQ(sorted.Count(), names.size());
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < names.size(); ++i)
+            ASSERT_EQ(sorted.At(i), names[i]) << "pass " << pass << ", name " << i;
+    for (const size_t i : {size_t{12345}, size_t{3}, names.size() - 1, size_t{12345}})
+        EXPECT_EQ(sorted.At(i), names[i]) << i;
+    EXPECT_EQ(sorted.At(names.size()), "");
+}
+
 // Byte order, bytes taken as unsigned: a name that is the start of another stands before it,
 // and bytes that are not UTF-8 sort after every letter, not before the digits.
 TEST(FolderEntries, NamesWithEqualStartsComeInByteOrder) {
@@ -72,12 +116,7 @@ TEST(FolderEntries, NamesWithEqualStartsComeInByteOrder) {
         names.push_back("20261218 " + std::to_string(100000 + i) + " M " + std::string(180, 'p'));
     for (const std::string& name : names)
         test::WriteAll(tmp.Path(name), {'x'});
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-            });
-    });
+    std::sort(names.begin(), names.end(), ByteLess);
     const FolderEntries entries = ReadFolder(tmp.Path(""), IsResultsLogName);
     EXPECT_EQ(entries.error, std::nullopt);
     EXPECT_EQ(Listed(entries), names);
