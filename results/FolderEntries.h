@@ -44,8 +44,9 @@ private:
 
 // A folder's names in byte order, held compactly. They are taken in runs of a few MiB, each run
 // sorted and stored with the start that a name shares with the one before it left out, and the
-// runs are merged as the names are read: a million log names take about half their bytes, and
-// no more than one run is ever held whole.
+// runs are merged as the names are read: a million log names take about two thirds of their
+// bytes, their order nothing more, and only the run being taken is held whole. Read from one
+// thread at a time: reading moves through the runs.
 class SortedNames {
 public:
     static constexpr size_t kRunBytes = size_t{4} << 20;
@@ -107,7 +108,7 @@ private:
 struct FolderEntries {
     std::string prefix;      // the folder with a '/' at its end
     FolderDescriptor folder; // the folder the names are in
-    // Mutable, as reading the names in order moves through them.
+    // Mutable, as reading the names in order moves through them: one thread at a time.
     mutable SortedNames names;
     std::optional<ErrorReport> error; // why the folder could not be read (to its end)
 
