@@ -1,5 +1,7 @@
-// ReadProgress (review/Progress.h): the files are read a batch at a time on a few threads and
-// added in the order listed.
+// ReadProgress (review/Progress.h, review/ProgressReader.h): the files are read a batch at a
+// time on a few threads and added in the order listed.
+#include "review/ProgressReader.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -11,7 +13,6 @@
 #include "results/Errors.h"
 #include "results/FolderEntries.h"
 #include "results/ResultsLog.h"
-#include "review/Progress.h"
 #include "review/ProgressBuilder.h"
 
 namespace pelmora {
@@ -22,7 +23,8 @@ namespace {
 // parallel; a bounded batch keeps the memory flat however many logs a folder holds.
 class BatchReader {
 public:
-    explicit BatchReader(ProgressBuilder& builder) : m_builder(builder) {}
+    BatchReader(ProgressBuilder& builder, ReadingControl& control)
+        : m_builder(builder), m_control(control) {}
 
     void Push(std::string path, bool inFolder) {
         m_files.push_back({std::move(path), inFolder});
@@ -32,9 +34,10 @@ public:
 
     void Flush() {
         std::vector<ResultsLogRead> reads(m_files.size());
+        // Every index handed out is read to its end, so the files read are the first `next`.
         std::atomic<size_t> next{0};
-        const auto work = [&] {
-            for (size_t i; (i = next++) < m_files.size();) {
+        const auto work = [&](bool reports) {
+            for (size_t i; !Cancelled() && (i = next++) < m_files.size();) {
                 try {
                     reads[i] = ReadResultsLog(m_files[i].path);
                 } catch (const std::bad_alloc&) {
@@ -43,6 +46,9 @@ public:
                 } catch (...) {
                     reads[i] = {}; // cannot be read, and says so below
                 }
+                const size_t done = ++m_done;
+                if (reports && done >= m_nextReport)
+                    Report(done);
             }
         };
         const size_t threads = std::min<size_t>(
@@ -51,17 +57,37 @@ public:
         try {
             pool.reserve(threads);
             for (size_t t = 1; t < threads; ++t)
-                pool.emplace_back(work);
+                pool.emplace_back(work, false);
         } catch (const std::system_error&) {
             // Fewer threads (none, under a tight process limit): the rest is done here.
         } catch (const std::bad_alloc&) {
         }
-        work();
+        work(true); // only this thread reports: the caller's report need not be thread-safe
         for (std::thread& t : pool)
             t.join();
-        for (size_t i = 0; i < m_files.size(); ++i)
+        const size_t read = std::min(next.load(), m_files.size());
+        for (size_t i = 0; i < read; ++i)
             m_builder.Add(m_files[i].path, reads[i], m_files[i].inFolder);
         m_files.clear();
+    }
+
+    // More files to read, as a folder's listing tells: the caller hears the new total at once.
+    void Expect(size_t files) {
+        m_total += files;
+        Report(m_done);
+    }
+
+    bool Cancelled() const { return m_control.cancel.load(std::memory_order_relaxed); }
+
+    void Report(size_t done) {
+        m_nextReport = done + std::max<size_t>(1, m_total / 100);
+        if (m_control.report)
+            m_control.report(done, m_total);
+    }
+
+    void ReportEnd() {
+        if (m_control.report)
+            m_control.report(m_done, m_total);
     }
 
 private:
@@ -71,31 +97,48 @@ private:
         bool inFolder;
     };
     ProgressBuilder& m_builder;
+    ReadingControl& m_control;
     std::vector<File> m_files;
+    std::atomic<size_t> m_done{0};
+    size_t m_total = 0;
+    size_t m_nextReport = 1;
 };
 
 } // namespace
 
 Progress ReadProgress(const std::vector<std::string>& paths) {
+    ReadingControl control;
+    return ReadProgress(paths, control);
+}
+
+Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control) {
     ProgressBuilder builder;
     {
-        BatchReader reader(builder);
-        for (const std::string& path : paths) {
-            if (!IsFolder(path)) {
+        BatchReader reader(builder, control);
+        std::vector<bool> folder(paths.size());
+        size_t files = 0;
+        for (size_t p = 0; p < paths.size(); ++p)
+            files += (folder[p] = IsFolder(paths[p])) ? 0 : 1;
+        reader.Expect(files);
+        for (size_t p = 0; p < paths.size() && !reader.Cancelled(); ++p) {
+            const std::string& path = paths[p];
+            if (!folder[p]) {
                 reader.Push(path, false);
                 continue;
             }
             // In name order, which is date order: each fact's latest answers are then a matter
             // of appending.
             const FolderEntries entries = ReadFolder(path, IsResultsLogName);
-            for (size_t i = 0; i < entries.Count(); ++i)
+            reader.Expect(entries.Count());
+            for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i)
                 reader.Push(entries.Path(i), true);
-            if (entries.error) {
+            if (entries.error && !reader.Cancelled()) {
                 reader.Flush(); // failures stay in the order given
                 builder.Fail(path, entries.error->Text());
             }
         }
         reader.Flush();
+        reader.ReportEnd();
     }
     return std::move(builder).Finish();
 }
