@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <exception>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -36,19 +38,25 @@ public:
         std::vector<ResultsLogRead> reads(m_files.size());
         // Every index handed out is read to its end, so the files read are the first `next`.
         std::atomic<size_t> next{0};
-        const auto work = [&](bool reports) {
-            for (size_t i; !Cancelled() && (i = next++) < m_files.size();) {
-                try {
-                    reads[i] = ReadResultsLog(m_files[i].path);
-                } catch (const std::bad_alloc&) {
-                    reads[i] = {}; // this file's failure, said as such below
-                    reads[i].error = CFileException(ENOMEM, m_files[i].path).Report();
-                } catch (...) {
-                    reads[i] = {}; // cannot be read, and says so below
+        const auto work = [&] {
+            try {
+                for (size_t i; !Cancelled() && (i = next++) < m_files.size();) {
+                    try {
+                        reads[i] = ReadResultsLog(m_files[i].path);
+                    } catch (const std::bad_alloc&) {
+                        reads[i] = {}; // this file's failure, said as such below
+                        reads[i].error = CFileException(ENOMEM, m_files[i].path).Report();
+                    } catch (...) {
+                        reads[i] = {}; // cannot be read, and says so below
+                    }
+                    MaybeReport(++m_done);
                 }
-                const size_t done = ++m_done;
-                if (reports && done >= m_nextReport)
-                    Report(done);
+            } catch (...) {
+                // A report that failed (no memory for it): the others stop, and it goes on up.
+                const std::lock_guard lock(m_reporting);
+                if (!m_failure)
+                    m_failure = std::current_exception();
+                m_failed = true;
             }
         };
         const size_t threads = std::min<size_t>(
@@ -57,14 +65,16 @@ public:
         try {
             pool.reserve(threads);
             for (size_t t = 1; t < threads; ++t)
-                pool.emplace_back(work, false);
+                pool.emplace_back(work);
         } catch (const std::system_error&) {
             // Fewer threads (none, under a tight process limit): the rest is done here.
         } catch (const std::bad_alloc&) {
         }
-        work(true); // only this thread reports: the caller's report need not be thread-safe
+        work();
         for (std::thread& t : pool)
             t.join();
+        if (m_failure)
+            std::rethrow_exception(m_failure);
         const size_t read = std::min(next.load(), m_files.size());
         for (size_t i = 0; i < read; ++i)
             m_builder.Add(m_files[i].path, reads[i], m_files[i].inFolder);
@@ -73,19 +83,28 @@ public:
 
     // More files to read, as a folder's listing tells: the caller hears the new total at once.
     void Expect(size_t files) {
+        const std::lock_guard lock(m_reporting);
         m_total += files;
         Report(m_done);
     }
 
-    bool Cancelled() const { return m_control.cancel.load(std::memory_order_relaxed); }
+    bool Cancelled() const {
+        return m_failed.load(std::memory_order_relaxed) ||
+               m_control.cancel.load(std::memory_order_relaxed);
+    }
 
-    void Report(size_t done) {
-        m_nextReport = done + std::max<size_t>(1, m_total / 100);
-        if (m_control.report)
-            m_control.report(done, m_total);
+    // Whichever thread reaches the next step reports, one at a time: a thread that finds
+    // another reporting reads on. The total changes only between batches.
+    void MaybeReport(size_t done) {
+        if (done < m_nextReport.load(std::memory_order_relaxed))
+            return;
+        const std::unique_lock lock(m_reporting, std::try_to_lock);
+        if (lock && done >= m_nextReport.load(std::memory_order_relaxed))
+            Report(done);
     }
 
     void ReportEnd() {
+        const std::lock_guard lock(m_reporting);
         if (m_control.report)
             m_control.report(m_done, m_total);
     }
@@ -100,8 +119,18 @@ private:
     ReadingControl& m_control;
     std::vector<File> m_files;
     std::atomic<size_t> m_done{0};
+    std::atomic<bool> m_failed{false};
+    std::mutex m_reporting; // held while the caller's report runs
+    std::exception_ptr m_failure;
     size_t m_total = 0;
-    size_t m_nextReport = 1;
+    std::atomic<size_t> m_nextReport{1};
+
+    // Under m_reporting.
+    void Report(size_t done) {
+        m_nextReport = done + std::max<size_t>(1, m_total / 100);
+        if (m_control.report)
+            m_control.report(done, m_total);
+    }
 };
 
 } // namespace

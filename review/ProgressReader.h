@@ -15,9 +15,10 @@ struct ReadingControl {
     // Set from any thread: no further file is read, and what was read so far is returned, in
     // order and whole (the files given first, each log either in it or not read at all).
     std::atomic<bool> cancel{false};
-    // Called on the thread that reads, with the files read so far and the files known to be
-    // there (a folder counts once it is listed, before any of its files is read): at about every
-    // hundredth of that total, and always once the reading has ended, cancelled or not.
+    // Called with the files read so far and the files known to be there (a folder counts once
+    // it is listed, before any of its files is read): at about every hundredth of that total,
+    // and always once the reading has ended, cancelled or not. It runs on one of the reading
+    // threads, never on two at once; one that throws ends the reading with that exception.
     std::function<void(size_t done, size_t total)> report;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <tuple>
@@ -415,6 +416,19 @@ TEST(ProgressReading, ACancelLeavesTheLogsReadSoFar) {
     EXPECT_TRUE(none.drills.empty());
     EXPECT_TRUE(none.failures.empty());
     EXPECT_TRUE(none.pupils.empty());
+}
+
+// A report that fails (no memory for it) ends the reading with that failure, after the
+// reading threads have ended, rather than the program.
+TEST(ProgressReading, AReportThatThrowsReachesTheCaller) {
+    TempDir tmp;
+    WriteMinutes(tmp, 600); // enough for several threads
+    ReadingControl control;
+    control.report = [](size_t done, size_t) {
+        if (done > 0)
+            throw std::bad_alloc();
+    };
+    EXPECT_THROW(ReadProgress({tmp.Path("")}, control), std::bad_alloc);
 }
 
 // A folder that cannot be listed is a failure like any file's, and the count still ends.
