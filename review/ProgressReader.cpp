@@ -22,7 +22,9 @@ namespace pelmora {
 namespace {
 
 // Reading the files is nearly all the work, and the kernel opens, locks and reads files in
-// parallel; a bounded batch keeps the memory flat however many logs a folder holds.
+// parallel; a bounded batch keeps the memory flat however many logs a folder holds. While a
+// batch is read, the one before it is added to the aggregate: adding is a third of the work,
+// and it can be done only in order, on one thread.
 class BatchReader {
 public:
     BatchReader(ProgressBuilder& builder, ReadingControl& control)
@@ -34,33 +36,42 @@ public:
             Flush();
     }
 
+    // Every file pushed is read and added.
+    void Drain() {
+        Flush();
+        AddRead();
+    }
+
+    // Reads the files pushed, adding the batch read before meanwhile.
     void Flush() {
-        std::vector<ResultsLogRead> reads(m_files.size());
+        Batch batch;
+        batch.files = std::move(m_files);
+        m_files.clear();
+        batch.reads.resize(batch.files.size());
         // Every index handed out is read to its end, so the files read are the first `next`.
         std::atomic<size_t> next{0};
         const auto work = [&] {
             try {
-                for (size_t i; !Cancelled() && (i = next++) < m_files.size();) {
+                for (size_t i; !Cancelled() && (i = next++) < batch.files.size();) {
+                    const std::string& path = batch.files[i].path;
                     try {
-                        reads[i] = ReadResultsLog(m_files[i].path);
+                        batch.reads[i] = ReadResultsLog(path);
                     } catch (const std::bad_alloc&) {
-                        reads[i] = {}; // this file's failure, said as such below
-                        reads[i].error = CFileException(ENOMEM, m_files[i].path).Report();
+                        batch.reads[i] = {}; // this file's failure, said as such below
+                        batch.reads[i].error = CFileException(ENOMEM, path).Report();
                     } catch (...) {
-                        reads[i] = {}; // cannot be read, and says so below
+                        batch.reads[i] = {}; // cannot be read, and says so below
                     }
                     MaybeReport(++m_done);
                 }
             } catch (...) {
-                // A report that failed (no memory for it): the others stop, and it goes on up.
-                const std::lock_guard lock(m_reporting);
-                if (!m_failure)
-                    m_failure = std::current_exception();
-                m_failed = true;
+                Fail(std::current_exception()); // the report failed (no memory for it)
             }
         };
-        const size_t threads = std::min<size_t>(
-            std::clamp(std::thread::hardware_concurrency(), 1u, 8u), (m_files.size() + 63) / 64);
+        // One thread more while the caller adds the batch before, and then reads along.
+        const size_t threads =
+            std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u),
+                             (batch.files.size() + 63) / 64 + (m_read.read > 0 ? 1 : 0));
         std::vector<std::thread> pool;
         try {
             pool.reserve(threads);
@@ -70,15 +81,18 @@ public:
             // Fewer threads (none, under a tight process limit): the rest is done here.
         } catch (const std::bad_alloc&) {
         }
+        try {
+            AddRead();
+        } catch (...) {
+            Fail(std::current_exception());
+        }
         work();
         for (std::thread& t : pool)
             t.join();
         if (m_failure)
             std::rethrow_exception(m_failure);
-        const size_t read = std::min(next.load(), m_files.size());
-        for (size_t i = 0; i < read; ++i)
-            m_builder.Add(m_files[i].path, reads[i], m_files[i].inFolder);
-        m_files.clear();
+        batch.read = std::min(next.load(), batch.files.size());
+        m_read = std::move(batch);
     }
 
     // More files to read, as a folder's listing tells: the caller hears the new total at once.
@@ -115,9 +129,30 @@ private:
         std::string path;
         bool inFolder;
     };
+    struct Batch {
+        std::vector<File> files;
+        std::vector<ResultsLogRead> reads;
+        size_t read = 0; // the first files, read; the others were not, for a cancel
+    };
+
+    // The batch read last, into the aggregate in its order.
+    void AddRead() {
+        for (size_t i = 0; i < m_read.read; ++i)
+            m_builder.Add(m_read.files[i].path, m_read.reads[i], m_read.files[i].inFolder);
+        m_read = {};
+    }
+
+    void Fail(std::exception_ptr failure) {
+        const std::lock_guard lock(m_reporting);
+        if (!m_failure)
+            m_failure = std::move(failure);
+        m_failed = true;
+    }
+
     ProgressBuilder& m_builder;
     ReadingControl& m_control;
     std::vector<File> m_files;
+    Batch m_read;
     std::atomic<size_t> m_done{0};
     std::atomic<bool> m_failed{false};
     std::mutex m_reporting; // held while the caller's report runs
@@ -162,11 +197,11 @@ Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& con
             for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i)
                 reader.Push(entries.Path(i), true);
             if (entries.error && !reader.Cancelled()) {
-                reader.Flush(); // failures stay in the order given
+                reader.Drain(); // failures stay in the order given
                 builder.Fail(path, entries.error->Text());
             }
         }
-        reader.Flush();
+        reader.Drain();
         reader.ReportEnd();
     }
     return std::move(builder).Finish();

@@ -431,31 +431,33 @@ TEST(ProgressReading, AReportThatThrowsReachesTheCaller) {
     EXPECT_THROW(ReadProgress({tmp.Path("")}, control), std::bad_alloc);
 }
 
-// A folder that cannot be listed is a failure like any file's, and the count still ends.
+// A folder that cannot be listed is a failure like any file's, in the order given, and the
+// count still ends.
 TEST(ProgressReading, AFolderThatCannotBeListed) {
     namespace fs = std::filesystem;
     TempDir tmp;
     fs::create_directory(tmp.Path("locked"));
-    WriteMinutes(tmp, 3);
+    WriteMinutes(tmp, 2);
+    test::WriteAll(tmp.Path("20260101 000500 M Bad"), {1, 2, 3});
     fs::permissions(tmp.Path(""),
                     fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    for (const char* name : {"20260101 000000 M Anna", "20260101 000100 M Anna"})
-        fs::permissions(tmp.Path(name), fs::perms::owner_all | fs::perms::others_read);
     fs::permissions(tmp.Path("locked"), fs::perms::none);
     const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
         std::vector<Reported> reports;
         ReadingControl control;
         control.report = [&](size_t done, size_t total) { reports.push_back({done, total}); };
-        const Progress p = ReadProgress({tmp.Path("20260101 000000 M Anna"), tmp.Path("locked"),
-                                         tmp.Path("20260101 000100 M Anna")},
-                                        control);
+        const Progress p =
+            ReadProgress({tmp.Path("20260101 000000 M Anna"), tmp.Path("20260101 000500 M Bad"),
+                          tmp.Path("locked"), tmp.Path("20260101 000100 M Anna")},
+                         control);
         if (p.drills.size() != 2)
             return std::to_string(p.drills.size()) + " drills read";
-        if (p.failures.size() != 1 || p.failures[0].path != tmp.Path("locked") ||
-            p.failures[0].why.find("denied") == std::string::npos)
-            return "the folder is not the one failure";
-        if (reports.empty() || !(reports.back() == Reported{2, 2}))
-            return "the count did not end at 2 of 2";
+        if (p.failures.size() != 2 || p.failures[0].path != tmp.Path("20260101 000500 M Bad") ||
+            p.failures[1].path != tmp.Path("locked") ||
+            p.failures[1].why.find("denied") == std::string::npos)
+            return "not the bad file, then the folder";
+        if (reports.empty() || !(reports.back() == Reported{3, 3}))
+            return "the count did not end at 3 of 3";
         return "";
     });
     if (!run.skipped.empty())
