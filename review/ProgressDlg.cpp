@@ -306,7 +306,7 @@ QLayout* ProgressDlg::BuildButtons() {
     m_labelFailures->setObjectName(QStringLiteral("failures"));
     m_labelFailures->setTextFormat(Qt::PlainText);
     m_labelFailures->setWordWrap(true);
-    ShowFailures();
+    m_labelFailures->hide(); // until the folder is read
 
     m_buttonSave = new QPushButton(tr("&Save Picture..."), this);
     m_buttonSave->setObjectName(QStringLiteral("save"));
@@ -335,6 +335,8 @@ QLayout* ProgressDlg::BuildButtons() {
 }
 
 void ProgressDlg::ShowFailures() {
+    m_labelFailures->clear();
+    m_labelFailures->setToolTip({});
     if (!m_progress.failures.empty()) {
         const auto& first = m_progress.failures.front();
         m_labelFailures->setText(

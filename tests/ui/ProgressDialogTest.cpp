@@ -476,9 +476,10 @@ private slots:
         QCOMPARE(dlg.ReadingBar()->accessibleName(), QStringLiteral("Reading the results logs"));
         QCOMPARE(QAccessible::queryAccessibleInterface(dlg.ReadingCount())->text(QAccessible::Name),
                  dlg.ReadingCount()->text());
-        // Nothing to choose yet, and no empty map shown.
+        // Nothing to choose yet, no empty map shown, and no word of a folder without logs.
         QVERIFY(!dlg.PupilBox()->isEnabled() && !dlg.OperationBox()->isEnabled());
         QVERIFY(!dlg.Map()->isVisible());
+        QVERIFY(!dlg.findChild<QLabel*>(QStringLiteral("failures"))->isVisible());
         QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("print"))->isEnabled());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!dlg.isVisible()); // while the reading is still held
@@ -506,6 +507,7 @@ private slots:
         QVERIFY(test::WaitUntilRead(dlg));
         QTRY_VERIFY(dlg.Map()->isVisible());
         QVERIFY(!dlg.ReadingBar()->isVisible());
+        QVERIFY(!dlg.findChild<QLabel*>(QStringLiteral("failures"))->isVisible());
         QCOMPARE(dlg.Data().drills.size(), size_t(kManyLogs));
         QCOMPARE(dlg.PupilBox()->currentText(), QStringLiteral("Anna"));
         QVERIFY(dlg.PupilBox()->isEnabled());
