@@ -112,6 +112,28 @@ private:
     std::pair<size_t, size_t> m_last;
 };
 
+// Lets a held reading go on however the scope is left: a window that closes joins its reading.
+struct ReleaseOnExit {
+    HeldReading& held;
+    ~ReleaseOnExit() { held.Release(); }
+};
+
+// The progress window shown over a folder of many logs, its reading held.
+struct HeldWindow {
+    static std::string Filled(test::TempDir& tmp) {
+        WriteManyLogs(tmp);
+        return tmp.Dir();
+    }
+    HeldWindow() : app{Filled(tmp), "MSelected", kAllTables, 1}, dlg(app) {
+        test::ShowActive(dlg);
+    }
+    ~HeldWindow() { held.Release(); }
+    test::TempDir tmp;
+    HeldReading held;
+    const AppState app;
+    ProgressDlg dlg;
+};
+
 QColor CellColour(ProgressDlg& dlg, int p) {
     const QImage image = dlg.Map()->grab().toImage();
     const QRect r = dlg.Map()->CellRect(p / 10 + 1, p % 10 + 1);
@@ -460,12 +482,9 @@ private slots:
     // The window opens on a count and a bar while the folder is read; Esc closes it at once and
     // the reading stops at its next file.
     void showsTheReadingAndEscStopsIt() {
-        test::TempDir tmp;
-        WriteManyLogs(tmp);
-        HeldReading held;
-        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
-        ProgressDlg dlg(app);
-        test::ShowActive(dlg);
+        HeldWindow window;
+        ProgressDlg& dlg = window.dlg;
+        HeldReading& held = window.held;
         QTRY_VERIFY(held.Held());
         QVERIFY(dlg.Reading());
         QTRY_VERIFY2(dlg.ReadingCount()->text().endsWith(QStringLiteral(" of 1500 logs read")),
@@ -494,12 +513,9 @@ private slots:
     // When the reading ends the window is as it would have been read at once, and a screen
     // reader hears that it has ended.
     void fillsInWhenTheReadingEnds() {
-        test::TempDir tmp;
-        WriteManyLogs(tmp);
-        HeldReading held;
-        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
-        ProgressDlg dlg(app);
-        test::ShowActive(dlg);
+        HeldWindow window;
+        ProgressDlg& dlg = window.dlg;
+        HeldReading& held = window.held;
         QTRY_VERIFY(held.Held());
         auto* announcer = dlg.findChild<Announcer*>(QStringLiteral("announcer"));
         QVERIFY(announcer && announcer->Text().isEmpty());
@@ -567,6 +583,7 @@ private slots:
         answer->installEventFilter(&paint);
         QString pupil;
         test::DialogDriver driver([&](QDialog& d) {
+            const ReleaseOnExit release{held};
             auto& progress = static_cast<ProgressDlg&>(d);
             QVERIFY(QTest::qWaitFor([&] { return held.Held(); }, 10000));
             QVERIFY(progress.Reading());
