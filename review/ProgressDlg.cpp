@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <mutex>
 
 #include "review/ProgressWindowText.h"
 #include "ui/Announcer.h"
@@ -88,14 +89,39 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
         resize(FittingSize(on->availableGeometry()));
 }
 
+// What the reading thread and the window share. The thread holds it as long as it runs, so a
+// window that closes need not wait for it: a folder still being listed is listed to its end.
+struct ProgressDlg::SharedReading {
+    ReadingControl control;
+    Progress read;
+    std::string failure; // why the reading failed as a whole; empty if it did not
+    std::mutex mutex;
+    ProgressDlg* window = nullptr; // under the mutex; none once the window has gone
+
+    // Has the window make the call on its own thread, if it is still there.
+    template <typename Call> void Post(Call call) {
+        const std::lock_guard lock(mutex);
+        if (window)
+            QMetaObject::invokeMethod(
+                window, [to = window, call = std::move(call)] { call(*to); }, Qt::QueuedConnection);
+    }
+};
+
 ProgressDlg::~ProgressDlg() {
-    m_reading.cancel = true;
+    if (!m_reading)
+        return;
+    m_reading->control.cancel = true;
+    {
+        const std::lock_guard lock(m_reading->mutex);
+        m_reading->window = nullptr; // nothing more is posted; what is queued goes with the window
+    }
     if (m_reader.joinable())
-        m_reader.join(); // at most the files being read now
+        m_reader.detach(); // it stops at its next file and lets go of what it shares
 }
 
 void ProgressDlg::done(int result) {
-    m_reading.cancel = true; // closing: the rest of the folder is not wanted
+    if (m_reading)
+        m_reading->control.cancel = true; // closing: the rest of the folder is not wanted
     QDialog::done(result);
 }
 
@@ -111,33 +137,36 @@ void ProgressDlg::ReadFolder(const std::string& folder) {
         control->setEnabled(false);
     m_buttonClose->setFocus();
     ShowCount(0, 0);
-    // The counts cross to the window's thread as events; one left in the queue when the window
-    // goes goes with it.
-    m_reading.report = [this](size_t done, size_t total) {
-        QMetaObject::invokeMethod(
-            this, [this, done, total] { ShowCount(done, total); }, Qt::QueuedConnection);
-        if (const ReadingHook& hook = Hook())
-            hook(done, total);
-    };
     // Reading can fail as a whole (no memory, no thread to be had): the window then says the
     // folder could not be read, and the drill behind it goes on.
     try {
-        m_reader = std::thread([this, folder] {
+        m_reading = std::make_shared<SharedReading>();
+        m_reading->window = this;
+        // The counts cross to the window's thread as events.
+        SharedReading* reading = m_reading.get();
+        m_reading->control.report = [reading, hook = Hook()](size_t done, size_t total) {
+            reading->Post([done, total](ProgressDlg& to) { to.ShowCount(done, total); });
+            if (hook)
+                hook(done, total);
+        };
+        m_reader = std::thread([shared = m_reading, folder] {
             try {
-                m_read = ReadProgress({folder}, m_reading);
+                shared->read = ReadProgress({folder}, shared->control);
             } catch (const std::exception& e) {
-                m_read = {};
-                m_readFailure = e.what();
+                shared->read = {};
+                shared->failure = e.what();
             }
             try {
-                QMetaObject::invokeMethod(this, &ProgressDlg::OnRead, Qt::QueuedConnection);
+                shared->Post([](ProgressDlg& to) { to.OnRead(); });
             } catch (const std::exception&) {
                 // No memory even for that: the window stays on its count until closed.
             }
         });
     } catch (const std::exception& e) {
-        m_readFailure = e.what();
-        OnRead();
+        m_progress = {};
+        m_progress.failures.push_back(
+            {folder, tr("could not be read: %1").arg(QString::fromUtf8(e.what())).toStdString()});
+        FillIn();
     }
 }
 
@@ -179,16 +208,18 @@ void ProgressDlg::ShowCount(size_t done, size_t total) {
 void ProgressDlg::OnRead() {
     if (m_reader.joinable())
         m_reader.join(); // it has posted its last event: it ends now
-    if (m_reading.cancel)
+    if (m_reading->control.cancel)
         return; // the window is closing
-    if (!m_readFailure.empty()) {
+    if (!m_reading->failure.empty()) {
         m_progress = {};
         m_progress.failures.push_back(
-            {m_folder.toStdString(),
-             tr("could not be read: %1").arg(QString::fromUtf8(m_readFailure.c_str())).toStdString()});
+            {m_folder.toStdString(), tr("could not be read: %1")
+                                         .arg(QString::fromUtf8(m_reading->failure.c_str()))
+                                         .toStdString()});
     } else {
-        m_progress = std::move(m_read);
+        m_progress = std::move(m_reading->read);
     }
+    m_reading.reset();
     FillIn();
 }
 
@@ -203,7 +234,7 @@ void ProgressDlg::FillIn() {
     }
     ShowFailures();
     for (QWidget* control : std::initializer_list<QWidget*>{m_comboPupil, m_comboOperation,
-                                                           m_buttonPrint, m_buttonPdf})
+                                                            m_buttonPrint, m_buttonPdf})
         control->setEnabled(true);
     const bool whole = m_comboView->currentIndex() == 1;
     m_buttonSave->setEnabled(!whole);

@@ -12,6 +12,7 @@
 // (review/ProgressReport.h).
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -38,7 +39,7 @@ class ProgressDlg final : public QDialog {
     Q_OBJECT
 public:
     ProgressDlg(const AppState& app, QWidget* parent = nullptr);
-    // Stops the reading, if it still runs, at its next file.
+    // Stops the reading, if it still runs, at its next file, without waiting for it.
     ~ProgressDlg() override;
     int DoModal();
     // Whether the folder is still being read; the choices and the picture come after.
@@ -103,11 +104,10 @@ private:
     Progress m_progress;
     QString m_folder;
     int m_firstOperation = kMultiplication;
-    // The reading: its thread, its control and, once it has ended, what it read or why not.
+    // The reading: its thread and what it shares with the window until it has ended.
+    struct SharedReading;
     std::thread m_reader;
-    ReadingControl m_reading;
-    Progress m_read;
-    std::string m_readFailure;
+    std::shared_ptr<SharedReading> m_reading;
     QStackedWidget* m_stackPicture = nullptr;
     QWidget* m_panelReading = nullptr;
     QLabel* m_labelCount = nullptr;

@@ -340,8 +340,8 @@ TEST(ProgressAggregate, ThreadsThatCannotStartLeaveTheWorkToTheCaller) {
 void WriteMinutes(TempDir& tmp, int count) {
     for (int i = 0; i < count; ++i) {
         char name[64];
-        std::snprintf(name, sizeof name, "202601%02d %02d%02d00 M Anna", 1 + i / 1440,
-                      i / 60 % 24, i % 60);
+        std::snprintf(name, sizeof name, "202601%02d %02d%02d00 M Anna", 1 + i / 1440, i / 60 % 24,
+                      i % 60);
         AnswerRecords r{};
         r[0].m_dwTime = static_cast<uint32_t>(1000 + i + 1);
         test::WriteAll(tmp.Path(name), EncodeResultsLog(r, 1));

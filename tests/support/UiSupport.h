@@ -46,8 +46,7 @@ inline QStringList SpokenChildren(QWidget* widget) {
 }
 
 // Waits until a window that reads in the background has read: its Reading() is false.
-template <class Window>
-bool WaitUntilRead(const Window& window, int timeoutMs = 30000) {
+template <class Window> bool WaitUntilRead(const Window& window, int timeoutMs = 30000) {
     return QTest::qWaitFor([&] { return !window.Reading(); }, timeoutMs);
 }
 

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -62,8 +63,8 @@ void WriteManyLogs(test::TempDir& tmp) {
     std::filesystem::create_directory(tmp.Path("results"));
     for (int i = 0; i < kManyLogs; ++i) {
         char name[64];
-        std::snprintf(name, sizeof name, "202601%02d %02d%02d00 M Anna", 1 + i / 1440,
-                      i / 60 % 24, i % 60);
+        std::snprintf(name, sizeof name, "202601%02d %02d%02d00 M Anna", 1 + i / 1440, i / 60 % 24,
+                      i % 60);
         AnswerRecords r{};
         r[k7x3].m_dwTime = 2001;
         test::WriteAll(tmp.Path(std::string("results/") + name), EncodeResultsLog(r, 1));
@@ -77,6 +78,7 @@ public:
     HeldReading() {
         ProgressDlg::SetReadingHook([this](size_t done, size_t total) {
             std::unique_lock lock(m_mutex);
+            ++m_calls;
             m_last = {done, total};
             if (done > 0 && done < total && !m_held) {
                 m_held = true;
@@ -104,11 +106,17 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_last;
     }
+    // How many counts were reported.
+    int Calls() {
+        const std::lock_guard lock(m_mutex);
+        return m_calls;
+    }
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_held = false, m_released = false;
+    int m_calls = 0;
     std::pair<size_t, size_t> m_last;
 };
 
@@ -124,10 +132,12 @@ struct HeldWindow {
         WriteManyLogs(tmp);
         return tmp.Dir();
     }
-    HeldWindow() : app{Filled(tmp), "MSelected", kAllTables, 1}, dlg(app) {
-        test::ShowActive(dlg);
+    HeldWindow() : app{Filled(tmp), "MSelected", kAllTables, 1}, dlg(app) { test::ShowActive(dlg); }
+    // The reading, let go, ends before the hook it calls goes.
+    ~HeldWindow() {
+        held.Release();
+        test::WaitUntilRead(dlg);
     }
-    ~HeldWindow() { held.Release(); }
     test::TempDir tmp;
     HeldReading held;
     const AppState app;
@@ -510,6 +520,26 @@ private slots:
         QVERIFY(dlg.Data().drills.empty());
     }
 
+    // A window that goes while its reading is held goes without waiting for it (were it to
+    // wait, this test would never end); the reading then stops and reports its last count.
+    void closingDoesNotWaitForTheReading() {
+        test::TempDir tmp;
+        WriteManyLogs(tmp);
+        HeldReading held;
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        auto dlg = std::make_unique<ProgressDlg>(app);
+        test::ShowActive(*dlg);
+        QTRY_VERIFY(held.Held());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        dlg.reset();
+        const int before = held.Calls();
+        held.Release();
+        QTRY_VERIFY(held.Calls() > before); // the count at the reading's end: nothing follows it
+        const auto [done, total] = held.Last();
+        QCOMPARE(total, size_t(kManyLogs));
+        QVERIFY2(done < total, qPrintable(QString::number(done)));
+    }
+
     // When the reading ends the window is as it would have been read at once, and a screen
     // reader hears that it has ended.
     void fillsInWhenTheReadingEnds() {
@@ -588,7 +618,9 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return held.Held(); }, 10000));
             QVERIFY(progress.Reading());
             QVERIFY(QTest::qWaitFor(
-                [&] { return progress.ReadingCount()->text().endsWith(QStringLiteral(" logs read")); },
+                [&] {
+                    return progress.ReadingCount()->text().endsWith(QStringLiteral(" logs read"));
+                },
                 5000));
             paint.seen = false;
             answer->update();
