@@ -92,6 +92,7 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
 // What the reading thread and the window share. The thread holds it as long as it runs, so a
 // window that closes need not wait for it: a folder still being listed is listed to its end.
 struct ProgressDlg::SharedReading {
+    std::string folder;
     ReadingControl control;
     Progress read;
     std::string failure; // why the reading failed as a whole; empty if it did not
@@ -141,6 +142,7 @@ void ProgressDlg::ReadFolder(const std::string& folder) {
     // folder could not be read, and the drill behind it goes on.
     try {
         m_reading = std::make_shared<SharedReading>();
+        m_reading->folder = folder;
         m_reading->window = this;
         // The counts cross to the window's thread as events.
         SharedReading* reading = m_reading.get();
@@ -149,9 +151,9 @@ void ProgressDlg::ReadFolder(const std::string& folder) {
             if (hook)
                 hook(done, total);
         };
-        m_reader = std::thread([shared = m_reading, folder] {
+        m_reader = std::thread([shared = m_reading] {
             try {
-                shared->read = ReadProgress({folder}, shared->control);
+                shared->read = ReadProgress({shared->folder}, shared->control);
             } catch (const std::exception& e) {
                 shared->read = {};
                 shared->failure = e.what();
@@ -213,9 +215,9 @@ void ProgressDlg::OnRead() {
     if (!m_reading->failure.empty()) {
         m_progress = {};
         m_progress.failures.push_back(
-            {m_folder.toStdString(), tr("could not be read: %1")
-                                         .arg(QString::fromUtf8(m_reading->failure.c_str()))
-                                         .toStdString()});
+            {m_reading->folder, tr("could not be read: %1")
+                                    .arg(QString::fromUtf8(m_reading->failure.c_str()))
+                                    .toStdString()});
     } else {
         m_progress = std::move(m_reading->read);
     }
