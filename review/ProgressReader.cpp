@@ -19,8 +19,6 @@
 
 namespace pelmora {
 
-namespace {
-
 // Reading the files is nearly all the work, and the kernel opens, locks and reads files in
 // parallel; a bounded batch keeps the memory flat however many logs a folder holds. While a
 // batch is read, the one before it is added to the aggregate: adding is a third of the work,
@@ -168,7 +166,18 @@ private:
     }
 };
 
-} // namespace
+LogReader::LogReader(ProgressBuilder& builder, ReadingControl& control)
+    : m_reader(std::make_unique<BatchReader>(builder, control)) {}
+
+LogReader::~LogReader() = default;
+
+void LogReader::Push(std::string path, bool inFolder) {
+    m_reader->Push(std::move(path), inFolder);
+}
+
+void LogReader::Drain() {
+    m_reader->Drain();
+}
 
 Progress ReadProgress(const std::vector<std::string>& paths) {
     ReadingControl control;

@@ -11,6 +11,7 @@
 #include "results/Location.h"
 #include "results/ResultsLog.h"
 #include "review/ProgressBuilder.h"
+#include "review/ProgressReader.h"
 #include "tools/ClassOutput.h"
 #include "tools/CsvOutput.h"
 #include "tools/Escape.h"
@@ -66,6 +67,10 @@ public:
             Argument(path);
         }
         if (ProgressMode() && !m_stopped) {
+            m_logs.Drain();
+            NameFailures();
+        }
+        if (ProgressMode() && !m_stopped) {
             // Every log is needed before the first line: they are shown in date order.
             const Progress progress = std::move(m_progress).Finish();
             std::string text;
@@ -100,8 +105,13 @@ private:
             path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName);
         for (size_t i = 0; i < entries.Count() && !m_stopped; ++i)
             OneFile(entries.Path(i), true);
-        if (entries.error)
+        if (entries.error) {
+            if (ProgressMode()) { // after its files' failures
+                m_logs.Drain();
+                NameFailures();
+            }
             Complain(path, entries.error->Text());
+        }
     }
 
     void OneFile(const std::string& path, bool inFolder) {
@@ -116,8 +126,14 @@ private:
     void ProgressLog(const std::string& path, bool inFolder) {
         if (!m_progress.Wants(path))
             return; // another pupil's: not even read
-        m_progress.Add(path, ReadResultsLog(path), inFolder);
-        // Named as they come, like the other modes' complaints.
+        // Read on a few threads, a batch at a time, as the progress window reads.
+        m_logs.Push(path, inFolder);
+        NameFailures();
+    }
+
+    // The failures added so far, named as they come (a batch at a time), like the other modes'
+    // complaints.
+    void NameFailures() {
         const auto& failures = m_progress.Failures();
         for (; m_failuresNamed < failures.size(); ++m_failuresNamed)
             Complain(failures[m_failuresNamed].path, failures[m_failuresNamed].why);
@@ -201,6 +217,8 @@ private:
     int m_status = 0;
     bool m_stopped = false; // the output failed
     ProgressBuilder m_progress;
+    ReadingControl m_reading;
+    LogReader m_logs{m_progress, m_reading};
     size_t m_failuresNamed = 0; // of m_progress's failures
 };
 
