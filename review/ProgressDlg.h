@@ -76,7 +76,7 @@ public:
 private:
     void done(int result) override;
 
-    // The steps of construction, in order; each Build returns its part of the window.
+    // The steps of construction, in order; each Build returns a row or a page of the window.
     QLayout* BuildChoices(int operation);
     QWidget* BuildPicture();
     QWidget* BuildReading();
