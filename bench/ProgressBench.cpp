@@ -64,8 +64,10 @@ int main(int argc, char** argv) {
         }
         dlg.show();
         // The paint event is delivered inside processEvents; when that returns, it is done.
+        // Without a time limit it sleeps until an event comes, as the window's own loop does:
+        // a loop that polls would take a core from the reading threads.
         while (!watch.painted)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         if (wholeClass) {
             // Back to the pupil, then the class again: what the choice costs by itself.
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
             const Clock::time_point choice = Clock::now();
             dlg.ViewBox()->setCurrentIndex(1);
             while (!watch.painted)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             switched.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - choice).count());
         }

@@ -150,6 +150,11 @@ void ClassView::SetClass(const Progress* progress, int32_t operation) {
     m_progress = progress;
     m_operation = operation;
     m_rows = progress ? SummarizeClass(*progress, operation).rows : std::vector<ClassRow>{};
+    // Each pupil's own pace, which their cells' colours are judged against: taken once here,
+    // not again at every sort.
+    m_pupilMedians.assign(progress ? progress->pupils.size() : 0, 0.0);
+    for (const ClassRow& row : m_rows)
+        m_pupilMedians[row.pupil] = progress->PupilMedian(row.pupil, operation);
     SortClassRows(m_rows, m_sortColumn, m_descending);
     Fill();
 }
@@ -205,7 +210,7 @@ void ClassView::Fill() {
         const ClassRow& row = m_rows[i];
         const int r = static_cast<int>(i);
         const QString name = Text(m_progress->pupils[row.pupil]);
-        const double pupilMedian = m_progress->PupilMedian(row.pupil, m_operation);
+        const double pupilMedian = m_pupilMedians[row.pupil];
         const bool unseen = Unseen(row);
         const int days = DaysBetween(row.lastStamp, DateNumber(m_today));
 

@@ -64,6 +64,7 @@ private:
     const Progress* m_progress = nullptr;
     int32_t m_operation = kMultiplication;
     std::vector<ClassRow> m_rows;
+    std::vector<double> m_pupilMedians; // by pupil index
     int m_sortColumn = kColumnName;
     bool m_descending = false;
     QDate m_today = QDate::currentDate();

@@ -8,14 +8,19 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 #include <exception>
+#include <mutex>
 
 #include "review/ProgressWindowText.h"
+#include "ui/Announcer.h"
 #include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -29,20 +34,34 @@ QString OperationTitle(int operation) {
     return OperationTitleText(operation);
 }
 
+ProgressDlg::ReadingHook& Hook() {
+    static ProgressDlg::ReadingHook hook;
+    return hook;
+}
+
 } // namespace
+
+void ProgressDlg::SetReadingHook(ReadingHook hook) {
+    Hook() = std::move(hook);
+}
 
 ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Progress"));
     setWindowFlags(kDialogFlags);
-    ReadFolder(app.ResultsFolder());
+    m_folder = Text(app.ResultsFolder());
     // The operation being drilled is the one shown first.
-    const int operation = std::clamp(app.m_nOperation, 0, 3);
-    QLayout* choices = BuildChoices(operation);
-    QLayout* picture = BuildPicture();
+    m_firstOperation = std::clamp(app.m_nOperation, 0, 3);
+    QLayout* choices = BuildChoices(m_firstOperation);
+    // The count and the bar take the picture's place while the folder is read: the window is
+    // as large from the start as it will be.
+    m_stackPicture = new QStackedWidget(this);
+    m_stackPicture->addWidget(BuildPicture());
+    m_stackPicture->addWidget(BuildReading());
     QLayout* buttons = BuildButtons();
+    m_announcer = new Announcer(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
-    layout->addLayout(picture);
+    layout->addWidget(m_stackPicture, 1);
     layout->addLayout(buttons);
     setSizeGripEnabled(true);
     setTabOrder(m_comboView, m_comboPupil);
@@ -53,9 +72,7 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
     setTabOrder(m_buttonSave, m_buttonPrint);
     setTabOrder(m_buttonPrint, m_buttonPdf);
     setTabOrder(m_buttonPdf, m_buttonClose);
-    RestoreLastChoice(operation);
 
-    // Connected once the choice is restored, so that the picture is drawn once, below.
     connect(m_comboPupil, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnChoice);
     connect(m_comboOperation, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnChoice);
     connect(m_map, &FactMapView::currentChanged, this, &ProgressDlg::OnCurrentFact);
@@ -65,28 +82,172 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent)
     connect(m_comboView, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnView);
     connect(m_classView, &ClassView::pupilChosen, this, &ProgressDlg::OnPupilChosen);
     connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::accept);
-    OnChoice();
-    m_comboPupil->setFocus();
+    ReadFolder(app.ResultsFolder());
     // A dialog opens over its parent, so on the parent's screen.
     const QScreen* on = parent ? parent->window()->screen() : screen();
     if (on)
         resize(FittingSize(on->availableGeometry()));
 }
 
-void ProgressDlg::ReadFolder(const std::string& folder) {
-    m_folder = Text(folder);
-    // No folder yet (no drill has finished) is no failure: there is just nothing to show.
-    if (!QFileInfo(m_folder).isDir())
+// What the reading thread and the window share. The thread holds it as long as it runs, so a
+// window that closes need not wait for it: a folder still being listed is listed to its end.
+struct ProgressDlg::SharedReading {
+    std::string folder;
+    ReadingControl control;
+    Progress read;
+    std::string failure; // why the reading failed as a whole; empty if it did not
+    std::mutex mutex;
+    ProgressDlg* window = nullptr; // under the mutex; none once the window has gone
+
+    // Has the window make the call on its own thread, if it is still there.
+    template <typename Call> void Post(Call call) {
+        const std::lock_guard lock(mutex);
+        if (window)
+            QMetaObject::invokeMethod(
+                window, [to = window, call = std::move(call)] { call(*to); }, Qt::QueuedConnection);
+    }
+};
+
+ProgressDlg::~ProgressDlg() {
+    if (!m_reading)
         return;
+    m_reading->control.cancel = true;
+    {
+        const std::lock_guard lock(m_reading->mutex);
+        m_reading->window = nullptr; // nothing more is posted; what is queued goes with the window
+    }
+    if (m_reader.joinable())
+        m_reader.detach(); // it stops at its next file and lets go of what it shares
+}
+
+void ProgressDlg::done(int result) {
+    if (m_reading)
+        m_reading->control.cancel = true; // closing: the rest of the folder is not wanted
+    QDialog::done(result);
+}
+
+void ProgressDlg::ReadFolder(const std::string& folder) {
+    // No folder yet (no drill has finished) is no failure: there is just nothing to show.
+    if (!QFileInfo(m_folder).isDir()) {
+        FillIn();
+        return;
+    }
+    m_stackPicture->setCurrentWidget(m_panelReading);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_comboPupil, m_comboOperation, m_buttonSave, m_buttonPrint, m_buttonPdf})
+        control->setEnabled(false);
+    m_buttonClose->setFocus();
+    ShowCount(0, 0);
     // Reading can fail as a whole (no memory, no thread to be had): the window then says the
     // folder could not be read, and the drill behind it goes on.
     try {
-        m_progress = ReadProgress({folder});
+        m_reading = std::make_shared<SharedReading>();
+        m_reading->folder = folder;
+        m_reading->window = this;
+        // The counts cross to the window's thread as events.
+        SharedReading* reading = m_reading.get();
+        m_reading->control.report = [reading, hook = Hook()](size_t done, size_t total) {
+            reading->Post([done, total](ProgressDlg& to) { to.ShowCount(done, total); });
+            if (hook)
+                hook(done, total);
+        };
+        m_reader = std::thread([shared = m_reading] {
+            try {
+                shared->read = ReadProgress({shared->folder}, shared->control);
+            } catch (const std::exception& e) {
+                shared->read = {};
+                shared->failure = e.what();
+            }
+            try {
+                shared->Post([](ProgressDlg& to) { to.OnRead(); });
+            } catch (const std::exception&) {
+                // No memory even for that: the window stays on its count until closed.
+            }
+        });
     } catch (const std::exception& e) {
         m_progress = {};
         m_progress.failures.push_back(
             {folder, tr("could not be read: %1").arg(QString::fromUtf8(e.what())).toStdString()});
+        FillIn();
     }
+}
+
+QWidget* ProgressDlg::BuildReading() {
+    m_panelReading = new QWidget;
+    m_panelReading->setObjectName(QStringLiteral("reading"));
+    m_labelCount = new QLabel(m_panelReading);
+    m_labelCount->setObjectName(QStringLiteral("count"));
+    m_labelCount->setAlignment(Qt::AlignCenter);
+    m_barReading = new QProgressBar(m_panelReading);
+    m_barReading->setObjectName(QStringLiteral("readingBar"));
+    m_barReading->setAccessibleName(tr("Reading the results logs"));
+    m_barReading->setMinimumWidth(m_barReading->fontMetrics().averageCharWidth() * 48);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch();
+    bar->addWidget(m_barReading);
+    bar->addStretch();
+    auto* layout = new QVBoxLayout(m_panelReading);
+    layout->addStretch();
+    layout->addWidget(m_labelCount);
+    layout->addLayout(bar);
+    layout->addStretch();
+    return m_panelReading;
+}
+
+void ProgressDlg::ShowCount(size_t done, size_t total) {
+    if (total == 0) { // the folder is being listed
+        m_barReading->setRange(0, 0);
+        m_labelCount->setText(tr("Looking for results logs..."));
+        return;
+    }
+    m_barReading->setRange(0, static_cast<int>(std::min<size_t>(total, INT_MAX)));
+    m_barReading->setValue(static_cast<int>(std::min<size_t>(done, INT_MAX)));
+    m_labelCount->setText(
+        tr("%1 of %n logs read", nullptr, static_cast<int>(std::min<size_t>(total, INT_MAX)))
+            .arg(done));
+}
+
+void ProgressDlg::OnRead() {
+    if (m_reader.joinable())
+        m_reader.join(); // it has posted its last event: it ends now
+    if (m_reading->control.cancel)
+        return; // the window is closing
+    if (!m_reading->failure.empty()) {
+        m_progress = {};
+        m_progress.failures.push_back(
+            {m_reading->folder, tr("could not be read: %1")
+                                    .arg(QString::fromUtf8(m_reading->failure.c_str()))
+                                    .toStdString()});
+    } else {
+        m_progress = std::move(m_reading->read);
+    }
+    m_reading.reset();
+    FillIn();
+}
+
+void ProgressDlg::FillIn() {
+    const bool wasReading = m_stackPicture->currentWidget() == m_panelReading;
+    {
+        // The picture is drawn once, below, for the choice restored.
+        const QSignalBlocker block(m_comboPupil);
+        for (const std::string& name : m_progress.pupils)
+            m_comboPupil->addItem(Text(name));
+        RestoreLastChoice(m_firstOperation);
+    }
+    ShowFailures();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_comboPupil, m_comboOperation,
+                                                            m_buttonPrint, m_buttonPdf})
+        control->setEnabled(true);
+    const bool whole = m_comboView->currentIndex() == 1;
+    m_buttonSave->setEnabled(!whole);
+    m_stackPicture->setCurrentIndex(0);
+    OnChoice();
+    if (whole)
+        FitClass();
+    if (!focusWidget() || focusWidget() == m_buttonClose)
+        m_comboPupil->setFocus();
+    if (wasReading && isVisible())
+        m_announcer->Say(m_labelCount->text());
 }
 
 // The pupil and the operation, the given operation first, then the others in their usual order.
@@ -129,8 +290,9 @@ QLayout* ProgressDlg::BuildChoices(int operation) {
 }
 
 // The picture (the title, the map and the chart) and beside it the chosen fact's history.
-QLayout* ProgressDlg::BuildPicture() {
-    m_picture = new QWidget(this);
+QWidget* ProgressDlg::BuildPicture() {
+    auto* page = new QWidget;
+    m_picture = new QWidget(page);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setAutoFillBackground(true);
     // Names and paths come from file names: shown as typed, never read as markup.
@@ -148,7 +310,7 @@ QLayout* ProgressDlg::BuildPicture() {
     pictureLayout->addWidget(m_map, 3);
     pictureLayout->addWidget(m_chart, 1);
 
-    m_labelDetails = new QLabel(this);
+    m_labelDetails = new QLabel(page);
     m_labelDetails->setObjectName(QStringLiteral("details"));
     m_labelDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The widest line a fact's history has, so that a narrow window cuts none of it.
@@ -161,13 +323,14 @@ QLayout* ProgressDlg::BuildPicture() {
     m_labelDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The class takes the pupil's place when chosen.
-    m_classView = new ClassView(this);
+    m_classView = new ClassView(page);
     m_classView->hide();
-    auto* row = new QHBoxLayout;
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_picture, 1);
     row->addWidget(m_labelDetails);
     row->addWidget(m_classView, 1);
-    return row;
+    return page;
 }
 
 // The files that could not be read, or the lack of any, beside Save Picture... and Close.
@@ -176,7 +339,7 @@ QLayout* ProgressDlg::BuildButtons() {
     m_labelFailures->setObjectName(QStringLiteral("failures"));
     m_labelFailures->setTextFormat(Qt::PlainText);
     m_labelFailures->setWordWrap(true);
-    ShowFailures();
+    m_labelFailures->hide(); // until the folder is read
 
     m_buttonSave = new QPushButton(tr("&Save Picture..."), this);
     m_buttonSave->setObjectName(QStringLiteral("save"));
@@ -205,6 +368,8 @@ QLayout* ProgressDlg::BuildButtons() {
 }
 
 void ProgressDlg::ShowFailures() {
+    m_labelFailures->clear();
+    m_labelFailures->setToolTip({});
     if (!m_progress.failures.empty()) {
         const auto& first = m_progress.failures.front();
         m_labelFailures->setText(
@@ -330,15 +495,20 @@ void ProgressDlg::OnView() {
     m_picture->setVisible(!whole);
     m_labelDetails->setVisible(!whole);
     m_classView->setVisible(whole);
-    // Wide enough for all ten tables where the screen allows: a class is read across.
-    if (whole && isVisible() && screen()) {
-        const int more = m_classView->WidthNeeded() - m_classView->width();
-        const int room = screen()->availableGeometry().width() - frameGeometry().width();
-        if (more > 0 && room > 0)
-            resize(width() + std::min(more, room), height());
-    }
+    if (whole)
+        FitClass();
     // The picture is the pupil's.
-    m_buttonSave->setEnabled(!whole);
+    m_buttonSave->setEnabled(!whole && !Reading());
+}
+
+// Wide enough for all ten tables where the screen allows: a class is read across.
+void ProgressDlg::FitClass() {
+    if (!isVisible() || !screen())
+        return;
+    const int more = m_classView->WidthNeeded() - m_classView->width();
+    const int room = screen()->availableGeometry().width() - frameGeometry().width();
+    if (more > 0 && room > 0)
+        resize(width() + std::min(more, room), height());
 }
 
 void ProgressDlg::OnPupilChosen(uint32_t pupil) {

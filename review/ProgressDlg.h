@@ -1,6 +1,9 @@
 #pragma once
 // The progress window (Display > Progress...): every results log in the results folder, read
-// once when it opens, shown for one pupil and one operation at a time.
+// once when it opens, shown for one pupil and one operation at a time. The folder is read on a
+// thread of its own while the window shows a count and a bar: a large folder takes seconds, and
+// the window, the drill behind it and the drill's clock go on meanwhile. Esc or Close stops the
+// reading.
 //
 // ProgressDlg holds the aggregate (review/Progress.h) and the choices; FactMapView paints the
 // pupil's facts and DrillChart their drills over time. The map and the chart together are the
@@ -8,27 +11,43 @@
 // (review/ClassView.h); Print... and Save PDF... put what is shown on paper
 // (review/ProgressReport.h).
 #include <QDialog>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "drill/AppState.h"
 #include "review/ClassView.h"
 #include "review/DrillChart.h"
 #include "review/FactMapView.h"
 #include "review/Progress.h"
+#include "review/ProgressReader.h"
 #include "review/ProgressReport.h"
 
 class QComboBox;
 class QLabel;
 class QLayout;
+class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 
 namespace pelmora {
+
+class Announcer;
 
 class ProgressDlg final : public QDialog {
     Q_OBJECT
 public:
     ProgressDlg(const AppState& app, QWidget* parent = nullptr);
+    // Stops the reading, if it still runs, at its next file, without waiting for it.
+    ~ProgressDlg() override;
     int DoModal();
+    // Whether the folder is still being read; the choices and the picture come after.
+    bool Reading() const { return m_reader.joinable(); }
+    // Called on the reading thread at each count it reports, before the window hears of it; a
+    // test holds the reading there, as a slow folder would.
+    using ReadingHook = std::function<void(size_t done, size_t total)>;
+    static void SetReadingHook(ReadingHook hook);
     // The size the window opens at on a screen whose available area is the given one: as
     // large as it likes, but never beyond the screen with its frame.
     QSize FittingSize(const QRect& available) const;
@@ -43,6 +62,8 @@ public:
     FactMapView* Map() const { return m_map; }
     DrillChart* Chart() const { return m_chart; }
     QLabel* Details() const { return m_labelDetails; }
+    QProgressBar* ReadingBar() const { return m_barReading; }
+    QLabel* ReadingCount() const { return m_labelCount; }
     const Progress& Data() const { return m_progress; }
 
     // The map and the chart as one image, as Save Picture... writes it.
@@ -53,11 +74,19 @@ public:
     bool SavePdf(const QString& path, QPageSize::PageSizeId size) const;
 
 private:
-    // The steps of construction, in order; each Build returns its row of the window.
-    void ReadFolder(const std::string& folder);
+    void done(int result) override;
+
+    // The steps of construction, in order; each Build returns a row or a page of the window.
     QLayout* BuildChoices(int operation);
-    QLayout* BuildPicture();
+    QWidget* BuildPicture();
+    QWidget* BuildReading();
     QLayout* BuildButtons();
+    void ReadFolder(const std::string& folder);
+    // On the window's thread: the count as the reading reported it, and the reading's end.
+    void ShowCount(size_t done, size_t total);
+    void OnRead();
+    // Once read: the pupils, the last choice, the failures and the picture.
+    void FillIn();
     void RestoreLastChoice(int operation);
     // Beside the buttons: which files could not be read, or that there are none to read.
     void ShowFailures();
@@ -66,12 +95,24 @@ private:
     void OnCurrentFact(int problem);
     void OnSavePicture();
     void OnView();
+    // Wide enough for the class's columns where the screen allows.
+    void FitClass();
     void OnPupilChosen(uint32_t pupil);
     void OnPrint();
     void OnSavePdf();
 
     Progress m_progress;
     QString m_folder;
+    int m_firstOperation = kMultiplication;
+    // The reading: its thread and what it shares with the window until it has ended.
+    struct SharedReading;
+    std::thread m_reader;
+    std::shared_ptr<SharedReading> m_reading;
+    QStackedWidget* m_stackPicture = nullptr;
+    QWidget* m_panelReading = nullptr;
+    QLabel* m_labelCount = nullptr;
+    QProgressBar* m_barReading = nullptr;
+    Announcer* m_announcer = nullptr;
     QComboBox* m_comboPupil = nullptr;
     QComboBox* m_comboOperation = nullptr;
     QComboBox* m_comboView = nullptr;

@@ -863,5 +863,24 @@ All rights reserved</source>
         <source>The report could not be saved as %1.</source>
         <translation>تعذّر حفظ التقرير باسم %1.</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>قراءة سجلات النتائج</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>جارٍ البحث عن سجلات النتائج...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>قُرئ %1 من أصل %n سجل</numerusform>
+            <numerusform>قُرئ %1 من أصل %n سجل</numerusform>
+            <numerusform>قُرئ %1 من أصل %n سجلين</numerusform>
+            <numerusform>قُرئ %1 من أصل %n سجلات</numerusform>
+            <numerusform>قُرئ %1 من أصل %n سجلًا</numerusform>
+            <numerusform>قُرئ %1 من أصل %n سجل</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,20 @@ Alle Rechte vorbehalten</translation>
         <source>The report could not be saved as %1.</source>
         <translation>Der Bericht konnte nicht als %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>Die Ergebnisprotokolle werden gelesen</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>Ergebnisprotokolle werden gesucht...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>%1 von %n Protokoll gelesen</numerusform>
+            <numerusform>%1 von %n Protokollen gelesen</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

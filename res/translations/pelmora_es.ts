@@ -847,5 +847,20 @@ Todos los derechos reservados</translation>
         <source>The report could not be saved as %1.</source>
         <translation>No se pudo guardar el informe como %1.</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>Leyendo los registros de resultados</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>Buscando registros de resultados...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>%1 de %n registro leído</numerusform>
+            <numerusform>%1 de %n registros leídos</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,20 @@ Tous droits réservés</translation>
         <source>The report could not be saved as %1.</source>
         <translation>Le rapport n’a pas pu être enregistré sous %1.</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>Lecture des journaux de résultats</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>Recherche des journaux de résultats...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>%1 sur %n journal lu</numerusform>
+            <numerusform>%1 sur %n journaux lus</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

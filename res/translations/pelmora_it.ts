@@ -847,5 +847,20 @@ Tutti i diritti riservati</translation>
         <source>The report could not be saved as %1.</source>
         <translation>Non è stato possibile salvare il resoconto come %1.</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>Lettura dei registri dei risultati</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>Ricerca dei registri dei risultati...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>%1 di %n registro letto</numerusform>
+            <numerusform>%1 di %n registri letti</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,20 @@ Alle rechten voorbehouden</translation>
         <source>The report could not be saved as %1.</source>
         <translation>Het rapport kon niet worden opgeslagen als %1.</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>De resultatenlogboeken worden gelezen</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>Resultatenlogboeken zoeken...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>%1 van %n logboek gelezen</numerusform>
+            <numerusform>%1 van %n logboeken gelezen</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

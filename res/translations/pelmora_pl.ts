@@ -851,5 +851,21 @@ Wszelkie prawa zastrzeżone</translation>
         <source>The report could not be saved as %1.</source>
         <translation>Nie udało się zapisać raportu jako %1.</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>Wczytywanie dzienników wyników</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>Wyszukiwanie dzienników wyników...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>Wczytano %1 z %n dziennika</numerusform>
+            <numerusform>Wczytano %1 z %n dzienników</numerusform>
+            <numerusform>Wczytano %1 z %n dzienników</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -847,5 +847,20 @@ Todos os direitos reservados</translation>
         <source>The report could not be saved as %1.</source>
         <translation>Não foi possível salvar o relatório como %1.</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>Lendo os registros de resultados</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>Procurando registros de resultados...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>%1 de %n registro lido</numerusform>
+            <numerusform>%1 de %n registros lidos</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,19 @@ Tüm hakları saklıdır</translation>
         <source>The report could not be saved as %1.</source>
         <translation>Rapor %1 olarak kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>Sonuç kayıtları okunuyor</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>Sonuç kayıtları aranıyor...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>%n kayıttan %1 tanesi okundu</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -851,5 +851,21 @@ All rights reserved</source>
         <source>The report could not be saved as %1.</source>
         <translation>Не вдалося зберегти звіт як %1.</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>Читання журналів результатів</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>Пошук журналів результатів...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>Прочитано %1 з %n журналу</numerusform>
+            <numerusform>Прочитано %1 з %n журналів</numerusform>
+            <numerusform>Прочитано %1 з %n журналів</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,19 @@ All rights reserved</source>
         <source>The report could not be saved as %1.</source>
         <translation>无法将报告保存为 %1。</translation>
     </message>
+    <message>
+        <source>Reading the results logs</source>
+        <translation>正在读取结果记录</translation>
+    </message>
+    <message>
+        <source>Looking for results logs...</source>
+        <translation>正在查找结果记录...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n logs read</source>
+        <translation>
+            <numerusform>已读取 %n 个记录中的 %1 个</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

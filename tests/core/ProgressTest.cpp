@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
 #include "review/ProgressBuilder.h"
+#include "review/ProgressReader.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 #include "tools/ProgressOutput.h"
@@ -331,6 +333,135 @@ TEST(ProgressAggregate, ThreadsThatCannotStartLeaveTheWorkToTheCaller) {
     });
     if (!run.skipped.empty())
         GTEST_SKIP() << "a process limit cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
+}
+
+// Logs a minute apart from midnight of 1 January, Anna's, each 1 x 1 taking 1000 + i ms.
+void WriteMinutes(TempDir& tmp, int count) {
+    for (int i = 0; i < count; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "202601%02d %02d%02d00 M Anna", 1 + i / 1440, i / 60 % 24,
+                      i % 60);
+        AnswerRecords r{};
+        r[0].m_dwTime = static_cast<uint32_t>(1000 + i + 1);
+        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, 1));
+    }
+}
+
+struct Reported {
+    size_t done, total;
+    bool operator==(const Reported&) const = default;
+};
+
+// The count a watcher sees climbs to the total, a hundredth or so at a time, and what is read
+// is what the plain reading gives.
+TEST(ProgressReading, TheCountClimbsToTheTotal) {
+    TempDir tmp;
+    constexpr int kLogs = 1500; // more than one batch
+    WriteMinutes(tmp, kLogs);
+    test::WriteAll(tmp.Path("20270101 000000 M Bad"), {1, 2, 3});
+    const std::vector<std::string> paths = {tmp.Path(""), tmp.Path("missing")};
+    std::vector<Reported> reports;
+    ReadingControl control;
+    control.report = [&](size_t done, size_t total) { reports.push_back({done, total}); };
+    const Progress p = ReadProgress(paths, control);
+    const Progress plain = ReadProgress(paths);
+    EXPECT_EQ(p.drills.size(), plain.drills.size());
+    EXPECT_EQ(p.failures.size(), 2u);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front(), (Reported{0, 1})) << "the file given counts before the folder";
+    EXPECT_EQ(reports.back(), (Reported{kLogs + 2, kLogs + 2}));
+    EXPECT_LE(reports.size(), 110u);
+    for (size_t i = 1; i < reports.size(); ++i) {
+        EXPECT_GE(reports[i].done, reports[i - 1].done);
+        EXPECT_LE(reports[i].done, reports[i].total);
+    }
+}
+
+// A cancel stops the reading before its next file; what it returns is the first logs in
+// order, whole, as far as it came, and no failure for the files it did not read.
+TEST(ProgressReading, ACancelLeavesTheLogsReadSoFar) {
+    TempDir tmp;
+    constexpr int kLogs = 3000;
+    WriteMinutes(tmp, kLogs);
+    const Progress whole = ReadProgress({tmp.Path("")});
+    ASSERT_EQ(whole.drills.size(), size_t(kLogs));
+    for (const size_t at : {size_t{0}, size_t{1}, size_t{1200}}) {
+        ReadingControl control;
+        size_t last = 0;
+        control.report = [&](size_t done, size_t total) {
+            last = done;
+            if (total == 0)
+                return; // before the folder is listed
+            EXPECT_EQ(total, size_t(kLogs));
+            if (done >= at)
+                control.cancel = true;
+        };
+        const Progress p = ReadProgress({tmp.Path("")}, control);
+        EXPECT_TRUE(p.failures.empty()) << at;
+        EXPECT_EQ(p.drills.size(), last) << at;
+        EXPECT_GE(p.drills.size(), at);
+        EXPECT_LT(p.drills.size(), size_t(kLogs)) << at;
+        for (size_t i = 0; i < p.drills.size(); ++i)
+            ASSERT_EQ(p.drills[i].stamp, whole.drills[i].stamp) << at << ", drill " << i;
+        if (!p.drills.empty()) {
+            const FactStats& fact = (*p.Facts(0, 1))[0];
+            EXPECT_EQ(fact.asked, p.drills.size());
+            EXPECT_EQ(fact.latest.back().ms, 1000 + p.drills.size() - 1);
+        }
+    }
+    ReadingControl before;
+    before.cancel = true;
+    const Progress none = ReadProgress({tmp.Path(""), tmp.Path("missing")}, before);
+    EXPECT_TRUE(none.drills.empty());
+    EXPECT_TRUE(none.failures.empty());
+    EXPECT_TRUE(none.pupils.empty());
+}
+
+// A report that fails (no memory for it) ends the reading with that failure, after the
+// reading threads have ended, rather than the program.
+TEST(ProgressReading, AReportThatThrowsReachesTheCaller) {
+    TempDir tmp;
+    WriteMinutes(tmp, 600); // enough for several threads
+    ReadingControl control;
+    control.report = [](size_t done, size_t) {
+        if (done > 0)
+            throw std::bad_alloc();
+    };
+    EXPECT_THROW(ReadProgress({tmp.Path("")}, control), std::bad_alloc);
+}
+
+// A folder that cannot be listed is a failure like any file's, in the order given, and the
+// count still ends.
+TEST(ProgressReading, AFolderThatCannotBeListed) {
+    namespace fs = std::filesystem;
+    TempDir tmp;
+    fs::create_directory(tmp.Path("locked"));
+    WriteMinutes(tmp, 2);
+    test::WriteAll(tmp.Path("20260101 000500 M Bad"), {1, 2, 3});
+    fs::permissions(tmp.Path(""),
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(tmp.Path("locked"), fs::perms::none);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        std::vector<Reported> reports;
+        ReadingControl control;
+        control.report = [&](size_t done, size_t total) { reports.push_back({done, total}); };
+        const Progress p =
+            ReadProgress({tmp.Path("20260101 000000 M Anna"), tmp.Path("20260101 000500 M Bad"),
+                          tmp.Path("locked"), tmp.Path("20260101 000100 M Anna")},
+                         control);
+        if (p.drills.size() != 2)
+            return std::to_string(p.drills.size()) + " drills read";
+        if (p.failures.size() != 2 || p.failures[0].path != tmp.Path("20260101 000500 M Bad") ||
+            p.failures[1].path != tmp.Path("locked") ||
+            p.failures[1].why.find("denied") == std::string::npos)
+            return "not the bad file, then the folder";
+        if (reports.empty() || !(reports.back() == Reported{3, 3}))
+            return "the count did not end at 3 of 3";
+        return "";
+    });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "no unprivileged user: " << run.skipped;
     EXPECT_EQ(run.failure, "");
 }
 

@@ -775,6 +775,34 @@ TEST(ReviewToolProgress, LogsThatCannotBeDatedOrReadAreNamed) {
     EXPECT_EQ(run.err.find("Mtables"), std::string::npos) << "another kind of file, passed over";
 }
 
+// Logs are read a batch at a time on a few threads: the complaints still come in the order the
+// files are given, across batches, and every drill is there.
+TEST(ReviewToolProgress, ComplaintsInTheOrderGivenAcrossBatches) {
+    TempDir tmp;
+    constexpr int kLogs = 2500;
+    std::vector<std::string> bad;
+    for (int i = 0; i < kLogs; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "202601%02d %02d%02d00 M Anna", 1 + i / 1440, i / 60 % 24,
+                      i % 60);
+        if (i == 5 || i == 1500 || i == 2400) {
+            test::WriteAll(tmp.Path(name), {1, 2, 3});
+            bad.push_back(tmp.Path(name));
+        } else {
+            test::WriteAll(tmp.Path(name), EncodeResultsLog({}, 1));
+        }
+    }
+    bad.push_back(tmp.Path("missing"));
+    const ReviewRun run({"--progress", tmp.Path(""), tmp.Path("missing")});
+    EXPECT_EQ(run.status, 1);
+    std::vector<std::string> named;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);)
+        named.push_back(line.substr(0, line.find(": ")));
+    EXPECT_EQ(named, bad) << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), kLogs - 3 + 1) << "and the head";
+}
+
 // A name in Chinese takes two columns a character: the columns after it still line up.
 TEST(ReviewTool, ProgressColumnsLineUpByDisplayWidth) {
     TempDir tmp;

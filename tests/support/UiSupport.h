@@ -45,6 +45,11 @@ inline QStringList SpokenChildren(QWidget* widget) {
     return names;
 }
 
+// Waits until a window that reads in the background has read: its Reading() is false.
+template <class Window> bool WaitUntilRead(const Window& window, int timeoutMs = 30000) {
+    return QTest::qWaitFor([&] { return !window.Reading(); }, timeoutMs);
+}
+
 inline void ShowActive(QWidget& window) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

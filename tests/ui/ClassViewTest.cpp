@@ -78,6 +78,7 @@ void ShowClass(ProgressDlg& dlg) {
 // The progress window over the fixture folder, shown on its class view.
 struct ClassShown {
     ClassShown() : app{f.tmp.Dir(), "MSelected", kAllTables, 1}, dlg(app) {
+        test::WaitUntilRead(dlg);
         test::ShowActive(dlg);
         ShowClass(dlg);
     }
@@ -300,6 +301,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         dlg.PupilBox()->setCurrentIndex(0); // Anna
         if (wholeClass)
             dlg.ViewBox()->setCurrentIndex(1);
@@ -387,6 +389,7 @@ private slots:
         }());
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         dlg.ViewBox()->setCurrentIndex(1);
         QCOMPARE(dlg.Class()->Rows().size(), 72u);
         const QString pdf = QString::fromStdString(f.tmp.Path("class.pdf"));
@@ -421,6 +424,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         test::ShowActive(dlg);
         bool printDialog = false;
         test::DialogDriver driver([&](QDialog& d) {

@@ -124,6 +124,7 @@ class LanguagesTest : public QObject {
     // The fact map's grid (headers and cells) as drawn, at one size.
     static QImage MapGrid(const AppState& app) {
         const ProgressDlg dlg(app);
+        test::WaitUntilRead(dlg);
         FactMapView map;
         map.SetFacts(&dlg.Data(), dlg.Data().Facts(0, 1), 1, dlg.Data().PupilMedian(0, 1));
         map.resize(640, 600);
@@ -248,6 +249,7 @@ private slots:
         const QString pdf = QString::fromStdString(tmp.Path("report.pdf"));
         for (int view : {0, 1}) {
             ProgressDlg dlg(app);
+            QVERIFY(test::WaitUntilRead(dlg));
             dlg.ViewBox()->setCurrentIndex(view);
             QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
             QProcess pdftotext;
@@ -325,6 +327,7 @@ private slots:
         QCOMPARE(arabic, MapGrid(ana));
         InstallLanguage(QStringLiteral("ar"));
         ProgressDlg progress(state);
+        QVERIFY(test::WaitUntilRead(progress));
         QCOMPARE(progress.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(progress.Map()->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(progress.findChild<QWidget*>(QStringLiteral("drillChart"))->layoutDirection(),
@@ -339,6 +342,7 @@ private slots:
         WriteTerm(tmp);
         const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         const FactMap* facts = dlg.Data().Facts(0, 1);
         QVERIFY(facts);
         for (int p = 0; p < kProblemCount; ++p)
@@ -347,6 +351,7 @@ private slots:
 
         InstallLanguage(QStringLiteral("de"));
         ProgressDlg german(app);
+        QVERIFY(test::WaitUntilRead(german));
         const QString history = german.Map()->CellAt(12).history;
         QVERIFY2(history.contains(QStringLiteral("-mal gefragt, Fehler: ")), qPrintable(history));
         QVERIFY2(history.contains(QRegularExpression(QStringLiteral("Median \\d+,\\d s"))),

@@ -3,11 +3,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 #include "drill/DrillDlg.h"
@@ -15,6 +20,7 @@
 #include "review/ProgressDlg.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
+#include "ui/Announcer.h"
 
 using namespace pelmora;
 
@@ -51,6 +57,93 @@ struct Folder {
     test::TempDir tmp;
 };
 
+// A folder larger than one batch of the reader's, all Anna's drills of 7 x 3.
+constexpr int kManyLogs = 1500;
+void WriteManyLogs(test::TempDir& tmp) {
+    std::filesystem::create_directory(tmp.Path("results"));
+    for (int i = 0; i < kManyLogs; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "202601%02d %02d%02d00 M Anna", 1 + i / 1440, i / 60 % 24,
+                      i % 60);
+        AnswerRecords r{};
+        r[k7x3].m_dwTime = 2001;
+        test::WriteAll(tmp.Path(std::string("results/") + name), EncodeResultsLog(r, 1));
+    }
+}
+
+// Holds the reading at its first count past the start, as a slow disk would, until released;
+// the other reading threads end their batch meanwhile.
+class HeldReading {
+public:
+    HeldReading() {
+        ProgressDlg::SetReadingHook([this](size_t done, size_t total) {
+            std::unique_lock lock(m_mutex);
+            ++m_calls;
+            m_last = {done, total};
+            if (done > 0 && done < total && !m_held) {
+                m_held = true;
+                m_wake.wait(lock, [this] { return m_released; });
+            }
+        });
+    }
+    ~HeldReading() {
+        Release();
+        ProgressDlg::SetReadingHook({});
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_wake.notify_all();
+    }
+    bool Held() {
+        const std::lock_guard lock(m_mutex);
+        return m_held;
+    }
+    // The last count reported: done, total.
+    std::pair<size_t, size_t> Last() {
+        const std::lock_guard lock(m_mutex);
+        return m_last;
+    }
+    // How many counts were reported.
+    int Calls() {
+        const std::lock_guard lock(m_mutex);
+        return m_calls;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_held = false, m_released = false;
+    int m_calls = 0;
+    std::pair<size_t, size_t> m_last;
+};
+
+// Lets a held reading go on however the scope is left: a window that closes joins its reading.
+struct ReleaseOnExit {
+    HeldReading& held;
+    ~ReleaseOnExit() { held.Release(); }
+};
+
+// The progress window shown over a folder of many logs, its reading held.
+struct HeldWindow {
+    static std::string Filled(test::TempDir& tmp) {
+        WriteManyLogs(tmp);
+        return tmp.Dir();
+    }
+    HeldWindow() : app{Filled(tmp), "MSelected", kAllTables, 1}, dlg(app) { test::ShowActive(dlg); }
+    // The reading, let go, ends before the hook it calls goes.
+    ~HeldWindow() {
+        held.Release();
+        test::WaitUntilRead(dlg);
+    }
+    test::TempDir tmp;
+    HeldReading held;
+    const AppState app;
+    ProgressDlg dlg;
+};
+
 QColor CellColour(ProgressDlg& dlg, int p) {
     const QImage image = dlg.Map()->grab().toImage();
     const QRect r = dlg.Map()->CellRect(p / 10 + 1, p % 10 + 1);
@@ -83,6 +176,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.PupilBox()->currentText(), QStringLiteral("Anna"));
@@ -102,6 +196,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         const QImage image = dlg.Map()->grab().toImage();
@@ -122,6 +217,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QImage shown;
@@ -155,6 +251,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         const QSize opening = dlg.FittingSize(available);
         // With room for a title bar and borders.
         QVERIFY2(opening.width() <= available.width() - 8 &&
@@ -211,6 +308,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         dlg.resize(dlg.minimumSizeHint());
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -233,6 +331,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "ASelected", kAllTables, 0};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         QCOMPARE(dlg.PupilBox()->count(), 2);
         QCOMPARE(dlg.PupilBox()->itemText(1), QStringLiteral("anna"));
         QStringList operations;
@@ -260,6 +359,7 @@ private slots:
         test::WriteAll(tmp.Path("results/20261002 090000 M <h1>Bad"), {1, 2, 3});
         const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         QCOMPARE(dlg.PupilBox()->currentText(), QStringLiteral("<h1>Big"));
         // A few lines of the label's own font (the failures wrap), not a heading.
         for (const char* name : {"title", "failures"}) {
@@ -282,6 +382,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         auto* title = dlg.findChild<QLabel*>(QStringLiteral("title"));
         QCOMPARE(title->text(),
                  QStringLiteral("Anna, Multiplication: 4 drills, 2026-10-01 to 2026-10-22"));
@@ -294,6 +395,7 @@ private slots:
         test::TempDir tmp;
         const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         QCOMPARE(dlg.PupilBox()->count(), 0);
         QVERIFY(dlg.Data().failures.empty());
         QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("failures"))
@@ -309,6 +411,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QTest::keyClick(&dlg, Qt::Key_O, Qt::AltModifier);
@@ -340,6 +443,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         test::ShowActive(dlg);
         FactMapView* map = dlg.Map();
         const QStringList cells = test::SpokenChildren(map);
@@ -365,6 +469,7 @@ private slots:
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         const QString path = QString::fromStdString(f.tmp.Path("anna.png"));
@@ -384,6 +489,106 @@ private slots:
         QVERIFY(saved.width() > dlg.Map()->width());
     }
 
+    // The window opens on a count and a bar while the folder is read; Esc closes it at once and
+    // the reading stops at its next file.
+    void showsTheReadingAndEscStopsIt() {
+        HeldWindow window;
+        ProgressDlg& dlg = window.dlg;
+        HeldReading& held = window.held;
+        QTRY_VERIFY(held.Held());
+        QVERIFY(dlg.Reading());
+        QTRY_VERIFY2(dlg.ReadingCount()->text().endsWith(QStringLiteral(" of 1500 logs read")),
+                     qPrintable(dlg.ReadingCount()->text()));
+        QVERIFY(dlg.ReadingBar()->isVisible() && dlg.ReadingCount()->isVisible());
+        QCOMPARE(dlg.ReadingBar()->maximum(), kManyLogs);
+        QVERIFY(dlg.ReadingBar()->value() > 0 && dlg.ReadingBar()->value() < kManyLogs);
+        QCOMPARE(dlg.ReadingBar()->accessibleName(), QStringLiteral("Reading the results logs"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(dlg.ReadingCount())->text(QAccessible::Name),
+                 dlg.ReadingCount()->text());
+        // Nothing to choose yet, no empty map shown, and no word of a folder without logs.
+        QVERIFY(!dlg.PupilBox()->isEnabled() && !dlg.OperationBox()->isEnabled());
+        QVERIFY(!dlg.Map()->isVisible());
+        QVERIFY(!dlg.findChild<QLabel*>(QStringLiteral("failures"))->isVisible());
+        QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("print"))->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dlg.isVisible()); // while the reading is still held
+        held.Release();
+        QVERIFY(test::WaitUntilRead(dlg));
+        const auto [done, total] = held.Last();
+        QCOMPARE(total, size_t(kManyLogs));
+        QVERIFY2(done < total, qPrintable(QString::number(done)));
+        QVERIFY(dlg.Data().drills.empty());
+    }
+
+    // A window that goes while its reading is held goes without waiting for it (were it to
+    // wait, this test would never end); the reading then stops and reports its last count.
+    void closingDoesNotWaitForTheReading() {
+        test::TempDir tmp;
+        WriteManyLogs(tmp);
+        HeldReading held;
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        auto dlg = std::make_unique<ProgressDlg>(app);
+        test::ShowActive(*dlg);
+        QTRY_VERIFY(held.Held());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        dlg.reset();
+        const int before = held.Calls();
+        held.Release();
+        QTRY_VERIFY(held.Calls() > before); // the count at the reading's end: nothing follows it
+        const auto [done, total] = held.Last();
+        QCOMPARE(total, size_t(kManyLogs));
+        QVERIFY2(done < total, qPrintable(QString::number(done)));
+    }
+
+    // When the reading ends the window is as it would have been read at once, and a screen
+    // reader hears that it has ended.
+    void fillsInWhenTheReadingEnds() {
+        HeldWindow window;
+        ProgressDlg& dlg = window.dlg;
+        HeldReading& held = window.held;
+        QTRY_VERIFY(held.Held());
+        auto* announcer = dlg.findChild<Announcer*>(QStringLiteral("announcer"));
+        QVERIFY(announcer && announcer->Text().isEmpty());
+        held.Release();
+        QVERIFY(test::WaitUntilRead(dlg));
+        QTRY_VERIFY(dlg.Map()->isVisible());
+        QVERIFY(!dlg.ReadingBar()->isVisible());
+        QVERIFY(!dlg.findChild<QLabel*>(QStringLiteral("failures"))->isVisible());
+        QCOMPARE(dlg.Data().drills.size(), size_t(kManyLogs));
+        QCOMPARE(dlg.PupilBox()->currentText(), QStringLiteral("Anna"));
+        QVERIFY(dlg.PupilBox()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.PupilBox()));
+        QVERIFY(dlg.Map()->CellAt(k7x3).asked);
+        QVERIFY(dlg.Map()->CellAt(k7x3).history.contains(QStringLiteral("asked 1500 times")));
+        QCOMPARE(announcer->Text(), QStringLiteral("1500 of 1500 logs read"));
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(),
+                 QAccessible::Notification);
+    }
+
+    // A reading that fails as a whole (no memory) says so where the failures are said.
+    void aFailedReadingIsSaid() {
+        test::TempDir tmp;
+        WriteManyLogs(tmp);
+        ProgressDlg::SetReadingHook([](size_t done, size_t) {
+            if (done > 0)
+                throw std::bad_alloc();
+        });
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        const bool read = test::WaitUntilRead(dlg);
+        ProgressDlg::SetReadingHook({});
+        QVERIFY(read);
+        QVERIFY(dlg.Data().drills.empty());
+        auto* failures = dlg.findChild<QLabel*>(QStringLiteral("failures"));
+        QVERIFY2(failures->text().startsWith(QStringLiteral("1 of the files could not be read")) &&
+                     failures->text().contains(QStringLiteral("could not be read: ")),
+                 qPrintable(failures->text()));
+        QCOMPARE(dlg.PupilBox()->count(), 0);
+    }
+
+    // Through the Display menu during a drill: the drill window repaints and its clock runs on
+    // while the progress window reads.
     void opensFromTheDrillWindowWhileItsClockRuns() {
         Folder f;
         FakeClock clock{1000};
@@ -396,18 +601,42 @@ private slots:
         QTest::keyClicks(answer, QStringLiteral("pupil"));
         QTest::keyClick(answer, Qt::Key_Return);
         const int current = drill.Logic().m_nCurrent;
+        WriteManyLogs(f.tmp);
+        HeldReading held;
+        struct PaintSeen : QObject {
+            bool eventFilter(QObject*, QEvent* e) override {
+                seen = seen || e->type() == QEvent::Paint;
+                return false;
+            }
+            bool seen = false;
+        } paint;
+        answer->installEventFilter(&paint);
         QString pupil;
         test::DialogDriver driver([&](QDialog& d) {
+            const ReleaseOnExit release{held};
+            auto& progress = static_cast<ProgressDlg&>(d);
+            QVERIFY(QTest::qWaitFor([&] { return held.Held(); }, 10000));
+            QVERIFY(progress.Reading());
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return progress.ReadingCount()->text().endsWith(QStringLiteral(" logs read"));
+                },
+                5000));
+            paint.seen = false;
+            answer->update();
+            QVERIFY(QTest::qWaitFor([&] { return paint.seen; }, 5000));
+            clock.Advance(4000); // looking at the count, then at the map
+            held.Release();
+            QVERIFY(test::WaitUntilRead(progress));
             pupil = d.findChild<QComboBox*>(QStringLiteral("pupil"))->currentText();
-            clock.Advance(4000); // looking at the map
             QTest::keyClick(&d, Qt::Key_Escape);
         });
         // The fourth item, after the template's three.
         const QList<QAction*> items = drill.DisplayMenu()->actions();
         QCOMPARE(items[3]->text(), QStringLiteral("Progress..."));
         QCOMPARE(items[2]->text(), QStringLiteral("Saved Results..."));
-        items[3]->trigger();
-        QCOMPARE(driver.opened, 1);
+        QVERIFY(test::PickFromMenuBar(drill.findChild<QMenuBar*>(), drill.DisplayMenu(), items[3]));
+        QTRY_COMPARE(driver.opened, 1);
         QCOMPARE(pupil, QStringLiteral("Anna"));
         clock.Advance(500);
         QTest::keyClicks(answer, QString::number(drill.Logic().m_nExpected));
