@@ -19,6 +19,8 @@
 
 namespace pelmora {
 
+namespace {
+
 // Reading the files is nearly all the work, and the kernel opens, locks and reads files in
 // parallel; a bounded batch keeps the memory flat however many logs a folder holds. While a
 // batch is read, the one before it is added to the aggregate: adding is a third of the work,
@@ -28,8 +30,10 @@ public:
     BatchReader(ProgressBuilder& builder, ReadingControl& control)
         : m_builder(builder), m_control(control) {}
 
-    void Push(std::string path, bool inFolder) {
-        m_files.push_back({std::move(path), inFolder});
+    // A folder's file is opened by its name in the folder's descriptor, which stays open until
+    // the batch is drained.
+    void Push(std::string path, bool inFolder, int folder = -1, size_t nameAt = 0) {
+        m_files.push_back({std::move(path), inFolder, folder, nameAt});
         if (m_files.size() == kBatch)
             Flush();
     }
@@ -51,9 +55,13 @@ public:
         const auto work = [&] {
             try {
                 for (size_t i; !Cancelled() && (i = next++) < batch.files.size();) {
-                    const std::string& path = batch.files[i].path;
+                    const File& file = batch.files[i];
+                    const std::string& path = file.path;
                     try {
-                        batch.reads[i] = ReadResultsLog(path);
+                        batch.reads[i] =
+                            file.folder >= 0
+                                ? ReadResultsLog(file.folder, path.c_str() + file.nameAt, path)
+                                : ReadResultsLog(path);
                     } catch (const std::bad_alloc&) {
                         batch.reads[i] = {}; // this file's failure, said as such below
                         batch.reads[i].error = CFileException(ENOMEM, path).Report();
@@ -126,6 +134,8 @@ private:
     struct File {
         std::string path;
         bool inFolder;
+        int folder; // the folder's descriptor, or -1 to open the path
+        size_t nameAt;
     };
     struct Batch {
         std::vector<File> files;
@@ -166,18 +176,7 @@ private:
     }
 };
 
-LogReader::LogReader(ProgressBuilder& builder, ReadingControl& control)
-    : m_reader(std::make_unique<BatchReader>(builder, control)) {}
-
-LogReader::~LogReader() = default;
-
-void LogReader::Push(std::string path, bool inFolder) {
-    m_reader->Push(std::move(path), inFolder);
-}
-
-void LogReader::Drain() {
-    m_reader->Drain();
-}
+} // namespace
 
 Progress ReadProgress(const std::vector<std::string>& paths) {
     ReadingControl control;
@@ -204,11 +203,10 @@ Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& con
             const FolderEntries entries = ReadFolder(path, IsResultsLogName);
             reader.Expect(entries.Count());
             for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i)
-                reader.Push(entries.Path(i), true);
-            if (entries.error && !reader.Cancelled()) {
-                reader.Drain(); // failures stay in the order given
+                reader.Push(entries.Path(i), true, entries.folder.Get(), entries.prefix.size());
+            reader.Drain(); // before the folder is closed; failures stay in the order given
+            if (entries.error && !reader.Cancelled())
                 builder.Fail(path, entries.error->Text());
-            }
         }
         reader.Drain();
         reader.ReportEnd();

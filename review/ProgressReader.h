@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,23 +25,5 @@ struct ReadingControl {
 
 // As ReadProgress(paths), reporting and stopping as control says.
 Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control);
-
-// The reading ReadProgress does, for a caller that lists the files itself (pelmora-review): the
-// logs pushed are read a batch at a time on a few threads and added to the builder in the order
-// pushed, a batch at a time; Drain adds all that was pushed. A cancel leaves the rest unread.
-class BatchReader;
-class LogReader {
-public:
-    LogReader(ProgressBuilder& builder, ReadingControl& control);
-    ~LogReader();
-    LogReader(const LogReader&) = delete;
-    LogReader& operator=(const LogReader&) = delete;
-
-    void Push(std::string path, bool inFolder);
-    void Drain();
-
-private:
-    std::unique_ptr<BatchReader> m_reader;
-};
 
 } // namespace pelmora
