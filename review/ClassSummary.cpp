@@ -1,6 +1,7 @@
 #include "review/ClassSummary.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -64,13 +65,14 @@ ClassSummary SummarizeClass(const Progress& progress, int32_t operation) {
         row.lastMean = *last;
         earlier.assign(first, last);
         row.earlierMean = MedianOf(earlier);
-        if (const FactMap* facts = progress.Facts(pupil, operation)) {
+        if (const FactMap* map = progress.Facts(pupil, operation)) {
+            const std::array<FactStats, kProblemCount> facts = map->All();
             std::vector<uint32_t> ms;
             for (int32_t t = 0; t < kTableCount; ++t) {
                 ClassTable& table = row.tables[static_cast<size_t>(t)];
                 ms.clear();
                 for (int32_t p = t * 10; p < t * 10 + 10; ++p) {
-                    const FactStats& fact = (*facts)[static_cast<size_t>(p)];
+                    const FactStats& fact = facts[static_cast<size_t>(p)];
                     table.asked += fact.asked;
                     table.wrong += fact.wrong;
                     for (const FactAnswer& a : fact.latest)

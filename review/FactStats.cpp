@@ -154,13 +154,7 @@ uint32_t FactMap::TimeOf(const Drill& d, size_t problem) const {
     return m_times[d.first + CountBefore(d.held, problem)];
 }
 
-FactStats FactMap::operator[](size_t problem) const {
-    FactStats fact;
-    if (problem >= kProblemCount)
-        return fact;
-    for (const Drill& d : m_drills)
-        if (Has(d.kept, problem))
-            fact.latest.push_back(FactAnswer{TimeOf(d, problem), d.index, Has(d.wrong, problem)});
+void FactMap::Count(FactStats& fact, size_t problem) const {
     if (!m_totals.empty()) {
         const Totals& t = m_totals[problem];
         fact.asked = t.asked;
@@ -170,7 +164,32 @@ FactStats FactMap::operator[](size_t problem) const {
         for (const FactAnswer& a : fact.latest)
             CountAnswer(fact.asked, fact.wrong, fact.bestMs, a.ms, a.wrong);
     }
+}
+
+FactStats FactMap::operator[](size_t problem) const {
+    FactStats fact;
+    if (problem >= kProblemCount)
+        return fact;
+    for (const Drill& d : m_drills)
+        if (Has(d.kept, problem))
+            fact.latest.push_back(FactAnswer{TimeOf(d, problem), d.index, Has(d.wrong, problem)});
+    Count(fact, problem);
     return fact;
+}
+
+std::array<FactStats, kProblemCount> FactMap::All() const {
+    std::array<FactStats, kProblemCount> facts;
+    for (const Drill& d : m_drills) {
+        size_t time = d.first;
+        ForEach(d.held, [&](size_t p) {
+            if (Has(d.kept, p))
+                facts[p].latest.push_back(FactAnswer{m_times[time], d.index, Has(d.wrong, p)});
+            ++time;
+        });
+    }
+    for (size_t p = 0; p < facts.size(); ++p)
+        Count(facts[p], p);
+    return facts;
 }
 
 void FactMap::MakeTotals() {
@@ -180,6 +199,16 @@ void FactMap::MakeTotals() {
             Totals& t = m_totals[p];
             CountAnswer(t.asked, t.wrong, t.bestMs, TimeOf(d, p), Has(d.wrong, p));
         });
+}
+
+size_t FactMap::Position(int64_t stamp) const {
+    // After every drill of the same date or before: those of one date keep the order added.
+    if (m_drills.empty() || m_drills.back().stamp <= stamp)
+        return m_drills.size();
+    return static_cast<size_t>(
+        std::upper_bound(m_drills.begin(), m_drills.end(), stamp,
+                         [](int64_t s, const Drill& d) { return s < d.stamp; }) -
+        m_drills.begin());
 }
 
 size_t FactMap::OldestKept(size_t problem) {
@@ -202,13 +231,7 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
     }
     if (IsEmpty(answered))
         return;
-    // After every drill of the same date or before: those of one date keep the order added.
-    size_t at = m_drills.size();
-    if (at > 0 && m_drills.back().stamp > stamp)
-        at = static_cast<size_t>(
-            std::upper_bound(m_drills.begin(), m_drills.end(), stamp,
-                             [](int64_t s, const Drill& d) { return s < d.stamp; }) -
-            m_drills.begin());
+    size_t at = Position(stamp);
     // The first answer a fact lets go is the first its kept ones no longer tell all about.
     if (full && m_totals.empty())
         MakeTotals();
@@ -231,31 +254,35 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
         Set(kept, p);
     });
     if (!IsEmpty(kept)) {
+        const auto count = static_cast<size_t>(std::popcount(kept[0]) + std::popcount(kept[1]));
+        // Where there is no room, times no fact keeps make way first; more room is a quarter
+        // again, not double: most maps hold a few drills, and a map that lets go of answers
+        // as fast as it takes them stays at its kept answers and a quarter.
+        if (m_times.capacity() < m_times.size() + count) {
+            if (m_let > 0) {
+                Squeeze(count);
+                at = Position(stamp); // drills that kept nothing are gone
+            } else {
+                m_times.reserve(std::max(m_times.size() + count, m_times.size() * 5 / 4));
+            }
+        }
         Drill d;
         d.stamp = stamp;
         d.index = drill;
         d.first = static_cast<uint32_t>(m_times.size());
         d.held = d.kept = kept;
         d.wrong = {wrong[0] & kept[0], wrong[1] & kept[1]};
-        const auto count = static_cast<size_t>(std::popcount(kept[0]) + std::popcount(kept[1]));
-        // By half as much again, not doubling: most maps hold a few drills.
-        if (m_times.capacity() < m_times.size() + count)
-            m_times.reserve(std::max(m_times.size() + count, m_times.size() * 3 / 2));
         ForEach(kept, [&](size_t p) { m_times.push_back(records[p].m_dwTime - 1); });
+        // A fact's Totals::from stays a bound: a fact kept by this drill is either not full
+        // (from is 0) or full with its oldest before this drill.
         m_drills.insert(m_drills.begin() + static_cast<std::ptrdiff_t>(at), d);
-        if (!m_totals.empty())
-            ForEach(kept, [&](size_t p) {
-                uint32_t& from = m_totals[p].from;
-                from = std::min(from, static_cast<uint32_t>(at));
-            });
     }
-    if (m_let > m_times.size() / 2)
-        Squeeze();
 }
 
-void FactMap::Squeeze() {
+void FactMap::Squeeze(size_t room) {
     std::vector<uint32_t> times;
-    times.reserve(m_times.size() - m_let);
+    const size_t kept = m_times.size() - m_let;
+    times.reserve(kept + std::max(room, kept / 4));
     size_t held = 0;
     for (const Drill& d : m_drills) {
         if (IsEmpty(d.kept))

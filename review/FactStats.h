@@ -94,12 +94,14 @@ static_assert(FactStats::kKeptAnswers <= 255, "FactAnswers counts in a byte");
 // holds the times of the facts it answered, 4 bytes each, with bit masks of which facts those
 // are and which were wrong, so that a map costs what was answered and not a full table of 100
 // facts. A fact keeps its latest kKeptAnswers answers by date (then by the order added); the
-// times it no longer keeps are squeezed out once they are half of those held. A fact is read
-// as a FactStats made on the spot.
+// times it no longer keeps are squeezed out when the block of times is full. A fact is read as
+// a FactStats made on the spot.
 class FactMap {
 public:
     // The fact of the problem; one never answered is empty.
     FactStats operator[](size_t problem) const;
+    // Every fact, by problem index, made in one pass over the drills held.
+    std::array<FactStats, kProblemCount> All() const;
 
     // Every fact, by problem index.
     class Iterator {
@@ -159,9 +161,14 @@ private:
     };
 
     uint32_t TimeOf(const Drill& d, size_t problem) const;
+    // The fact's counts, from its totals or else its latest answers.
+    void Count(FactStats& fact, size_t problem) const;
+    // Where a drill of that date goes among those held.
+    size_t Position(int64_t stamp) const;
     size_t OldestKept(size_t problem);
     void MakeTotals();
-    void Squeeze();
+    // Only the kept times, in a block with room for that many more (a quarter again at least).
+    void Squeeze(size_t room);
 
     std::vector<Drill> m_drills; // by date, then in the order added
     std::vector<uint32_t> m_times;

@@ -479,7 +479,7 @@ TEST(FactMap, KeepsTheLatestAnswersOfEachFactInAnyOrder) {
         if (c.order == 2)
             std::shuffle(when.begin(), when.end(), random);
         FactMap map;
-        std::vector<std::vector<Answer>> all(kProblemCount);
+        std::vector<std::vector<Answer>> given(kProblemCount);
         for (uint32_t added = 0; added < when.size(); ++added) {
             const int64_t stamp = 20260101000000 + int64_t{when[added]} * c.stampsApart;
             AnswerRecords r{};
@@ -491,12 +491,14 @@ TEST(FactMap, KeepsTheLatestAnswersOfEachFactInAnyOrder) {
                 r[p].m_dwTime = ms + 1;
                 if (wrong)
                     r[p].m_nWrong = 7;
-                all[p].push_back({stamp, added, ms, wrong});
+                given[p].push_back({stamp, added, ms, wrong});
             }
             map.Add(added, stamp, r);
         }
+        // Each fact on its own, or all of them in one pass.
+        const std::array<FactStats, kProblemCount> all = map.All();
         for (size_t p = 0; p < kProblemCount; ++p) {
-            std::vector<Answer>& answers = all[p];
+            std::vector<Answer>& answers = given[p];
             std::stable_sort(answers.begin(), answers.end(),
                              [](const Answer& x, const Answer& y) { return x.stamp < y.stamp; });
             uint32_t wrong = 0, best = 0;
@@ -506,17 +508,18 @@ TEST(FactMap, KeepsTheLatestAnswersOfEachFactInAnyOrder) {
                     best = a.ms;
             }
             const size_t kept = std::min(answers.size(), FactStats::kKeptAnswers);
-            const FactStats fact = map[p];
-            EXPECT_EQ(fact.asked, answers.size()) << c.what << ", problem " << p;
-            EXPECT_EQ(fact.wrong, wrong) << c.what << ", problem " << p;
-            EXPECT_EQ(fact.bestMs, best) << c.what << ", problem " << p;
-            ASSERT_EQ(fact.latest.size(), kept) << c.what << ", problem " << p;
-            for (size_t i = 0; i < kept; ++i) {
-                const Answer& a = answers[answers.size() - kept + i];
-                EXPECT_EQ(std::make_tuple(fact.latest[i].ms, uint32_t{fact.latest[i].drill},
-                                          fact.latest[i].wrong != 0),
-                          std::make_tuple(a.ms, a.drill, a.wrong))
-                    << c.what << ", problem " << p << ", answer " << i;
+            for (const FactStats& fact : {map[p], all[p]}) {
+                EXPECT_EQ(fact.asked, answers.size()) << c.what << ", problem " << p;
+                EXPECT_EQ(fact.wrong, wrong) << c.what << ", problem " << p;
+                EXPECT_EQ(fact.bestMs, best) << c.what << ", problem " << p;
+                ASSERT_EQ(fact.latest.size(), kept) << c.what << ", problem " << p;
+                for (size_t i = 0; i < kept; ++i) {
+                    const Answer& a = answers[answers.size() - kept + i];
+                    EXPECT_EQ(std::make_tuple(fact.latest[i].ms, uint32_t{fact.latest[i].drill},
+                                              fact.latest[i].wrong != 0),
+                              std::make_tuple(a.ms, a.drill, a.wrong))
+                        << c.what << ", problem " << p << ", answer " << i;
+                }
             }
         }
         // What is held stays within twice what is kept, however many drills came.
