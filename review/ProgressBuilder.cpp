@@ -16,6 +16,28 @@ template <typename T> bool Keeps(const std::vector<T>& kept, const T& value) {
     return kept.empty() || std::find(kept.begin(), kept.end(), value) != kept.end();
 }
 
+// The top bit marks an index already turned.
+constexpr uint32_t kMoved = 1u << 31;
+
+// A permutation (from[i]: where the i-th comes from) turned into its inverse (where each goes),
+// cycle by cycle in its own place.
+void InvertInPlace(std::vector<uint32_t>& from) {
+    for (uint32_t i = 0; i < from.size(); ++i) {
+        if (from[i] & kMoved)
+            continue;
+        uint32_t before = i, at = from[i];
+        while (at != i) {
+            const uint32_t next = from[at];
+            from[at] = before | kMoved;
+            before = at;
+            at = next;
+        }
+        from[i] = before | kMoved;
+    }
+    for (uint32_t& to : from)
+        to &= ~kMoved;
+}
+
 } // namespace
 
 bool ProgressBuilder::KeepsPupil(const std::optional<LogName>& name) const {
@@ -121,21 +143,20 @@ Progress ProgressBuilder::Finish() && {
     }
     p.facts = std::move(facts);
 
-    // Drills in date order, then pupil, then operation, then the order added: sorted as indexes
-    // and moved along the order's cycles, so that the summaries are never held twice.
+    // Drills in date order, then pupil, then operation, then the order added: sorted as indexes,
+    // the sorted order turned in place into where each drill goes, and the drills moved along
+    // its cycles, so that neither the summaries nor the indexes are held twice.
+    if (p.drills.size() >= kMoved)
+        throw std::length_error("more drills than an aggregate holds");
     const auto key = [&](uint32_t i) {
         const DrillSummary& d = p.drills[i];
         return std::make_tuple(int64_t{d.stamp}, uint64_t{d.pupil}, int{d.operation}, i);
     };
-    std::vector<uint32_t> drillTo;
-    {
-        std::vector<uint32_t> order(p.drills.size());
-        std::iota(order.begin(), order.end(), 0u);
-        std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return key(x) < key(y); });
-        drillTo.resize(order.size());
-        for (uint32_t i = 0; i < order.size(); ++i)
-            drillTo[order[i]] = i;
-    }
+    std::vector<uint32_t> drillTo(p.drills.size());
+    std::iota(drillTo.begin(), drillTo.end(), 0u);
+    std::sort(drillTo.begin(), drillTo.end(),
+              [&](uint32_t x, uint32_t y) { return key(x) < key(y); });
+    InvertInPlace(drillTo);
     for (auto& [k, map] : p.facts)
         map.RenumberDrills(drillTo);
     for (uint32_t i = 0; i < drillTo.size(); ++i)

@@ -550,6 +550,45 @@ TEST(FactMap, RenumberedDrillsAndEmptyFacts) {
     EXPECT_EQ(asked, 2u);
 }
 
+// Drills of several pupils and both operations, many of one date, given shuffled: they end in
+// date order, then pupil, then operation, then the order given, and every kept answer points
+// at its own drill (drill k alone takes 1000 + k ms).
+TEST(ProgressAggregate, DrillsGivenInAnyOrderEndInOrderWithTheirAnswers) {
+    constexpr uint32_t kDrills = 900;
+    std::vector<uint32_t> given(kDrills);
+    std::iota(given.begin(), given.end(), 0u);
+    std::shuffle(given.begin(), given.end(), std::mt19937(3));
+    const char* const names[] = {"Cleo", "Abe", "Bo"};
+    ProgressBuilder builder;
+    for (const uint32_t k : given) {
+        AnswerRecords r{};
+        r[0].m_dwTime = 1000 + k + 1;
+        builder.Add(LogName{20260101000000 + (k % 40) * 100, 'M', names[k % 3]},
+                    static_cast<int32_t>(k / 3 % 2), r);
+    }
+    const Progress p = std::move(builder).Finish();
+    ASSERT_EQ(p.drills.size(), size_t{kDrills});
+    // Where each drill was given.
+    std::vector<uint32_t> place(kDrills);
+    for (uint32_t i = 0; i < kDrills; ++i)
+        place[given[i]] = i;
+    const auto order = [&](const DrillSummary& d) {
+        return std::make_tuple(int64_t{d.stamp}, uint64_t{d.pupil}, int{d.operation},
+                               place[d.totalMs - 1000]);
+    };
+    for (size_t i = 1; i < kDrills; ++i)
+        EXPECT_LT(order(p.drills[i - 1]), order(p.drills[i])) << i;
+    for (const auto& [key, map] : p.facts) {
+        const FactStats fact = map[0];
+        ASSERT_EQ(fact.latest.size(), FactStats::kKeptAnswers);
+        for (const FactAnswer& a : fact.latest) {
+            const DrillSummary& d = p.drills[a.drill];
+            EXPECT_EQ(d.totalMs, a.ms);
+            EXPECT_EQ(std::make_pair(static_cast<uint32_t>(d.pupil), int32_t{d.operation}), key);
+        }
+    }
+}
+
 // A drill's summary holds its score as the hall of fame would, clamped: times that sum past
 // what 31 bits hold are not wrapped round to a small score.
 TEST(ProgressAggregate, AScoreTooLargeIsClamped) {
