@@ -59,8 +59,7 @@ template <typename F> void ForEach(const Mask& m, F f) {
 
 // The fastest correct answer: a time of 0 ms stands for none, as everywhere else, so that the
 // best does not depend on the order the logs came in.
-void CountAnswer(uint32_t& asked, uint32_t& wrongCount, uint32_t& bestMs, uint32_t ms,
-                 bool wrong) {
+void CountAnswer(uint32_t& asked, uint32_t& wrongCount, uint32_t& bestMs, uint32_t ms, bool wrong) {
     ++asked;
     wrongCount += wrong;
     if (!wrong && ms != 0 && (bestMs == 0 || ms < bestMs))

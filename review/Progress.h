@@ -38,7 +38,7 @@ struct DrillSummary {
     uint16_t asked : 7 = 0;
     uint16_t wrong : 7 = 0;
     uint16_t operation : 2 = kMultiplication;
-    double mean = 0;         // seconds, as the response-time analysis computes them
+    double mean = 0;           // seconds, as the response-time analysis computes them
     uint64_t totalMs : 31 = 0; // the answer times, without the stored extra millisecond
     uint64_t tables : 10 = 0;  // bit n-1: a problem of table n was asked
     uint64_t pupil : 23 = 0;   // index into Progress::pupils
@@ -54,7 +54,7 @@ static_assert(kOperationCount <= (1 << 2), "the operation in two bits");
 static_assert(kTableCount <= 10, "the tables in ten bits");
 
 struct Progress {
-    std::vector<std::string> pupils;  // as the file names spell them, in name order
+    std::vector<std::string> pupils; // as the file names spell them, in name order
     // In date order (then pupil, then operation). In blocks, not one array: a million of them
     // grow without a second, larger copy beside the first.
     std::deque<DrillSummary> drills;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <numeric>
 #include <random>
-#include <filesystem>
 #include <system_error>
 #include <thread>
 #include <tuple>
