@@ -1,6 +1,7 @@
 #include "review/ClassSummary.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -29,8 +30,6 @@ int ClassRow::Trend() const {
 ClassSummary SummarizeClass(const Progress& progress, int32_t operation) {
     ClassSummary summary;
     summary.operation = operation;
-    // Each pupil's drill means in date order: the drills are kept in date order already.
-    std::vector<std::vector<double>> means(progress.pupils.size());
     std::vector<ClassRow> rows(progress.pupils.size());
     for (const DrillSummary& d : progress.drills) {
         if (d.operation != operation)
@@ -41,24 +40,39 @@ ClassSummary SummarizeClass(const Progress& progress, int32_t operation) {
         row.lastStamp = d.stamp;
         row.asked += static_cast<uint32_t>(d.asked);
         row.wrong += static_cast<uint32_t>(d.wrong);
-        means[d.pupil].push_back(d.mean);
     }
+    // Each pupil's drill means in date order (the drills are kept in date order), all in one
+    // array of just their number, pupil after pupil: a million drills' means are not held twice
+    // over in vectors that double.
+    std::vector<size_t> start(rows.size() + 1, 0);
+    for (size_t pupil = 0; pupil < rows.size(); ++pupil)
+        start[pupil + 1] = start[pupil] + rows[pupil].drills;
+    std::vector<double> means(start.back());
+    {
+        std::vector<size_t> next(start.begin(), start.end() - 1);
+        for (const DrillSummary& d : progress.drills)
+            if (d.operation == operation)
+                means[next[d.pupil]++] = d.mean;
+    }
+    std::vector<double> earlier;
     for (uint32_t pupil = 0; pupil < rows.size(); ++pupil) {
         ClassRow& row = rows[pupil];
         if (row.drills == 0)
             continue;
         row.pupil = pupil;
-        std::vector<double>& m = means[pupil];
-        row.lastMean = m.back();
-        m.pop_back();
-        row.earlierMean = MedianOf(m);
-        if (const FactMap* facts = progress.Facts(pupil, operation)) {
+        const auto first = means.begin() + static_cast<std::ptrdiff_t>(start[pupil]);
+        const auto last = means.begin() + static_cast<std::ptrdiff_t>(start[pupil + 1]) - 1;
+        row.lastMean = *last;
+        earlier.assign(first, last);
+        row.earlierMean = MedianOf(earlier);
+        if (const FactMap* map = progress.Facts(pupil, operation)) {
+            const std::array<FactStats, kProblemCount> facts = map->All();
             std::vector<uint32_t> ms;
             for (int32_t t = 0; t < kTableCount; ++t) {
                 ClassTable& table = row.tables[static_cast<size_t>(t)];
                 ms.clear();
                 for (int32_t p = t * 10; p < t * 10 + 10; ++p) {
-                    const FactStats& fact = (*facts)[static_cast<size_t>(p)];
+                    const FactStats& fact = facts[static_cast<size_t>(p)];
                     table.asked += fact.asked;
                     table.wrong += fact.wrong;
                     for (const FactAnswer& a : fact.latest)

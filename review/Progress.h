@@ -11,8 +11,11 @@
 //   review/ProgressText.h     the texts that the window and pelmora-review both show
 //
 // Memory stays bounded over any number of logs: a drill keeps a fixed summary, and a fact keeps
-// counters plus only its latest answers.
+// counters plus only its latest answers, held only for the facts answered.
+#include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,26 +29,35 @@
 
 namespace pelmora {
 
-// Laid out small: 100,000 of them are kept.
+// Laid out in 24 bytes: a million of them may be kept. The score is the drill's as the hall of
+// fame would rank it, clamped as it clamps: one that large is nobody's real drill.
 struct DrillSummary {
-    int64_t stamp = 0;
-    uint64_t totalMs = 0; // the answer times, without the stored extra millisecond
-    double mean = 0;      // seconds, as the response-time analysis computes them
-    double sd = 0;
-    uint32_t pupil = 0;  // index into Progress::pupils
-    uint32_t added = 0;  // the order it was added in, which decides between equal stamps
-    uint16_t tables = 0; // bit n-1: a problem of table n was asked
-    int16_t asked = 0;
-    int16_t wrong = 0;
-    int8_t operation = kMultiplication;
+    static constexpr uint32_t kMaxPupils = 1u << 23;
+
+    int64_t stamp : 48 = 0; // YYYYMMDDHHMMSS, as results/LogName.h reads it
+    uint16_t asked : 7 = 0;
+    uint16_t wrong : 7 = 0;
+    uint16_t operation : 2 = kMultiplication;
+    double mean = 0;           // seconds, as the response-time analysis computes them
+    uint64_t totalMs : 31 = 0; // the answer times, without the stored extra millisecond
+    uint64_t tables : 10 = 0;  // bit n-1: a problem of table n was asked
+    uint64_t pupil : 23 = 0;   // index into Progress::pupils
 
     // As the drill ranks it, on the sum of the answer times: a log holds no elapsed time.
-    uint64_t Score() const { return totalMs + uint64_t{kWrongPenaltyMs} * wrong; }
+    uint64_t Score() const {
+        return std::min<uint64_t>(totalMs + uint64_t{kWrongPenaltyMs} * wrong, INT32_MAX);
+    }
 };
+static_assert(sizeof(DrillSummary) == 24, "a million drills are kept");
+static_assert(kProblemCount < (1 << 7), "asked and wrong count in seven bits");
+static_assert(kOperationCount <= (1 << 2), "the operation in two bits");
+static_assert(kTableCount <= 10, "the tables in ten bits");
 
 struct Progress {
-    std::vector<std::string> pupils;  // as the file names spell them, in name order
-    std::vector<DrillSummary> drills; // in date order (then pupil, then operation)
+    std::vector<std::string> pupils; // as the file names spell them, in name order
+    // In date order (then pupil, then operation). In blocks, not one array: a million of them
+    // grow without a second, larger copy beside the first.
+    std::deque<DrillSummary> drills;
     // Keyed by pupil index and operation.
     std::map<std::pair<uint32_t, int32_t>, FactMap> facts;
     struct Failure {

@@ -1,7 +1,9 @@
 #include "review/ProgressBuilder.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
+#include <stdexcept>
 #include <tuple>
 
 #include "review/Analysis.h"
@@ -14,6 +16,28 @@ template <typename T> bool Keeps(const std::vector<T>& kept, const T& value) {
     return kept.empty() || std::find(kept.begin(), kept.end(), value) != kept.end();
 }
 
+// The top bit marks an index already turned.
+constexpr uint32_t kMoved = 1u << 31;
+
+// A permutation (from[i]: where the i-th comes from) turned into its inverse (where each goes),
+// cycle by cycle in its own place.
+void InvertInPlace(std::vector<uint32_t>& from) {
+    for (uint32_t i = 0; i < from.size(); ++i) {
+        if (from[i] & kMoved)
+            continue;
+        uint32_t before = i, at = from[i];
+        while (at != i) {
+            const uint32_t next = from[at];
+            from[at] = before | kMoved;
+            before = at;
+            at = next;
+        }
+        from[i] = before | kMoved;
+    }
+    for (uint32_t& to : from)
+        to &= ~kMoved;
+}
+
 } // namespace
 
 bool ProgressBuilder::KeepsPupil(const std::optional<LogName>& name) const {
@@ -24,7 +48,13 @@ bool ProgressBuilder::Wants(std::string_view path) const {
     return m_filter.names.empty() || KeepsPupil(ParseLogName(path));
 }
 
+bool ProgressBuilder::HasRoomFor(const std::string& name) const {
+    return m_progress.pupils.size() < DrillSummary::kMaxPupils || m_pupilIndex.contains(name);
+}
+
 uint32_t ProgressBuilder::PupilIndex(const std::string& name) {
+    if (!HasRoomFor(name))
+        throw std::length_error("more pupils than a drill's summary tells apart");
     const auto [it, added] =
         m_pupilIndex.try_emplace(name, static_cast<uint32_t>(m_progress.pupils.size()));
     if (added)
@@ -51,70 +81,40 @@ void ProgressBuilder::Add(const std::string& path, const ResultsLogRead& log, bo
         Fail(path, "not named as a results log (YYYYMMDD HHMMSS letter name)");
         return;
     }
-    if (Keeps(m_filter.operations, log.operation))
-        Add(*name, log.operation, log.records);
-}
-
-void ProgressBuilder::Keep(FactStats& fact, FactAnswer answer, int64_t stamp) {
-    constexpr size_t kKept = FactStats::kKeptAnswers;
-    auto& latest = fact.latest;
-    const auto stampOf = [&](const FactAnswer& a) { return m_progress.drills[a.drill].stamp; };
-    // Once full, the latest answers are a ring starting at fact.oldest, so that the common
-    // case, a log newer than all before it, replaces the oldest without moving the others.
-    if (latest.size() == kKept) {
-        if (stampOf(latest[(fact.oldest + kKept - 1) % kKept]) <= stamp) {
-            latest[fact.oldest] = answer;
-            fact.oldest = static_cast<uint8_t>((fact.oldest + 1) % kKept);
-            return;
-        }
-        std::rotate(latest.begin(), latest.begin() + fact.oldest, latest.end());
-        fact.oldest = 0;
+    if (!Keeps(m_filter.operations, log.operation))
+        return;
+    if (!HasRoomFor(name->name)) {
+        Fail(path, "more than " + std::to_string(DrillSummary::kMaxPupils) + " pupils");
+        return;
     }
-    // In date order; answers of the same date stay in the order added.
-    auto at = latest.end();
-    while (at != latest.begin() && stampOf(*std::prev(at)) > stamp)
-        --at;
-    if (latest.size() == kKept) {
-        if (at == latest.begin())
-            return; // older than everything kept
-        latest.erase(latest.begin());
-        --at;
-    }
-    // FactAnswers grows by doubling and stops at the answers kept.
-    latest.insert(at, answer);
+    Add(*name, log.operation, log.records);
 }
 
 void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRecords& records) {
     DrillSummary drill;
     drill.stamp = name.stamp;
     drill.pupil = PupilIndex(name.name);
-    drill.operation = static_cast<int8_t>(operation);
-    drill.added = static_cast<uint32_t>(m_progress.drills.size());
-    const Analysis analysis = AnalyzeTimes(records);
-    drill.mean = analysis.mean;
-    drill.sd = analysis.sd;
+    drill.operation = static_cast<uint16_t>(operation);
+    drill.mean = AnalyzeTimes(records).mean;
     const auto index = static_cast<uint32_t>(m_progress.drills.size());
-    FactMap* facts = m_keepsFacts ? &m_progress.facts[{drill.pupil, operation}] : nullptr;
+    uint64_t totalMs = 0;
+    uint16_t asked = 0, wrong = 0, tables = 0;
     for (size_t p = 0; p < records.size(); ++p) {
         const CAnswerInfo& r = records[p];
         if (r.m_dwTime == 0)
             continue;
-        const bool wrong = r.m_nWrong != CAnswerInfo::kNoWrongAnswer;
-        const uint32_t ms = r.m_dwTime - 1;
-        drill.tables |= static_cast<uint16_t>(1u << (p / 10));
-        ++drill.asked;
-        drill.wrong += wrong;
-        drill.totalMs += ms;
-        if (!facts)
-            continue;
-
-        FactStats& fact = (*facts)[p];
-        ++fact.asked;
-        fact.wrong += wrong;
-        if (!wrong && (fact.bestMs == 0 || ms < fact.bestMs))
-            fact.bestMs = ms;
-        Keep(fact, FactAnswer{ms, index, wrong}, name.stamp);
+        tables |= static_cast<uint16_t>(1u << (p / 10));
+        ++asked;
+        wrong += r.m_nWrong != CAnswerInfo::kNoWrongAnswer;
+        totalMs += r.m_dwTime - 1;
     }
+    drill.asked = asked;
+    drill.wrong = wrong;
+    drill.tables = tables;
+    drill.totalMs = std::min<uint64_t>(totalMs, INT32_MAX);
+    if (m_keepsFacts)
+        m_progress.facts[{static_cast<uint32_t>(drill.pupil), operation}].Add(index, name.stamp,
+                                                                              records);
     m_progress.drills.push_back(drill);
 }
 
@@ -143,21 +143,27 @@ Progress ProgressBuilder::Finish() && {
     }
     p.facts = std::move(facts);
 
-    // Drills in date order, sorted in place (no second copy of 100,000 summaries), and the
-    // facts' answers pointing at them where they now stand.
-    std::sort(p.drills.begin(), p.drills.end(), [](const DrillSummary& x, const DrillSummary& y) {
-        return std::tie(x.stamp, x.pupil, x.operation, x.added) <
-               std::tie(y.stamp, y.pupil, y.operation, y.added);
-    });
+    // Drills in date order, then pupil, then operation, then the order added: sorted as indexes,
+    // the sorted order turned in place into where each drill goes, and the drills moved along
+    // its cycles, so that neither the summaries nor the indexes are held twice.
+    if (p.drills.size() >= kMoved)
+        throw std::length_error("more drills than an aggregate holds");
+    const auto key = [&](uint32_t i) {
+        const DrillSummary& d = p.drills[i];
+        return std::make_tuple(int64_t{d.stamp}, uint64_t{d.pupil}, int{d.operation}, i);
+    };
     std::vector<uint32_t> drillTo(p.drills.size());
-    for (uint32_t i = 0; i < p.drills.size(); ++i)
-        drillTo[p.drills[i].added] = i;
-    for (auto& [key, map] : p.facts)
-        for (FactStats& fact : map) {
-            std::rotate(fact.latest.begin(), fact.latest.begin() + fact.oldest, fact.latest.end());
-            fact.oldest = 0;
-            for (FactAnswer& a : fact.latest)
-                a.drill = drillTo[a.drill];
+    std::iota(drillTo.begin(), drillTo.end(), 0u);
+    std::sort(drillTo.begin(), drillTo.end(),
+              [&](uint32_t x, uint32_t y) { return key(x) < key(y); });
+    InvertInPlace(drillTo);
+    for (auto& [k, map] : p.facts)
+        map.RenumberDrills(drillTo);
+    for (uint32_t i = 0; i < drillTo.size(); ++i)
+        while (drillTo[i] != i) {
+            const uint32_t to = drillTo[i];
+            std::swap(p.drills[i], p.drills[to]);
+            std::swap(drillTo[i], drillTo[to]);
         }
     m_pupilIndex.clear();
     return std::move(m_progress);

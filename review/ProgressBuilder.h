@@ -36,7 +36,9 @@ public:
     // The file at path as it was read. One that holds no drill to keep is recorded as a failure
     // with the reason, except a file of another kind in a folder, which is passed over.
     void Add(const std::string& path, const ResultsLogRead& log, bool inFolder);
-    // A log already read, as its name and records say.
+    // A log already read, as its name and records say (an operation of 0 to 3, as the reader
+    // gives). Throws std::length_error for a pupil beyond DrillSummary::kMaxPupils, which the
+    // path's Add records as a failure instead.
     void Add(const LogName& name, int32_t operation, const AnswerRecords& records);
     void Fail(const std::string& path, const std::string& why);
     const std::vector<Progress::Failure>& Failures() const { return m_progress.failures; }
@@ -44,8 +46,8 @@ public:
 
 private:
     bool KeepsPupil(const std::optional<LogName>& name) const;
+    bool HasRoomFor(const std::string& name) const;
     uint32_t PupilIndex(const std::string& name);
-    void Keep(FactStats& fact, FactAnswer answer, int64_t stamp);
 
     ProgressFilter m_filter;
     bool m_keepsFacts = true;

@@ -115,7 +115,8 @@ void AppendFacts(const Progress& p, std::string& out, std::ostream& stream) {
     }
 }
 
-std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest) {
+std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest) {
+    const std::array<FactStats, kProblemCount> facts = map.All();
     std::string out = std::string(Operation(operation).sign) + "  ";
     char cell[32];
     for (int b = 1; b <= 10; ++b) {

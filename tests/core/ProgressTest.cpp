@@ -6,6 +6,8 @@
 #include <ctime>
 #include <filesystem>
 #include <new>
+#include <numeric>
+#include <random>
 #include <system_error>
 #include <thread>
 #include <tuple>
@@ -145,7 +147,6 @@ TEST(ProgressAggregate, DrillsOfAFolderInDateOrder) {
     EXPECT_EQ(first.totalMs, 4000u + 5000 + 8 * 1500);
     EXPECT_EQ(first.Score(), 21000u + 15000);
     EXPECT_DOUBLE_EQ(first.mean, 2.101); // stored times, as the browser's mean
-    EXPECT_NEAR(first.sd, 1.286684, 1e-6);
     EXPECT_EQ(p.drills[6].stamp, 20261029090000);
     EXPECT_EQ(p.drills[6].Score(), 1000u + 5000 + 8 * 1500);
 
@@ -171,15 +172,13 @@ TEST(ProgressAggregate, DrillsOnlyKeepsEveryDrillAndNoFact) {
     for (size_t i = 0; i < whole.drills.size(); ++i) {
         const DrillSummary& d = drills.drills[i];
         const DrillSummary& w = whole.drills[i];
-        EXPECT_EQ(std::tie(d.stamp, d.pupil, d.operation, d.tables, d.asked, d.wrong, d.totalMs),
-                  std::tie(w.stamp, w.pupil, w.operation, w.tables, w.asked, w.wrong, w.totalMs))
-            << i;
+        const auto fields = [](const DrillSummary& s) {
+            return std::make_tuple(int64_t{s.stamp}, uint64_t{s.pupil}, int{s.operation},
+                                   uint64_t{s.tables}, int{s.asked}, int{s.wrong},
+                                   uint64_t{s.totalMs});
+        };
+        EXPECT_EQ(fields(d), fields(w)) << i;
         EXPECT_DOUBLE_EQ(d.mean, w.mean) << i;
-        // A drill of one answer has no spread: NaN in both.
-        EXPECT_EQ(std::isnan(d.sd), std::isnan(w.sd)) << i;
-        if (!std::isnan(w.sd)) {
-            EXPECT_DOUBLE_EQ(d.sd, w.sd) << i;
-        }
     }
     ASSERT_EQ(drills.failures.size(), 1u);
     EXPECT_EQ(drills.failures[0].path, whole.failures[0].path);
@@ -575,6 +574,173 @@ TEST(FactAnswers, SameAnswersInPlaceOrInABlock) {
         moved = FactAnswers{{5, 0, 0}};
         EXPECT_EQ(msOf(moved), std::vector<uint32_t>{5}) << count;
     }
+}
+
+// A pupil's facts held drill by drill against all their answers kept in full: whatever the
+// order the drills come in, each fact keeps its latest answers by date (then by the order
+// added), and its counts and best time are over every answer, kept or let go.
+TEST(FactMap, KeepsTheLatestAnswersOfEachFactInAnyOrder) {
+    struct Answer {
+        int64_t stamp;
+        uint32_t drill, ms;
+        bool wrong;
+    };
+    struct Case {
+        const char* what;
+        int drills;
+        int order;       // 0 in date order, 1 newest first, 2 shuffled
+        int stampsApart; // 0: every drill of one date
+        int factsEvery;  // problem p is asked in every (p % factsEvery + 1)-th drill
+    };
+    const Case cases[] = {
+        {"a few drills", 3, 2, 1, 1},
+        {"more than are kept, in date order", 350, 0, 1, 1},
+        {"more than are kept, newest first", 350, 1, 1, 1},
+        {"more than are kept, shuffled", 350, 2, 1, 1},
+        {"one date for all, shuffled", 250, 2, 0, 1},
+        {"facts asked at different rates, shuffled", 1200, 2, 1, 7},
+        {"facts asked at different rates, in date order", 1200, 0, 3, 5},
+    };
+    for (const Case& c : cases) {
+        std::mt19937 random(7);
+        std::vector<int> when(static_cast<size_t>(c.drills));
+        std::iota(when.begin(), when.end(), 0);
+        if (c.order == 1)
+            std::reverse(when.begin(), when.end());
+        if (c.order == 2)
+            std::shuffle(when.begin(), when.end(), random);
+        FactMap map;
+        std::vector<std::vector<Answer>> given(kProblemCount);
+        for (uint32_t added = 0; added < when.size(); ++added) {
+            const int64_t stamp = 20260101000000 + int64_t{when[added]} * c.stampsApart;
+            AnswerRecords r{};
+            for (size_t p = 0; p < r.size(); ++p) {
+                if (when[added] % (static_cast<int>(p) % c.factsEvery + 1) != 0)
+                    continue;
+                const uint32_t ms = random() % 5000; // 0 ms too: no best of its own
+                const bool wrong = random() % 4 == 0;
+                r[p].m_dwTime = ms + 1;
+                if (wrong)
+                    r[p].m_nWrong = 7;
+                given[p].push_back({stamp, added, ms, wrong});
+            }
+            map.Add(added, stamp, r);
+        }
+        // Each fact on its own, or all of them in one pass.
+        const std::array<FactStats, kProblemCount> all = map.All();
+        for (size_t p = 0; p < kProblemCount; ++p) {
+            std::vector<Answer>& answers = given[p];
+            std::stable_sort(answers.begin(), answers.end(),
+                             [](const Answer& x, const Answer& y) { return x.stamp < y.stamp; });
+            uint32_t wrong = 0, best = 0;
+            for (const Answer& a : answers) {
+                wrong += a.wrong;
+                if (!a.wrong && a.ms != 0 && (best == 0 || a.ms < best))
+                    best = a.ms;
+            }
+            const size_t kept = std::min(answers.size(), FactStats::kKeptAnswers);
+            for (const FactStats& fact : {map[p], all[p]}) {
+                EXPECT_EQ(fact.asked, answers.size()) << c.what << ", problem " << p;
+                EXPECT_EQ(fact.wrong, wrong) << c.what << ", problem " << p;
+                EXPECT_EQ(fact.bestMs, best) << c.what << ", problem " << p;
+                ASSERT_EQ(fact.latest.size(), kept) << c.what << ", problem " << p;
+                for (size_t i = 0; i < kept; ++i) {
+                    const Answer& a = answers[answers.size() - kept + i];
+                    EXPECT_EQ(std::make_tuple(fact.latest[i].ms, uint32_t{fact.latest[i].drill},
+                                              fact.latest[i].wrong != 0),
+                              std::make_tuple(a.ms, a.drill, a.wrong))
+                        << c.what << ", problem " << p << ", answer " << i;
+                }
+            }
+        }
+        // What is held stays within twice what is kept, however many drills came.
+        EXPECT_LE(map.HeldTimes(), 2 * kProblemCount * FactStats::kKeptAnswers) << c.what;
+        EXPECT_LE(map.HeldDrills(), 2 * kProblemCount * FactStats::kKeptAnswers) << c.what;
+    }
+}
+
+// Drills renumbered keep their answers; a problem past the table and a map never added to are
+// empty facts.
+TEST(FactMap, RenumberedDrillsAndEmptyFacts) {
+    FactMap map;
+    EXPECT_EQ(map[0].asked, 0u);
+    AnswerRecords r{};
+    r[99].m_dwTime = 1234;
+    map.Add(0, 20260101000000, r);
+    map.Add(1, 20250101000000, r);
+    map.RenumberDrills({1, 0});
+    const FactStats fact = map[99];
+    ASSERT_EQ(fact.latest.size(), 2u);
+    EXPECT_EQ(fact.latest[0].drill, 0u);
+    EXPECT_EQ(fact.latest[1].drill, 1u);
+    EXPECT_EQ(map[98].asked, 0u);
+    EXPECT_EQ(map[kProblemCount].asked, 0u);
+    size_t asked = 0;
+    for (const FactStats& f : map)
+        asked += f.asked;
+    EXPECT_EQ(asked, 2u);
+}
+
+// Drills of several pupils and both operations, many of one date, given shuffled: they end in
+// date order, then pupil, then operation, then the order given, and every kept answer points
+// at its own drill (drill k alone takes 1000 + k ms).
+TEST(ProgressAggregate, DrillsGivenInAnyOrderEndInOrderWithTheirAnswers) {
+    constexpr uint32_t kDrills = 900;
+    std::vector<uint32_t> given(kDrills);
+    std::iota(given.begin(), given.end(), 0u);
+    std::shuffle(given.begin(), given.end(), std::mt19937(3));
+    const char* const names[] = {"Cleo", "Abe", "Bo"};
+    ProgressBuilder builder;
+    for (const uint32_t k : given) {
+        AnswerRecords r{};
+        r[0].m_dwTime = 1000 + k + 1;
+        builder.Add(LogName{20260101000000 + (k % 40) * 100, 'M', names[k % 3]},
+                    static_cast<int32_t>(k / 3 % 2), r);
+    }
+    const Progress p = std::move(builder).Finish();
+    ASSERT_EQ(p.drills.size(), size_t{kDrills});
+    // Where each drill was given.
+    std::vector<uint32_t> place(kDrills);
+    for (uint32_t i = 0; i < kDrills; ++i)
+        place[given[i]] = i;
+    const auto order = [&](const DrillSummary& d) {
+        return std::make_tuple(int64_t{d.stamp}, uint64_t{d.pupil}, int{d.operation},
+                               place[d.totalMs - 1000]);
+    };
+    for (size_t i = 1; i < kDrills; ++i)
+        EXPECT_LT(order(p.drills[i - 1]), order(p.drills[i])) << i;
+    for (const auto& [key, map] : p.facts) {
+        const FactStats fact = map[0];
+        ASSERT_EQ(fact.latest.size(), FactStats::kKeptAnswers);
+        for (const FactAnswer& a : fact.latest) {
+            const DrillSummary& d = p.drills[a.drill];
+            EXPECT_EQ(d.totalMs, a.ms);
+            EXPECT_EQ(std::make_pair(static_cast<uint32_t>(d.pupil), int32_t{d.operation}), key);
+        }
+    }
+}
+
+// A drill's summary holds its score as the hall of fame would, clamped: times that sum past
+// what 31 bits hold are not wrapped round to a small score.
+TEST(ProgressAggregate, AScoreTooLargeIsClamped) {
+    ProgressBuilder builder;
+    AnswerRecords r{};
+    for (CAnswerInfo& a : r) {
+        a.m_dwTime = 0xFFFFFFFFu;
+        a.m_nWrong = 3;
+    }
+    builder.Add(LogName{20260101000000, 'M', "Max"}, 1, r);
+    AnswerRecords small{};
+    small[0].m_dwTime = 1001;
+    small[0].m_nWrong = 3;
+    builder.Add(LogName{20260102000000, 'M', "Max"}, 1, small);
+    const Progress p = std::move(builder).Finish();
+    ASSERT_EQ(p.drills.size(), 2u);
+    EXPECT_EQ(p.drills[0].Score(), uint64_t{INT32_MAX});
+    EXPECT_EQ(p.drills[0].asked, 100);
+    EXPECT_EQ(p.drills[0].wrong, 100);
+    EXPECT_EQ(p.drills[1].Score(), 1000u + 15000);
+    EXPECT_EQ((*p.Facts(0, 1))[0].latest.front().ms, 0xFFFFFFFEu) << "each time as it was";
 }
 
 TEST(FactTrend, OnlyAChangeOfMoreThanATenthCounts) {
