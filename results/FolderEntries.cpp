@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <new>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,7 +107,7 @@ uint8_t* SortedNames::Room(size_t size) {
     return room;
 }
 
-void SortedNames::Read(Cursor& cursor) const {
+void SortedNames::Read(Cursor& cursor) {
     for (;;) {
         const size_t block = cursor.at / NameArena::kBlockSize;
         const size_t offset = cursor.at % NameArena::kBlockSize;
@@ -117,11 +118,27 @@ void SortedNames::Read(Cursor& cursor) const {
                 cursor.length = size_t{record[0]} + record[1];
                 cursor.name[cursor.length] = '\0';
                 cursor.at += 2 + size_t{record[1]};
-                --cursor.left;
+                if (--cursor.left == 0)
+                    Leave(block); // the name is the cursor's own copy
                 return;
             }
         }
         cursor.at = (block + 1) * NameArena::kBlockSize;
+        Leave(block);
+    }
+}
+
+size_t SortedNames::StoreBytes() const {
+    return NameArena::kBlockSize *
+           static_cast<size_t>(std::count_if(m_store.begin(), m_store.end(),
+                                             [](const auto& block) { return block != nullptr; }));
+}
+
+// A run's cursor has read past the block: with ReadOnce, the last run to do so lets it go.
+void SortedNames::Leave(size_t block) {
+    if (m_once && block < m_blockRuns.size() && --m_blockRuns[block] == 0) {
+        m_store[block].reset();
+        m_released = true;
     }
 }
 
@@ -131,7 +148,17 @@ bool SortedNames::Before(uint32_t a, uint32_t b) const {
 }
 
 void SortedNames::Rewind() {
+    if (m_released)
+        throw std::logic_error("names read once are read in order");
     Seal();
+    // Which runs have records in each block, for letting the blocks go as they are read past.
+    m_blockRuns.assign(m_once ? m_store.size() : 0, 0);
+    for (size_t r = 0; r < m_runs.size() && m_once; ++r) {
+        const size_t end = r + 1 < m_runs.size() ? m_runs[r + 1].first : m_end;
+        for (size_t b = m_runs[r].first / NameArena::kBlockSize;
+             b <= (end - 1) / NameArena::kBlockSize; ++b)
+            ++m_blockRuns[b];
+    }
     m_cursors.assign(m_runs.size(), Cursor{});
     m_heap.clear();
     for (size_t r = 0; r < m_runs.size(); ++r) {

@@ -58,6 +58,13 @@ public:
     // Name i, ended by a '\0' just past the view, which holds until the next call. Read in
     // order from 0 up, each name comes at once; any other i starts over from the first.
     std::string_view At(size_t i);
+    // The names are to be read once, from 0 up: each block of the store is let go as soon as
+    // every run in it has been read past it, so that the names' memory shrinks as the files
+    // they name are read (and a million logs' summaries grow). Going back then throws
+    // std::logic_error.
+    void ReadOnce() { m_once = true; }
+    // The bytes the sorted runs hold now.
+    size_t StoreBytes() const;
 
 private:
     struct Cursor {
@@ -69,10 +76,11 @@ private:
 
     void Seal();
     uint8_t* Room(size_t size);
-    void Read(Cursor& cursor) const;
+    void Read(Cursor& cursor);
     bool Before(uint32_t a, uint32_t b) const;
     void Rewind();
     void Step();
+    void Leave(size_t block);
 
     NameArena m_raw; // the run being taken
     std::vector<uint32_t> m_rawNames;
@@ -88,6 +96,9 @@ private:
     std::vector<uint32_t> m_heap;
     size_t m_next = 0; // the index of the name that Step gives next
     std::optional<uint32_t> m_given;
+    bool m_once = false;
+    bool m_released = false;           // a block has been let go: no going back
+    std::vector<uint32_t> m_blockRuns; // with m_once: the runs in each block not yet read past it
 };
 
 // A folder held open, so that its files are opened by their names in it: the folder's path is
@@ -117,6 +128,8 @@ struct FolderEntries {
     // order from 0 up they cost nothing; another order starts over from the first each time.
     std::string_view Name(size_t i) const { return names.At(i); }
     std::string Path(size_t i) const { return prefix + std::string(names.At(i)); }
+    // For a reader that takes the names once, in order (SortedNames::ReadOnce).
+    void ReadOnce() const { names.ReadOnce(); }
 };
 
 // Whether a file name (without a folder) is one of the kind being read.

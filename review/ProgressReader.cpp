@@ -201,6 +201,7 @@ Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& con
             // In name order, which is date order: each fact's latest answers are then a matter
             // of appending.
             const FolderEntries entries = ReadFolder(path, IsResultsLogName);
+            entries.ReadOnce(); // the names' memory goes as the aggregate grows
             reader.Expect(entries.Count());
             for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i)
                 reader.Push(entries.Path(i), true, entries.folder.Get(), entries.prefix.size());

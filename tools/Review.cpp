@@ -116,6 +116,7 @@ private:
         }
         const FolderEntries entries = ReadFolder(
             path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName);
+        entries.ReadOnce(); // the names' memory goes as their files are read
         for (size_t i = 0; i < entries.Count() && !m_stopped; ++i) {
             const std::string_view name = entries.Name(i);
             std::string file;

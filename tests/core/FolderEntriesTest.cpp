@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -69,7 +70,8 @@ bool ByteLess(const std::string& a, const std::string& b) {
 // More names than one run holds, with long shared starts, names that start others (in other
 // runs too), every byte but '\0' and every length up to the longest: read in order they must
 // be exactly the names sorted, and read again, or from the middle, the same.
-TEST(SortedNames, ManyRunsMergeIntoByteOrder) {
+// Names enough for several runs, many starting alike or starting one another, in no order.
+std::vector<std::string> ManyNames() {
     std::mt19937 random(11);
     std::set<std::string> unique;
     while (unique.size() < 100000) {
@@ -83,6 +85,11 @@ TEST(SortedNames, ManyRunsMergeIntoByteOrder) {
     }
     std::vector<std::string> names(unique.begin(), unique.end());
     std::shuffle(names.begin(), names.end(), random);
+    return names;
+}
+
+TEST(SortedNames, ManyRunsMergeIntoByteOrder) {
+    std::vector<std::string> names = ManyNames();
     SortedNames sorted;
     size_t bytes = 0;
     for (const std::string& name : names) {
@@ -100,6 +107,28 @@ TEST(SortedNames, ManyRunsMergeIntoByteOrder) {
     for (const size_t i : {size_t{12345}, size_t{3}, names.size() - 1, size_t{12345}})
         EXPECT_EQ(sorted.At(i), names[i]) << i;
     EXPECT_EQ(sorted.At(names.size()), "");
+}
+
+// Read once, the names' blocks go as every run in them has been read past, down to none; the
+// names read meanwhile stay whole, and going back is refused rather than read from what is gone.
+TEST(SortedNames, NamesReadOnceLetTheirBlocksGo) {
+    std::vector<std::string> names = ManyNames();
+    SortedNames sorted;
+    for (const std::string& name : names)
+        ASSERT_TRUE(sorted.Add(name));
+    std::sort(names.begin(), names.end(), ByteLess);
+    sorted.ReadOnce();
+    ASSERT_EQ(sorted.At(0), names[0]);
+    const size_t full = sorted.StoreBytes();
+    for (size_t i = 1; i < names.size(); ++i) {
+        ASSERT_EQ(sorted.At(i), names[i]) << "name " << i;
+        if (i == names.size() / 2) {
+            EXPECT_LT(sorted.StoreBytes(), full * 3 / 4) << "halfway, blocks have gone";
+        }
+    }
+    EXPECT_EQ(sorted.At(names.size() - 1), names.back()) << "the last, again, is still there";
+    EXPECT_EQ(sorted.StoreBytes(), 0u);
+    EXPECT_THROW(sorted.At(0), std::logic_error);
 }
 
 // Byte order, bytes taken as unsigned: a name that is the start of another stands before it,
