@@ -28,7 +28,6 @@
 #include "review/ResultsFileDlg.h"
 #include "ui/Announcer.h"
 #include "ui/DialogUnits.h"
-#include "ui/DisplaySync.h"
 #include "ui/Fonts.h"
 #include "ui/Languages.h"
 #include "ui/MessageBox.h"
@@ -626,8 +625,10 @@ std::optional<int64_t> CDrillDlg::ShowNow() {
     if (m_staticOperator)
         changed += m_staticOperator->geometry();
     changed += m_staticStatus->geometry();
+    const int64_t paintStart = m_clock->Microseconds();
     m_client->repaint(changed);
-    return SyncDisplay(*m_clock, m_ownClock != nullptr);
+    return m_displaySync.Sync(*m_clock, m_ownClock != nullptr, paintStart,
+                              changed.translated(m_client->pos()));
 }
 
 bool CDrillDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -643,10 +644,13 @@ void CDrillDlg::SettleDisplay() {
     // have read yet first waits a round trip for the server. Paints of the areas a new problem
     // changes are followed, once the event loop is idle, by a repaint of one pixel of the top
     // line: that one waits instead, outside the time between Enter and the next problem, and
-    // leaves only its own pixel outstanding.
+    // leaves only its own pixel outstanding. The window is watched for the server's stamps of its
+    // paints from its first idle moment on, before any problem is timed.
     m_settlePending = false;
-    if (isVisible())
+    if (isVisible()) {
         m_lineTop->repaint(0, 0, 1, 1);
+        m_displaySync.Watch(*this);
+    }
     Announce();
 }
 
