@@ -617,8 +617,8 @@ void CDrillDlg::Tell(const std::string& text) {
 std::optional<int64_t> CDrillDlg::ShowNow() {
     // Paint the problem and the status now, so the response time starts when the pupil can see
     // them; one pass paints and flushes both, and the time starts once the display server has
-    // their pixels. The emptied answer box follows with the next ordinary update, within the same
-    // frame.
+    // their pixels. The emptied answer box is kept out of that pass (its paint would delay the
+    // problem's pixels) and follows with the next ordinary update, within the same frame.
     if (!isVisible())
         return std::nullopt;
     QRegion changed = m_staticProblem->geometry();
@@ -626,7 +626,9 @@ std::optional<int64_t> CDrillDlg::ShowNow() {
         changed += m_staticOperator->geometry();
     changed += m_staticStatus->geometry();
     const int64_t paintStart = m_clock->Microseconds();
+    m_editAnswer->setUpdatesEnabled(false);
     m_client->repaint(changed);
+    m_editAnswer->setUpdatesEnabled(true); // which asks for its paint
     return m_displaySync.Sync(*m_clock, m_ownClock != nullptr, paintStart,
                               changed.translated(m_client->pos()));
 }
