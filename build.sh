@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-                fonts-liberation libxcb1-dev libxcb-sync-dev)
+                fonts-liberation libxcb1-dev libxcb-sync-dev libxcb-damage0-dev)
 # lupdate and lrelease with their CMake functions: the translations are compiled in; Qt's own
 # translations for its dialogs' texts.
 BUILD_PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)

@@ -28,7 +28,6 @@
 #include "review/ResultsFileDlg.h"
 #include "ui/Announcer.h"
 #include "ui/DialogUnits.h"
-#include "ui/DisplaySync.h"
 #include "ui/Fonts.h"
 #include "ui/Languages.h"
 #include "ui/MessageBox.h"
@@ -618,16 +617,20 @@ void CDrillDlg::Tell(const std::string& text) {
 std::optional<int64_t> CDrillDlg::ShowNow() {
     // Paint the problem and the status now, so the response time starts when the pupil can see
     // them; one pass paints and flushes both, and the time starts once the display server has
-    // their pixels. The emptied answer box follows with the next ordinary update, within the same
-    // frame.
+    // their pixels. The emptied answer box is kept out of that pass (its paint would delay the
+    // problem's pixels) and follows with the next ordinary update, within the same frame.
     if (!isVisible())
         return std::nullopt;
     QRegion changed = m_staticProblem->geometry();
     if (m_staticOperator)
         changed += m_staticOperator->geometry();
     changed += m_staticStatus->geometry();
+    const int64_t paintStart = m_clock->Microseconds();
+    m_editAnswer->setUpdatesEnabled(false);
     m_client->repaint(changed);
-    return SyncDisplay(*m_clock, m_ownClock != nullptr);
+    m_editAnswer->setUpdatesEnabled(true); // which asks for its paint
+    return m_displaySync.Sync(*m_clock, m_ownClock != nullptr, paintStart,
+                              changed.translated(m_client->pos()));
 }
 
 bool CDrillDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -643,10 +646,13 @@ void CDrillDlg::SettleDisplay() {
     // have read yet first waits a round trip for the server. Paints of the areas a new problem
     // changes are followed, once the event loop is idle, by a repaint of one pixel of the top
     // line: that one waits instead, outside the time between Enter and the next problem, and
-    // leaves only its own pixel outstanding.
+    // leaves only its own pixel outstanding. The window is watched for the server's stamps of its
+    // paints from its first idle moment on, before any problem is timed.
     m_settlePending = false;
-    if (isVisible())
+    if (isVisible()) {
         m_lineTop->repaint(0, 0, 1, 1);
+        m_displaySync.Watch(*this);
+    }
     Announce();
 }
 

@@ -21,6 +21,7 @@
 #include "drill/DrillLogic.h"
 #include "drill/Layout.h"
 #include "results/Errors.h"
+#include "ui/DisplaySync.h"
 
 class QAction;
 class QActionGroup;
@@ -156,6 +157,7 @@ private:
     std::string m_lastLog;        // the log the last drill wrote; empty before one is written
     Announcer* m_announcer = nullptr;
     bool m_settlePending = false;
+    DisplaySync m_displaySync;              // when the server took the problem's pixels
     std::optional<KeyPress> m_enterPress;   // the Enter being handled, while it is
     std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults
 };

@@ -49,6 +49,30 @@ int64_t StampedWithin(int64_t earliestUs, int64_t latestUs, std::optional<uint32
     return low + (high - low) / 2;
 }
 
+bool StampCanBeWithin(uint32_t stampMs, int64_t sinceUs, int64_t untilUs) {
+    const auto begin = StampBegin(stampMs, untilUs);
+    return begin && *begin + 1000 > sinceUs;
+}
+
+int64_t PixelsTakenUs(const PaintHandover& h) {
+    const int64_t latest = std::max(h.paintStartUs, h.answeredUs);
+    if (!h.damageMs || !StampCanBeWithin(*h.damageMs, h.paintStartUs, latest))
+        return StampedWithin(h.syncSentUs, h.answeredUs, h.answerMs);
+    const int64_t arrived = *StampBegin(*h.damageMs, latest);
+    // Qt hands the pixels over as its paint ends, just before the sync is sent: after that, or
+    // where the stamp's millisecond ended sooner (the server took them while the program waited
+    // between the two), between the paint's start and the sync.
+    const int64_t from = arrived + 1000 > h.syncSentUs ? h.syncSentUs : h.paintStartUs;
+    const int64_t low = std::max(from, arrived);
+    int64_t high = std::min(latest, arrived + 1000);
+    // The server answered after it took the pixels: its answer's millisecond cannot end sooner.
+    if (const auto answered = h.answerMs ? StampBegin(*h.answerMs, latest) : std::nullopt)
+        if (*answered >= arrived)
+            high = std::min(high, *answered + 1000);
+    high = std::max(low, high);
+    return low + (high - low) / 2;
+}
+
 int64_t RoundedMilliseconds(int64_t us) {
     return us <= 0 ? 0 : (us + 500) / 1000;
 }

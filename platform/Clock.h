@@ -53,6 +53,28 @@ std::optional<int64_t> StampToMicroseconds(uint32_t stampMs, int64_t handledUs);
 // have in common, or of the span alone without a stamp of that clock or where the two do not meet.
 int64_t StampedWithin(int64_t earliestUs, int64_t latestUs, std::optional<uint32_t> stampMs);
 
+// Whether something a server stamped stampMs (its milliseconds on the clock, truncated to 32
+// bits) can have happened between sinceUs and untilUs.
+bool StampCanBeWithin(uint32_t stampMs, int64_t sinceUs, int64_t untilUs);
+
+// What a program knows of when the display server took a paint's pixels, on a clock whose
+// milliseconds the server's stamps count.
+struct PaintHandover {
+    int64_t paintStartUs = 0; // the paint began: its pixels cannot have reached the server sooner
+    int64_t syncSentUs = 0;   // a sync behind the paint's requests was sent
+    int64_t answeredUs = 0;   // its answer came: the server had taken the pixels
+    std::optional<uint32_t> answerMs; // the server's time as it answered the sync
+    std::optional<uint32_t> damageMs; // the server's own stamp of the pixels' arrival
+};
+
+// The instant the server took the pixels. With a stamp of their arrival whose millisecond lies
+// between the paint's start and the sync's answer, and not after the server's answer: the middle
+// of what that millisecond, the span and the time before the answer's millisecond ended have in
+// common, which holds however long the program waited for the processor on either side of the
+// hand-over. Without one (no such stamp, or one of another paint), StampedWithin over the sync's
+// round trip and the answer's time.
+int64_t PixelsTakenUs(const PaintHandover& handover);
+
 // A difference in microseconds as whole milliseconds, rounded to the nearest, halves up; a
 // negative difference counts as none.
 int64_t RoundedMilliseconds(int64_t us);

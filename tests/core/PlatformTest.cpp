@@ -1,10 +1,14 @@
 #include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/File.h"
 #include "platform/MessageFormat.h"
+#include "platform/SystemCounters.h"
 #include "platform/Utf8.h"
 #include "res/Strings.h"
 
@@ -62,6 +66,88 @@ TEST(Clock, AServerStampNarrowsARoundTrip) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(StampedWithin(c.earliestUs, c.latestUs, c.stampMs), c.atUs) << c.what;
+}
+
+// The server's stamp of a paint's arrival pins it to a millisecond, whenever the program got to
+// ask; without a stamp that can be the paint's, the sync's round trip says it as before.
+TEST(Clock, APaintsArrivalStampPinsWhenItsPixelsWereTaken) {
+    constexpr int64_t kWrapUs = (int64_t{1} << 32) * 1000;
+    struct Case {
+        const char* what;
+        PaintHandover handover;
+        int64_t atUs;
+    };
+    const Case cases[] = {
+        {"quiet: after the hand-over, within the stamp",
+         {9'000'100, 9'000'400, 9'000'500, 9000, 9000},
+         9'000'450},
+        {"the stamp's millisecond ends before the answer",
+         {9'000'600, 9'000'800, 9'001'200, 9001, 9000},
+         9'000'900},
+        {"the program waited after its paint: the stamp, not the late sync",
+         {9'000'100, 9'006'300, 9'006'400, 9006, 9000},
+         9'000'550},
+        {"it waited for the answer: the stamp and the answer's millisecond",
+         {9'000'100, 9'000'200, 9'009'000, 9000, 9000},
+         9'000'600},
+        {"a stamp before the paint began is another paint's: the round trip",
+         {9'002'100, 9'002'200, 9'002'400, 9002, 9000},
+         9'002'300},
+        {"no arrival stamp: the round trip within the answer's millisecond",
+         {9'000'100, 9'000'200, 9'009'000, 9000, std::nullopt},
+         9'000'600},
+        {"an answer stamped before the arrival says nothing more",
+         {9'000'100, 9'000'200, 9'003'000, 9000, 9002},
+         9'002'500},
+        {"an arrival stamp from seconds before the paint: the round trip",
+         {9'000'100, 9'000'200, 9'000'400, 9000, 123},
+         9'000'300},
+        {"the counter wrapped between the stamp and the answer",
+         {kWrapUs - 800, kWrapUs - 700, kWrapUs + 5000, 4, 0xFFFFFFFFu},
+         kWrapUs - 350},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PixelsTakenUs(c.handover), c.atUs) << c.what;
+}
+
+// The X server's list as a reply carries it: each entry padded to a multiple of four bytes.
+std::vector<uint8_t> CounterList(const std::vector<std::pair<uint32_t, std::string>>& counters) {
+    std::vector<uint8_t> list;
+    for (const auto& [id, name] : counters) {
+        const auto length = static_cast<uint16_t>(name.size());
+        uint8_t head[14] = {};
+        std::memcpy(head, &id, 4);
+        std::memcpy(head + 12, &length, 2);
+        list.insert(list.end(), head, head + 14);
+        list.insert(list.end(), name.begin(), name.end());
+        list.resize((list.size() + 3) & ~size_t{3});
+    }
+    return list;
+}
+
+TEST(SystemCounters, ACounterIsFoundByNameBehindPaddedEntries) {
+    const std::vector<uint8_t> list = CounterList(
+        {{61, "SERVERTIME"}, {62, "IDLETIME"}, {1297, "DEVICEIDLETIME 2"}, {1300, "X"}});
+    EXPECT_EQ(FindSystemCounter(list, 4, "SERVERTIME"), 61u);
+    EXPECT_EQ(FindSystemCounter(list, 4, "DEVICEIDLETIME 2"), 1297u);
+    EXPECT_EQ(FindSystemCounter(list, 4, "X"), 1300u);
+    EXPECT_EQ(FindSystemCounter(list, 4, "SERVER"), std::nullopt);
+    EXPECT_EQ(FindSystemCounter(list, 2, "X"), std::nullopt); // past the count
+    EXPECT_EQ(FindSystemCounter({}, 0, "SERVERTIME"), std::nullopt);
+}
+
+TEST(SystemCounters, AListThatEndsEarlyIsReadNoFurther) {
+    const std::vector<uint8_t> list = CounterList({{62, "IDLETIME"}, {61, "SERVERTIME"}});
+    // More entries announced than there are bytes, a name cut short, a head cut short.
+    EXPECT_EQ(FindSystemCounter(list, 9, "OTHER"), std::nullopt);
+    for (const size_t size : {size_t{40}, size_t{30}, size_t{20}, size_t{5}})
+        EXPECT_EQ(FindSystemCounter(std::span(list).first(size), 2, "SERVERTIME"), std::nullopt)
+            << size;
+    EXPECT_EQ(FindSystemCounter(list, 2, "SERVERTIME"), 61u);
+    // A name as long as the 16-bit length allows, beyond the list's end.
+    std::vector<uint8_t> huge = CounterList({{7, "A"}});
+    huge[12] = huge[13] = 0xFF;
+    EXPECT_EQ(FindSystemCounter(huge, 1, "A"), std::nullopt);
 }
 
 TEST(Clock, MicrosecondsRoundToTheNearestMillisecond) {
