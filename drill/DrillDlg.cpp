@@ -615,20 +615,22 @@ void CDrillDlg::Tell(const std::string& text) {
 }
 
 std::optional<int64_t> CDrillDlg::ShowNow() {
-    // Paint the problem and the status now, so the response time starts when the pupil can see
-    // them; one pass paints and flushes both, and the time starts once the display server has
-    // their pixels. The emptied answer box is kept out of that pass (its paint would delay the
-    // problem's pixels) and follows with the next ordinary update, within the same frame.
+    // Paint the problem now, so the response time starts when the pupil can see it: one pass
+    // paints and flushes it, and the time starts once the display server has its pixels. The
+    // status and the emptied answer box are kept out of that pass (their paints would delay the
+    // problem's pixels: the status's text layout alone takes 0.1 to 0.3 ms) and follow with the
+    // next ordinary update, within the same frame.
     if (!isVisible())
         return std::nullopt;
     QRegion changed = m_staticProblem->geometry();
     if (m_staticOperator)
         changed += m_staticOperator->geometry();
-    changed += m_staticStatus->geometry();
     const int64_t paintStart = m_clock->Microseconds();
     m_editAnswer->setUpdatesEnabled(false);
+    m_staticStatus->setUpdatesEnabled(false);
     m_client->repaint(changed);
-    m_editAnswer->setUpdatesEnabled(true); // which asks for its paint
+    m_staticStatus->setUpdatesEnabled(true); // each asks for its paint
+    m_editAnswer->setUpdatesEnabled(true);
     return m_displaySync.Sync(*m_clock, m_ownClock != nullptr, paintStart,
                               changed.translated(m_client->pos()));
 }
