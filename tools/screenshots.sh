@@ -60,8 +60,9 @@ settings() { # the table masks the drills use
 
 main_window=
 program=
+launch=() # what the program is started under, if anything
 start() { # ARGS: starts the program and waits for its window
-    "$work/pelmora/pelmora" "$@" >>"$work/pelmora.log" 2>&1 &
+    "${launch[@]}" "$work/pelmora/pelmora" "$@" >>"$work/pelmora.log" 2>&1 &
     program=$!
     pids+=("$program")
     main_window=$(xdotool search --sync --onlyvisible --pid "$program" --name '^Pelmora$' |
@@ -251,11 +252,27 @@ if [ -x "$build/bench/make_logs" ]; then
     start M
     menu 2 4 # Display, Progress...
     progress=$(wait_window "Progress")
+    settle 1 # the folder is read in the background: the picture once it is read
     shot progress "$progress"
     key Escape
     quit
+    # While it reads: years of a large class, the program on one processor so that the reading
+    # lasts a few seconds.
+    rm -rf "$results" && mkdir -p "$results"
+    "$build/bench/make_logs" "$results" 200000 300 >/dev/null
+    launch=(taskset -c 0)
+    start M
+    launch=()
+    menu 2 4
+    progress=$(wait_window "Progress")
+    shot progress-reading "$progress"
+    key Escape
+    quit
+    # The later scenes find the term's logs, as before.
+    rm -rf "$results" && mkdir -p "$results"
+    "$build/bench/make_logs" "$results" 240 4 >/dev/null
 else
-    echo "$0: no $build/bench/make_logs; progress.png not taken" >&2
+    echo "$0: no $build/bench/make_logs; progress.png and progress-reading.png not taken" >&2
 fi
 
 # --- the wide layout at its widest: division by 10 --------------------------------------------
