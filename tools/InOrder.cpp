@@ -4,7 +4,9 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <new>
 #include <sched.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -12,12 +14,15 @@ namespace pelmora {
 
 void InOrder(size_t count, unsigned threads, const std::function<void(size_t)>& work,
              const std::function<bool(size_t)>& emit) {
-    if (threads <= 1 || count <= 1) {
+    const auto oneByOne = [&] {
         for (size_t i = 0; i < count; ++i) {
             work(i);
             if (!emit(i))
                 return;
         }
+    };
+    if (threads <= 1 || count <= 1) {
+        oneByOne();
         return;
     }
     const auto done = std::make_unique<std::atomic<bool>[]>(count);
@@ -43,8 +48,17 @@ void InOrder(size_t count, unsigned threads, const std::function<void(size_t)>& 
         // Declared last, so that the threads are joined before what they use goes away.
         std::vector<std::jthread> pool;
         const size_t workers = std::min<size_t>(threads, count);
-        for (size_t t = 0; t < workers; ++t)
-            pool.emplace_back(run);
+        try {
+            for (size_t t = 0; t < workers; ++t)
+                pool.emplace_back(run);
+        } catch (const std::system_error&) {
+            // Fewer threads, or none under a tight process limit: those started do the work.
+        } catch (const std::bad_alloc&) {
+        }
+        if (pool.empty()) {
+            oneByOne();
+            return;
+        }
         for (size_t i = 0; i < count; ++i) {
             done[i].wait(false, std::memory_order_acquire);
             if (failures[i]) {

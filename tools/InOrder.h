@@ -10,7 +10,8 @@ namespace pelmora {
 // Runs work(i) for every i below count on up to threads threads, and emit(i) on the calling
 // thread in the order of i, each as soon as work(i) is done. When emit returns false, no work
 // is begun after it. An exception thrown by work(i) is thrown again from here in place of
-// emit(i), once the threads have stopped.
+// emit(i), once the threads have stopped. Threads that cannot be started leave the work to
+// those that could, or to the calling thread.
 void InOrder(size_t count, unsigned threads, const std::function<void(size_t)>& work,
              const std::function<bool(size_t)>& emit);
 

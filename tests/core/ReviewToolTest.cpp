@@ -3,15 +3,19 @@
 #include <QSettings>
 #include <QString>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <set>
 #include <sstream>
 #include <streambuf>
+#include <system_error>
 #include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "halloffame/TopTen.h"
@@ -492,6 +496,44 @@ TEST(InOrder, EmitsInOrderStopsWhenToldAndPassesFailuresOn) {
                      std::bad_alloc);
         EXPECT_EQ(emitted.size(), 42u) << "everything before the failure, nothing after";
     }
+}
+
+TEST(ReviewTool, ThreadsThatCannotStartLeaveTheWorkToTheCaller) {
+    // Under a process limit (ulimit -u for an ordinary user) no reading thread starts: every mode
+    // still reads the folder whole, on the calling thread, rather than ending the program.
+    TempDir tmp;
+    constexpr int kLogs = 300; // several threads' worth
+    for (int i = 0; i < kLogs; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "20260101 %02d%02d00 M Anna", i / 60, i % 60);
+        AnswerRecords r{};
+        r[0].m_dwTime = 1000 + 1;
+        test::WriteAll(tmp.Path(name), EncodeResultsLog(r, 1));
+    }
+    std::filesystem::permissions(tmp.Path(""), std::filesystem::perms::owner_all |
+                                                   std::filesystem::perms::others_read |
+                                                   std::filesystem::perms::others_exec);
+    const test::Unprivileged run = test::RunUnprivileged([&]() -> std::string {
+        const rlimit none = {1, 1}; // this process is the one its user may have
+        if (::setrlimit(RLIMIT_NPROC, &none) != 0)
+            return "no process limit";
+        try {
+            std::thread([] {}).join();
+            return "a thread still starts under the limit";
+        } catch (const std::system_error&) {
+        }
+        for (const char* mode : {"--progress", "--csv"}) {
+            const ReviewRun review({mode, tmp.Path("")});
+            const auto lines = std::count(review.out.begin(), review.out.end(), '\n');
+            if (review.status != 0 || lines < kLogs)
+                return std::string(mode) + ": status " + std::to_string(review.status) + ", " +
+                       std::to_string(lines) + " lines";
+        }
+        return "";
+    });
+    if (!run.skipped.empty())
+        GTEST_SKIP() << "a process limit cannot be tested: " << run.skipped;
+    EXPECT_EQ(run.failure, "");
 }
 
 TEST(ReviewTool, HallOfFameThatIsNotOneFails) {
