@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-#include "drill/DrillDlg.h"
-#include "results/Location.h"
+#include "drillwindow/DrillDlg.h"
+#include "settings/Location.h"
 #include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/QuitSignals.h"

@@ -4,8 +4,8 @@
 // and stores the selection again at exit.
 #include <string>
 
-#include "app/CommandLine.h"
-#include "drill/AppState.h"
+#include "drill/CommandLine.h"
+#include "results/AppState.h"
 
 class QSettings;
 

@@ -1,7 +1,7 @@
 #include "app/ProgramInfo.h"
 
 #include "about/VersionInfo.h"
-#include "results/Location.h"
+#include "settings/Location.h"
 
 namespace pelmora {
 

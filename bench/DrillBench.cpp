@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "app/DrillApp.h"
-#include "drill/DrillDlg.h"
-#include "drill/ProblemLabel.h"
+#include "drillwindow/DrillDlg.h"
+#include "drillwindow/ProblemLabel.h"
 #include "tests/support/ScreenInk.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"

@@ -17,7 +17,7 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "review/ProgressDlg.h"
+#include "progress/ProgressDlg.h"
 
 using namespace pelmora;
 using Clock = std::chrono::steady_clock;

@@ -5,7 +5,7 @@
 #   pelmora_library(NAME [QT] SOURCES file... HEADERS file... [LINKS target...])
 #
 # HEADERS are relative to the current folder and keep their folder in the include path
-# ("drill/Problems.h"). QT marks a library that may use Qt; every other one is checked to refer to
+# ("results/Problems.h"). QT marks a library that may use Qt; every other one is checked to refer to
 # no Qt symbol (the toolkit-free core).
 set(PELMORA_TOOLKIT_FREE "" CACHE INTERNAL "")
 

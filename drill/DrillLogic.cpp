@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "drill/AnswerParse.h"
-#include "drill/Problems.h"
+#include "results/Problems.h"
 #include "platform/MessageFormat.h"
 #include "platform/Unicode.h"
 #include "platform/Utf8.h"

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "drill/AppState.h"
+#include "results/AppState.h"
 #include "platform/Clock.h"
 #include "results/AnswerInfo.h"
 

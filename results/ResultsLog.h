@@ -17,7 +17,7 @@ constexpr size_t kResultsLogSize = 1443;
 
 // The program folder (ending in '/') followed by "results".
 std::string ResultsFolder(const std::string& directory);
-// Paths below take the results folder itself, without a trailing '/' (results/Location.h
+// Paths below take the results folder itself, without a trailing '/' (settings/Location.h
 // chooses it: beside the program is one of its places). The file is named by LogFileName.
 std::string ResultsLogPath(const std::string& folder, const std::tm& local, int32_t operation,
                            const std::string& name);

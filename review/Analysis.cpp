@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "drill/Problems.h"
+#include "results/Problems.h"
 #include "platform/MessageFormat.h"
 #include "res/Strings.h"
 

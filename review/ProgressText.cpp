@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "drill/Problems.h"
+#include "results/Problems.h"
 #include "review/Progress.h"
 
 namespace pelmora {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "drill/Problems.h"
+#include "results/Problems.h"
 #include "results/LogName.h"
 #include "review/Analysis.h"
 #include "tools/Escape.h"

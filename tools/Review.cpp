@@ -10,7 +10,7 @@
 
 #include "halloffame/TopTen.h"
 #include "results/FolderEntries.h"
-#include "results/Location.h"
+#include "settings/Location.h"
 #include "results/ResultsLog.h"
 #include "review/ProgressBuilder.h"
 #include "tools/ClassOutput.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "drill/DrillLogic.h"
-#include "drill/Problems.h"
+#include "results/Problems.h"
 #include "res/Strings.h"
 
 namespace pelmora {

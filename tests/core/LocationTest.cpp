@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "results/Location.h"
+#include "settings/Location.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
+#include "drill/CommandLine.h"
 #include "drill/AnswerParse.h"
-#include "drill/Problems.h"
+#include "results/Problems.h"
 
 namespace pelmora {
 namespace {

@@ -137,7 +137,7 @@ TEST(ReviewTool, Arguments) {
               "pelmora-review: unknown option --\\x1b[2J");
 }
 
-// The folder comes from the same choice as the drill's (results/Location.h).
+// The folder comes from the same choice as the drill's (settings/Location.h).
 TEST(ReviewTool, WithoutAPathTheResultsFolderIsRead) {
     TempDir tmp;
     const std::string folder = tmp.Path("class 4b");

@@ -9,8 +9,8 @@
 
 #include "app/DrillApp.h"
 #include "app/ProgramInfo.h"
-#include "drill/DrillDlg.h"
-#include "results/Location.h"
+#include "drillwindow/DrillDlg.h"
+#include "settings/Location.h"
 #include "tests/support/UiSupport.h"
 
 using namespace pelmora;

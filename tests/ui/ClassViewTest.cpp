@@ -16,8 +16,8 @@
 #include <filesystem>
 
 #include "results/ResultsLog.h"
-#include "review/PaceScale.h"
-#include "review/ProgressDlg.h"
+#include "progress/PaceScale.h"
+#include "progress/ProgressDlg.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 

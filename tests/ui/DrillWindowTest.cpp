@@ -9,11 +9,11 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/CommandLine.h"
-#include "drill/DrillDlg.h"
+#include "drill/CommandLine.h"
+#include "drillwindow/DrillDlg.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
-#include "review/ResultsFileDlg.h"
+#include "browser/ResultsFileDlg.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 

@@ -8,7 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "halloffame/HallOfFameDlg.h"
+#include "halloffamewindow/HallOfFameDlg.h"
 #include "halloffame/TopTen.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"

@@ -15,14 +15,14 @@
 #include <QXmlStreamReader>
 #include <filesystem>
 
-#include "app/CommandLine.h"
-#include "drill/DrillDlg.h"
-#include "halloffame/HallOfFameDlg.h"
+#include "drill/CommandLine.h"
+#include "drillwindow/DrillDlg.h"
+#include "halloffamewindow/HallOfFameDlg.h"
 #include "halloffame/TopTen.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
-#include "review/FactMapView.h"
-#include "review/ProgressDlg.h"
+#include "progress/FactMapView.h"
+#include "progress/ProgressDlg.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"

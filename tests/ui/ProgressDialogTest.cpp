@@ -15,9 +15,9 @@
 #include <mutex>
 #include <utility>
 
-#include "drill/DrillDlg.h"
+#include "drillwindow/DrillDlg.h"
 #include "results/ResultsLog.h"
-#include "review/ProgressDlg.h"
+#include "progress/ProgressDlg.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 #include "ui/Announcer.h"

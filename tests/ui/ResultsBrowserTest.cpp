@@ -11,7 +11,7 @@
 
 #include "platform/File.h"
 #include "results/ResultsLog.h"
-#include "review/ResultsFileDlg.h"
+#include "browser/ResultsFileDlg.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/CommandLine.h"
-#include "drill/DrillDlg.h"
-#include "drill/ProblemLabel.h"
+#include "drill/CommandLine.h"
+#include "drillwindow/DrillDlg.h"
+#include "drillwindow/ProblemLabel.h"
 #include "tests/support/ScreenInk.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "drill/AppState.h"
+#include "results/AppState.h"
 #include "results/Errors.h"
 
 class QFontMetrics;

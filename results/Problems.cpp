@@ -1,4 +1,4 @@
-#include "drill/Problems.h"
+#include "results/Problems.h"
 
 namespace pelmora {
 

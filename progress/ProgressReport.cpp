@@ -1,4 +1,4 @@
-#include "review/ProgressReport.h"
+#include "progress/ProgressReport.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -10,13 +10,13 @@
 #include <cmath>
 #include <functional>
 
-#include "results/Location.h"
-#include "review/ClassView.h"
-#include "review/DrillChart.h"
-#include "review/FactMapView.h"
-#include "review/PaceScale.h"
+#include "settings/Location.h"
+#include "progress/ClassView.h"
+#include "progress/DrillChart.h"
+#include "progress/FactMapView.h"
+#include "progress/PaceScale.h"
 #include "review/ProgressText.h"
-#include "review/ProgressWindowText.h"
+#include "progress/ProgressWindowText.h"
 #include "ui/Languages.h"
 
 namespace pelmora {

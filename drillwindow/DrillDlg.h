@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "drill/AppState.h"
+#include "results/AppState.h"
 #include "drill/DrillLogic.h"
 #include "drill/Layout.h"
 #include "results/Errors.h"

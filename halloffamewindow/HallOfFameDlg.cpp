@@ -1,4 +1,4 @@
-#include "halloffame/HallOfFameDlg.h"
+#include "halloffamewindow/HallOfFameDlg.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "review/ResultsFileDlg.h"
+#include "browser/ResultsFileDlg.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <cstdio>
 
-#include "drill/Problems.h"
+#include "results/Problems.h"
 #include "results/ResultsLog.h"
 #include "review/Analysis.h"
 #include "ui/DialogUnits.h"

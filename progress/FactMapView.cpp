@@ -1,4 +1,4 @@
-#include "review/FactMapView.h"
+#include "progress/FactMapView.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,12 +13,12 @@
 #include <cmath>
 #include <map>
 
-#include "drill/Problems.h"
+#include "results/Problems.h"
 
-#include "review/FactLegend.h"
-#include "review/PaceScale.h"
-#include "review/ProgressWindowText.h"
-#include "review/Shapes.h"
+#include "progress/FactLegend.h"
+#include "progress/PaceScale.h"
+#include "progress/ProgressWindowText.h"
+#include "progress/Shapes.h"
 #include "ui/Languages.h"
 
 namespace pelmora {

@@ -1,4 +1,4 @@
-#include "review/PaceScale.h"
+#include "progress/PaceScale.h"
 
 #include <algorithm>
 #include <cmath>

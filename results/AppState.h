@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "drill/Problems.h"
+#include "results/Problems.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {
@@ -13,7 +13,7 @@ struct AppState {
     std::string m_strSelectedEntry;    // settings entry of the current operation
     uint16_t m_wSelected = kAllTables; // bit n-1 = table n
     int32_t m_nOperation = kMultiplication;
-    std::string m_resultsFolder{}; // chosen at start-up (results/Location.h); empty: the program's
+    std::string m_resultsFolder{}; // chosen at start-up (settings/Location.h); empty: the program's
     bool m_showCorrection = false; // a wrong answer is followed by the right one (Settings)
 
     // The results folder, without a trailing '/': every reader and writer takes it from here.

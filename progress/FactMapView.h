@@ -1,8 +1,8 @@
 #pragma once
 // The fact map of the progress window: a pupil's 10 x 10 facts under one operation, row the
 // table and column the other number, coloured from fast to slow against the pupil's own median
-// (review/PaceScale.h), with wrong answers and trends marked by shapes as well and the legend
-// under them (review/FactLegend.h). Arrow keys and clicks choose the fact whose history the
+// (progress/PaceScale.h), with wrong answers and trends marked by shapes as well and the legend
+// under them (progress/FactLegend.h). Arrow keys and clicks choose the fact whose history the
 // window shows beside the map.
 #include <QString>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "drill/DrillDlg.h"
+#include "drillwindow/DrillDlg.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -19,13 +19,13 @@
 #include <utility>
 
 #include "about/AboutDlg.h"
-#include "drill/AnswerEdit.h"
-#include "drill/ProblemLabel.h"
-#include "halloffame/HallOfFameDlg.h"
+#include "drillwindow/AnswerEdit.h"
+#include "drillwindow/ProblemLabel.h"
+#include "halloffamewindow/HallOfFameDlg.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
-#include "review/ProgressDlg.h"
-#include "review/ResultsFileDlg.h"
+#include "progress/ProgressDlg.h"
+#include "browser/ResultsFileDlg.h"
 #include "ui/Announcer.h"
 #include "ui/DialogUnits.h"
 #include "ui/Fonts.h"

@@ -1,4 +1,4 @@
-#include "drill/ProblemLabel.h"
+#include "drillwindow/ProblemLabel.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

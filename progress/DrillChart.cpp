@@ -1,12 +1,12 @@
-#include "review/DrillChart.h"
+#include "progress/DrillChart.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "review/FactMapView.h"
-#include "review/ProgressWindowText.h"
-#include "review/Shapes.h"
+#include "progress/FactMapView.h"
+#include "progress/ProgressWindowText.h"
+#include "progress/Shapes.h"
 #include "ui/Languages.h"
 
 namespace pelmora {

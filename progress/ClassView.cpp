@@ -1,4 +1,4 @@
-#include "review/ClassView.h"
+#include "progress/ClassView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "review/PaceScale.h"
+#include "progress/PaceScale.h"
 #include "review/ProgressText.h"
-#include "review/ProgressWindowText.h"
+#include "progress/ProgressWindowText.h"
 
 namespace pelmora {
 

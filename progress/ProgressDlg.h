@@ -8,21 +8,21 @@
 // ProgressDlg holds the aggregate (review/Progress.h) and the choices; FactMapView paints the
 // pupil's facts and DrillChart their drills over time. The map and the chart together are the
 // picture that Save Picture... writes as PNG. The View choice shows the whole class instead
-// (review/ClassView.h); Print... and Save PDF... put what is shown on paper
-// (review/ProgressReport.h).
+// (progress/ClassView.h); Print... and Save PDF... put what is shown on paper
+// (progress/ProgressReport.h).
 #include <QDialog>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
-#include "drill/AppState.h"
-#include "review/ClassView.h"
-#include "review/DrillChart.h"
-#include "review/FactMapView.h"
+#include "results/AppState.h"
+#include "progress/ClassView.h"
+#include "progress/DrillChart.h"
+#include "progress/FactMapView.h"
 #include "review/Progress.h"
 #include "review/ProgressReader.h"
-#include "review/ProgressReport.h"
+#include "progress/ProgressReport.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "results/Location.h"
+#include "settings/Location.h"
 
 #include <QFile>
 #include <QSettings>

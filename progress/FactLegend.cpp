@@ -1,12 +1,12 @@
-#include "review/FactLegend.h"
+#include "progress/FactLegend.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
-#include "review/PaceScale.h"
-#include "review/ProgressWindowText.h"
-#include "review/Shapes.h"
+#include "progress/PaceScale.h"
+#include "progress/ProgressWindowText.h"
+#include "progress/Shapes.h"
 #include "ui/Languages.h"
 
 namespace pelmora {

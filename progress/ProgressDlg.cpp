@@ -1,4 +1,4 @@
-#include "review/ProgressDlg.h"
+#include "progress/ProgressDlg.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,7 +19,7 @@
 #include <exception>
 #include <mutex>
 
-#include "review/ProgressWindowText.h"
+#include "progress/ProgressWindowText.h"
 #include "ui/Announcer.h"
 #include "ui/Languages.h"
 #include "ui/MessageBox.h"

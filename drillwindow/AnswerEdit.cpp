@@ -1,4 +1,4 @@
-#include "drill/AnswerEdit.h"
+#include "drillwindow/AnswerEdit.h"
 
 #include <QApplication>
 #include <QPainter>

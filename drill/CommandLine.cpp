@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "drill/CommandLine.h"
 
 #include <cctype>
 

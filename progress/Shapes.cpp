@@ -1,4 +1,4 @@
-#include "review/Shapes.h"
+#include "progress/Shapes.h"
 
 #include <QPainter>
 #include <QPainterPath>
