@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "drill/AnswerParse.h"
-#include "results/Problems.h"
 #include "platform/MessageFormat.h"
 #include "platform/Unicode.h"
 #include "platform/Utf8.h"
 #include "res/Strings.h"
+#include "results/Problems.h"
 #include "results/ResultsLog.h"
 
 namespace pelmora {

@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "results/AppState.h"
 #include "platform/Clock.h"
 #include "results/AnswerInfo.h"
+#include "results/AppState.h"
 
 namespace pelmora {
 

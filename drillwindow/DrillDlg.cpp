@@ -19,13 +19,13 @@
 #include <utility>
 
 #include "about/AboutDlg.h"
+#include "browser/ResultsFileDlg.h"
 #include "drillwindow/AnswerEdit.h"
 #include "drillwindow/ProblemLabel.h"
 #include "halloffamewindow/HallOfFameDlg.h"
+#include "progress/ProgressDlg.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
-#include "progress/ProgressDlg.h"
-#include "browser/ResultsFileDlg.h"
 #include "ui/Announcer.h"
 #include "ui/DialogUnits.h"
 #include "ui/Fonts.h"

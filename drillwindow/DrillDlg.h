@@ -17,9 +17,9 @@
 #include <memory>
 #include <optional>
 
-#include "results/AppState.h"
 #include "drill/DrillLogic.h"
 #include "drill/Layout.h"
+#include "results/AppState.h"
 #include "results/Errors.h"
 #include "ui/DisplaySync.h"
 

@@ -14,8 +14,8 @@
 #include <cmath>
 
 #include "progress/PaceScale.h"
-#include "review/ProgressText.h"
 #include "progress/ProgressWindowText.h"
+#include "review/ProgressText.h"
 
 namespace pelmora {
 

@@ -16,13 +16,13 @@
 #include <string>
 #include <thread>
 
-#include "results/AppState.h"
 #include "progress/ClassView.h"
 #include "progress/DrillChart.h"
 #include "progress/FactMapView.h"
+#include "progress/ProgressReport.h"
+#include "results/AppState.h"
 #include "review/Progress.h"
 #include "review/ProgressReader.h"
-#include "progress/ProgressReport.h"
 
 class QComboBox;
 class QLabel;

@@ -10,13 +10,13 @@
 #include <cmath>
 #include <functional>
 
-#include "settings/Location.h"
 #include "progress/ClassView.h"
 #include "progress/DrillChart.h"
 #include "progress/FactMapView.h"
 #include "progress/PaceScale.h"
-#include "review/ProgressText.h"
 #include "progress/ProgressWindowText.h"
+#include "review/ProgressText.h"
+#include "settings/Location.h"
 #include "ui/Languages.h"
 
 namespace pelmora {

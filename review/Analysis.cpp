@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "results/Problems.h"
 #include "platform/MessageFormat.h"
 #include "res/Strings.h"
+#include "results/Problems.h"
 
 // Built with -ffp-contract=off: a fused multiply-add would change the edge results.
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "results/Problems.h"
 #include "results/LogName.h"
+#include "results/Problems.h"
 #include "review/Analysis.h"
 #include "tools/Escape.h"
 

@@ -10,9 +10,9 @@
 
 #include "halloffame/TopTen.h"
 #include "results/FolderEntries.h"
-#include "settings/Location.h"
 #include "results/ResultsLog.h"
 #include "review/ProgressBuilder.h"
+#include "settings/Location.h"
 #include "tools/ClassOutput.h"
 #include "tools/CsvOutput.h"
 #include "tools/Escape.h"

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "drill/DrillLogic.h"
-#include "results/Problems.h"
 #include "res/Strings.h"
+#include "results/Problems.h"
 
 namespace pelmora {
 namespace {

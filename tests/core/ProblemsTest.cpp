@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "drill/CommandLine.h"
 #include "drill/AnswerParse.h"
+#include "drill/CommandLine.h"
 #include "results/Problems.h"
 
 namespace pelmora {

@@ -15,9 +15,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "results/ResultsLog.h"
 #include "progress/PaceScale.h"
 #include "progress/ProgressDlg.h"
+#include "results/ResultsLog.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <filesystem>
 
+#include "browser/ResultsFileDlg.h"
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
-#include "browser/ResultsFileDlg.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 

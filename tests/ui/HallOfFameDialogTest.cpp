@@ -8,8 +8,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "halloffamewindow/HallOfFameDlg.h"
 #include "halloffame/TopTen.h"
+#include "halloffamewindow/HallOfFameDlg.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 #include "ui/DialogUnits.h"

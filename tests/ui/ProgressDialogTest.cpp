@@ -16,8 +16,8 @@
 #include <utility>
 
 #include "drillwindow/DrillDlg.h"
-#include "results/ResultsLog.h"
 #include "progress/ProgressDlg.h"
+#include "results/ResultsLog.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 #include "ui/Announcer.h"

@@ -9,9 +9,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "browser/ResultsFileDlg.h"
 #include "platform/File.h"
 #include "results/ResultsLog.h"
-#include "browser/ResultsFileDlg.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
