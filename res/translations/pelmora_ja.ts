@@ -285,7 +285,7 @@ Press ESC to play again.</source>
 All rights reserved</source>
         <translation>%1
 %2
-All rights reserved</translation>
+無断複製・転載を禁じます</translation>
     </message>
 </context>
 <context>
