@@ -639,7 +639,7 @@ Toate drepturile rezervate</translation>
     <message numerus="yes">
         <source>asked %n times, %1 wrong</source>
         <translation>
-            <numerusform>întrebat de %n dată, %1 greșite</numerusform>
+            <numerusform>întrebat o dată, %1 greșite</numerusform>
             <numerusform>întrebat de %n ori, %1 greșite</numerusform>
             <numerusform>întrebat de %n de ori, %1 greșite</numerusform>
         </translation>
