@@ -146,8 +146,11 @@ private slots:
         QTest::newRow("Chinese by script") << QStringList{"zh-Hans-CN"} << "zh_CN";
         QTest::newRow("English first") << QStringList{"en-US", "de"} << "";
         QTest::newRow("C locale") << QStringList{"C"} << "";
-        QTest::newRow("none carried, then one") << QStringList{"sv-SE", "sv", "nl"} << "nl";
-        QTest::newRow("none carried") << QStringList{"sv-SE"} << "";
+        QTest::newRow("Swedish") << QStringList{"sv-SE", "sv"} << "sv";
+        QTest::newRow("Persian of Iran") << QStringList{"fa-IR"} << "fa";
+        QTest::newRow("Japanese") << QStringList{"ja-JP", "ja"} << "ja";
+        QTest::newRow("none carried, then one") << QStringList{"fi-FI", "fi", "nl"} << "nl";
+        QTest::newRow("none carried") << QStringList{"fi-FI"} << "";
         QTest::newRow("nothing") << QStringList{} << "";
     }
     void theDesktopsLanguageChoosesTheTranslation() {
@@ -165,7 +168,8 @@ private slots:
         sources.sort();
         QCOMPARE(carried, sources);
         for (const char* wanted :
-             {"de", "fr", "es", "it", "nl", "pl", "pt_BR", "tr", "uk", "zh_CN", "ar"})
+             {"de", "fr", "es", "it", "nl", "pl", "pt_BR", "tr", "uk", "zh_CN", "ar", "ru",
+              "hi", "bn", "ja", "ko", "id", "vi", "fa",    "he", "sv", "cs",    "ro", "el"})
             QVERIFY2(carried.contains(QLatin1String(wanted)), wanted);
         for (const QString& language : sources) {
             const auto messages = ReadTs(QStringLiteral(PELMORA_TRANSLATIONS_DIR "/pelmora_") +
@@ -294,6 +298,39 @@ private slots:
         CHallOfFameDlg dlg(app, "مريم", 96500);
         dlg.DoModal();
         QCOMPARE(shown, lines);
+    }
+
+    // Each language's windows take its direction from its translation; the problem and the
+    // typed answer stay left to right, and every number in the windows keeps the digits the
+    // pupil types, in the languages with digits of their own too.
+    void eachLanguageLaysTheWindowsOutInItsDirection_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        for (const char* rtl : {"ar", "fa", "he"})
+            QTest::newRow(rtl) << rtl << Qt::RightToLeft;
+        for (const char* ltr : {"ru", "hi", "bn", "ja", "ko", "id", "vi", "sv", "cs", "ro", "el"})
+            QTest::newRow(ltr) << ltr << Qt::LeftToRight;
+    }
+    void eachLanguageLaysTheWindowsOutInItsDirection() {
+        QFETCH(QString, language);
+        QFETCH(Qt::LayoutDirection, direction);
+        QCOMPARE(InstallLanguage(language), language);
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
+        QCOMPARE(NumberLocale().toString(1234567), QStringLiteral("1234567"));
+        QCOMPARE(QLocale().zeroDigit(), QStringLiteral("0"));
+        test::TempDir tmp;
+        AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
+        for (const Layout layout : {Layout::Wide, Layout::Card}) {
+            CDrillDlg dlg(state, layout);
+            dlg.OnInitDialog();
+            QCOMPARE(dlg.layoutDirection(), direction);
+            for (const char* name : {"problem", "answer"})
+                QCOMPARE(dlg.findChild<QWidget*>(QLatin1String(name))->layoutDirection(),
+                         Qt::LeftToRight);
+            // The menus speak the language: no item is left in English.
+            QVERIFY(dlg.SelectMenu()->title() != QLatin1String("&Select"));
+            QVERIFY(dlg.SelectMenu()->actions().at(6)->text() != QLatin1String("7's table"));
+        }
     }
 
     void arabicMirrorsTheWindowsButNotTheProblem() {
