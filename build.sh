@@ -25,6 +25,7 @@ TEST_PACKAGES+=(desktop-file-utils appstream groff-base file strace)
 TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
 TEST_PACKAGES+=(poppler-utils) # pdftotext and pdftoppm read the printed report back
 TEST_PACKAGES+=(locales) # pelmora-review's output is checked under de_DE.UTF-8 too
+TEST_PACKAGES+=(python3) # tests/layers.py reads the link graph
 # The screen-reader test: the AT-SPI bus and its Python client, in a D-Bus session of its own,
 # typing with xdotool.
 TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool)
