@@ -143,7 +143,8 @@ void Collect(QWidget& window, std::vector<Shown>& shown) {
             shown.push_back({list->item(i)->text(), list->font()});
 }
 
-// The menu bar's titles and every item of its menus, each menu drawn on the screen.
+// The menu bar's titles and every item of its menus with its shortcut as Qt's translation
+// names it, each menu drawn on the screen.
 void CollectMenus(QMenuBar* bar, std::vector<Shown>& shown) {
     for (QAction* title : bar->actions()) {
         shown.push_back({title->text(), bar->font()});
@@ -157,7 +158,9 @@ void CollectMenus(QMenuBar* bar, std::vector<Shown>& shown) {
         QVERIFY(!menu->grab().isNull());
         for (QAction* item : menu->actions())
             if (!item->isSeparator())
-                shown.push_back({item->text(), menu->font()});
+                shown.push_back({item->text() + QLatin1Char(' ') +
+                                     item->shortcut().toString(QKeySequence::NativeText),
+                                 menu->font()});
         menu->hide();
     }
 }
