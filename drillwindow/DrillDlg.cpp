@@ -23,6 +23,7 @@
 #include "drillwindow/AnswerEdit.h"
 #include "drillwindow/ProblemLabel.h"
 #include "halloffamewindow/HallOfFameDlg.h"
+#include "platform/MessageFormat.h"
 #include "progress/ProgressDlg.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
@@ -86,12 +87,30 @@ uint16_t OnlyTable(int table) {
 // The final status has three lines; the template's 24 units hold three lines of its font only
 // where a line is exactly 8 units high, so the status line grows to its three lines if need be.
 // Lines are laid out at the font's fractional spacing, and a descender of the last line reaches
-// below its cell, so whole pixels are rounded up and one row is kept free below.
+// below its cell, so whole pixels are rounded up and one row is kept free below. A line in a
+// script the font lacks is drawn in a fallback font that may stand taller (Japanese, Chinese
+// and Korean in Noto Sans CJK, Devanagari, Arabic), so the final status is also measured as
+// the language writes it, with a long drill's numbers.
 void FitThreeLines(QLabel* status) {
     const QFontMetricsF fm(status->font());
-    const int needed = int(std::ceil(2 * fm.lineSpacing() + fm.height())) + 2;
+    int needed = int(std::ceil(2 * fm.lineSpacing() + fm.height())) + 2;
+    const QString final =
+        QString::fromStdString(FormatMessage(LoadString(IDS_STATUS_FORMAT), {0, 100, 1000}) +
+                               LoadString(IDS_PLAY_AGAIN))
+            .replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QRect drawn = QFontMetrics(status->font())
+                            .boundingRect(QRect(0, 0, status->width(), 10000),
+                                          int(status->alignment()) | Qt::TextWordWrap, final);
+    needed = std::max(needed, drawn.height() + 1);
     if (status->height() < needed)
         status->resize(status->width(), needed);
+}
+
+// A status line grown for a taller script stays inside the window, two units clear of its edge.
+QSize HoldingStatus(QSize client, const QLabel* status, const DialogUnits& du) {
+    client.setHeight(
+        std::max(client.height(), status->geometry().bottom() + 1 + du.Size(0, 2).height()));
+    return client;
 }
 
 QLabel* StaticText(QWidget* parent, Qt::Alignment alignment, const char* name) {
@@ -325,7 +344,7 @@ void CDrillDlg::BuildWideLayout() {
     m_lineTop = BlackLine(0, 0, 404, 1);
     // Over the problem area and the answer box.
     BuildCorrectionPanel(0, 4, 404, 64);
-    m_client->resize(du.Size(408, 114));
+    m_client->resize(HoldingStatus(du.Size(408, 114), m_staticStatus, du));
 }
 
 void CDrillDlg::BuildCardLayout() {
@@ -351,7 +370,7 @@ void CDrillDlg::BuildCardLayout() {
     m_lineTop = BlackLine(0, 0, 192, 1);
     // Over the operator area and the answer box, below the problem's first number.
     BuildCorrectionPanel(8, 68, 176, 128);
-    m_client->resize(du.Size(196, 237));
+    m_client->resize(HoldingStatus(du.Size(196, 237), m_staticStatus, du));
 }
 
 // A pale card with a heading and the fact, above everything it covers; hidden until a wrong

@@ -3,6 +3,7 @@
 // font's replacement box (glyph 0), when no font Qt resolved for it has it, or when the font
 // fontconfig matches for the family Qt chose does not cover it.
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,9 +21,11 @@
 #include "drillwindow/DrillDlg.h"
 #include "halloffame/TopTen.h"
 #include "halloffamewindow/HallOfFameDlg.h"
+#include "res/Strings.h"
 #include "results/AppState.h"
 #include "results/Operations.h"
 #include "results/ResultsLog.h"
+#include "tests/support/ScreenInk.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 #include "ui/Languages.h"
@@ -280,6 +283,59 @@ private slots:
             return;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 20).join(QLatin1Char('\n'))));
+    }
+
+    // The final status's three lines whole in every language and layout, as the display shows
+    // them: a blank row below the last line's ink, and the status line inside the window,
+    // though a script's fallback font stands taller than the window's own.
+    void theFinalStatusIsWholeInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("layout");
+        for (const QString& language : Languages())
+            for (const Layout layout : {Layout::Wide, Layout::Card})
+                QTest::newRow(
+                    qPrintable(language + (layout == Layout::Wide ? QLatin1String(" wide")
+                                                                  : QLatin1String(" card"))))
+                    << language << int(layout);
+    }
+    void theFinalStatusIsWholeInEveryLanguage() {
+        QFETCH(QString, language);
+        QFETCH(int, layout);
+        if (WithoutNoto())
+            QSKIP("drawn with the package's fonts only");
+        InstallLanguage(language);
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        AppState state{tmp.Dir(), SelectedEntryName(1), 1, 1}; // the 1s table: ten problems
+        CDrillDlg dlg(state, Layout(layout));
+        dlg.OnInitDialog();
+        test::ShowActive(dlg);
+        test::DialogDriver driver;
+        auto* answer = dlg.findChild<QLineEdit*>(QStringLiteral("answer"));
+        auto* status = dlg.findChild<QLabel*>(QStringLiteral("status"));
+        QTest::keyClicks(answer, QStringLiteral("Anna"));
+        QTest::keyClick(answer, Qt::Key_Return);
+        for (int k = 0; k < 10; ++k) {
+            QTest::keyClicks(answer, QStringLiteral("1000"));
+            QTest::keyClick(answer, Qt::Key_Return);
+        }
+        QCOMPARE(driver.opened, 1);
+        QVERIFY(status->text().endsWith(QString::fromStdString(LoadString(IDS_PLAY_AGAIN))
+                                            .replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+        QImage own(status->size(), QImage::Format_RGB32);
+        own.fill(status->palette().color(QPalette::Window));
+        status->render(&own, {}, {}, QWidget::DrawChildren);
+        QTRY_VERIFY_WITH_TIMEOUT(ink::Grab(status) == own, 2000);
+        const ink::Ink ink = ink::FindInk(own);
+        QVERIFY2(ink.bounds.bottom() < status->height() - 1,
+                 qPrintable(QStringLiteral("status ink %1 rows down in %2")
+                                .arg(ink.bounds.bottom() + 1)
+                                .arg(status->height())));
+        QVERIFY2(status->heightForWidth(status->width()) <= status->height(),
+                 qPrintable(QStringLiteral("%1 rows needed, %2 given")
+                                .arg(status->heightForWidth(status->width()))
+                                .arg(status->height())));
+        QVERIFY(status->geometry().bottom() < status->parentWidget()->height());
     }
 };
 
