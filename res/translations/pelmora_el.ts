@@ -391,7 +391,7 @@ All rights reserved</source>
     <name>pelmora::CHallOfFameDlg</name>
     <message>
         <source>Top Ten Best times</source>
-        <translation>Οι δέκα καλύτεροι χρόνοι</translation>
+        <translation>Οι δέκα καλύτεροι</translation>
     </message>
     <message>
         <source>OK</source>

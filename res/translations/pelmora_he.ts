@@ -391,7 +391,7 @@ All rights reserved</source>
     <name>pelmora::CHallOfFameDlg</name>
     <message>
         <source>Top Ten Best times</source>
-        <translation>עשרת הזמנים הטובים ביותר</translation>
+        <translation>עשרת הטובים</translation>
     </message>
     <message>
         <source>OK</source>

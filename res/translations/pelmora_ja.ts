@@ -391,7 +391,7 @@ All rights reserved</source>
     <name>pelmora::CHallOfFameDlg</name>
     <message>
         <source>Top Ten Best times</source>
-        <translation>ベスト 10 のタイム</translation>
+        <translation>ベスト 10</translation>
     </message>
     <message>
         <source>OK</source>

@@ -391,7 +391,7 @@ All rights reserved</source>
     <name>pelmora::CHallOfFameDlg</name>
     <message>
         <source>Top Ten Best times</source>
-        <translation>Десять лучших результатов</translation>
+        <translation>Лучшая десятка</translation>
     </message>
     <message>
         <source>OK</source>
