@@ -449,7 +449,7 @@ Všechna práva vyhrazena</translation>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation>Řadit &amp;podle:</translation>
+        <translation>Řa&amp;dit podle:</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
@@ -765,7 +765,7 @@ Všechna práva vyhrazena</translation>
     </message>
     <message>
         <source>P&amp;rint...</source>
-        <translation>&amp;Tisk...</translation>
+        <translation>T&amp;isk...</translation>
     </message>
     <message>
         <source>Prints the pupil shown, or the class</source>

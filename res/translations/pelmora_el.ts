@@ -449,7 +449,7 @@ All rights reserved</source>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation>Ταξινόμηση &amp;κατά:</translation>
+        <translation>&amp;Ταξινόμηση κατά:</translation>
     </message>
     <message>
         <source>&amp;Descending</source>

@@ -449,7 +449,7 @@ Hak cipta dilindungi undang-undang</translation>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation>Urutkan &amp;menurut:</translation>
+        <translation>Urutkan me&amp;nurut:</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
@@ -473,7 +473,7 @@ Hak cipta dilindungi undang-undang</translation>
     </message>
     <message>
         <source>&amp;Mark pupils not seen for:</source>
-        <translation>&amp;Tandai murid yang tidak muncul selama:</translation>
+        <translation>Tan&amp;dai murid yang tidak muncul selama:</translation>
     </message>
     <message>
         <source>Class</source>

@@ -449,7 +449,7 @@ Toate drepturile rezervate</translation>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation>Sortează &amp;după:</translation>
+        <translation>So&amp;rtează după:</translation>
     </message>
     <message>
         <source>&amp;Descending</source>

@@ -449,11 +449,11 @@ All rights reserved</source>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation>&amp;Сортировать по:</translation>
+        <translation>Сор&amp;тировать по:</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation>По &amp;убыванию</translation>
+        <translation>По у&amp;быванию</translation>
     </message>
     <message>
         <source>Sorts from the largest figure down</source>

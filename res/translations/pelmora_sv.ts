@@ -449,11 +449,11 @@ Med ensamrätt</translation>
     </message>
     <message>
         <source>Sort &amp;by:</source>
-        <translation>Sortera &amp;efter:</translation>
+        <translation>S&amp;ortera efter:</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation>&amp;Fallande</translation>
+        <translation>Fa&amp;llande</translation>
     </message>
     <message>
         <source>Sorts from the largest figure down</source>

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -5,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -90,6 +92,34 @@ bool HasMnemonic(const QString& text) {
         if (text[i] == QLatin1Char('&') && text[i + 1] != QLatin1Char(' '))
             return true;
     return false;
+}
+
+// The letter that opens a menu, a menu item or a field with Alt, lower case; empty if none.
+QString MnemonicLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QString();
+}
+
+// The texts among which a letter opens one thing only, shown as "letter: text | text" where
+// two share one.
+QStringList SharedLetters(const QStringList& texts) {
+    QMap<QString, QStringList> byLetter;
+    for (const QString& text : texts)
+        if (const QString letter = MnemonicLetter(text); !letter.isEmpty())
+            byLetter[letter] << text;
+    QStringList shared;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        if (it.value().size() > 1)
+            shared << it.key() + QLatin1String(": ") + it.value().join(QLatin1String(" | "));
+    return shared;
 }
 
 QStringList TsLanguages() {
@@ -188,6 +218,50 @@ private slots:
                 }
             }
         }
+    }
+
+    // Alt and a letter opens one thing: in every language the menu bar's titles, each menu's
+    // items and the progress window's fields and buttons (in both its views) have letters of
+    // their own.
+    void eachLetterOpensOneThingInEveryLanguage() {
+        QStringList languages = AvailableTranslations();
+        languages.prepend(QStringLiteral("en"));
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        const AppState state{tmp.Dir(), SelectedEntryName(1), kAllTables, 1};
+        QStringList faults;
+        for (const QString& language : languages) {
+            InstallLanguage(language);
+            AppState drill = state;
+            CDrillDlg dlg(drill, Layout::Wide);
+            dlg.OnInitDialog();
+            QList<QList<QAction*>> groups{dlg.findChild<QMenuBar*>()->actions()};
+            for (QAction* title : groups.front())
+                if (title->menu())
+                    groups << title->menu()->actions();
+            for (const QList<QAction*>& group : groups) {
+                QStringList texts;
+                for (const QAction* action : group)
+                    texts << action->text();
+                for (const QString& shared : SharedLetters(texts))
+                    faults << language + QLatin1String(" menu ") + shared;
+            }
+            for (int view : {0, 1}) {
+                ProgressDlg progress(state);
+                QVERIFY(test::WaitUntilRead(progress));
+                progress.ViewBox()->setCurrentIndex(view);
+                QStringList texts;
+                for (const QAbstractButton* button : progress.findChildren<QAbstractButton*>())
+                    if (button->isVisibleTo(&progress))
+                        texts << button->text();
+                for (const QLabel* label : progress.findChildren<QLabel*>())
+                    if (label->isVisibleTo(&progress))
+                        texts << label->text();
+                for (const QString& shared : SharedLetters(texts))
+                    faults << language + QLatin1String(" progress ") + shared;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void germanWindowsSpeakGermanWithGermanNumbers() {
