@@ -63,6 +63,8 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
                         ? Store().value(QStringLiteral("Settings/Language")).toString()
                         : QString());
     const QuitOnSignals politeEnd;
+    // A lost X server ends the process inside the drill window: the selection is still stored.
+    const OnLostDisplay lostDisplay([this] { ExitInstance(); });
     if (!m_refusedSettings.empty())
         ShowMessage(nullptr, RefusedSettingsText(m_refusedSettings), MessageButtons::Ok);
     CDrillDlg dlg(m_state, m_layout);
