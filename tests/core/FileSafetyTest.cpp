@@ -27,6 +27,7 @@
 #include "results/ResultsLog.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/Noon.h"
+#include "tests/support/Opened.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -284,7 +285,8 @@ TEST(FileSafety, AWaitingCopyReadsTheListThatReplacedTheOneItOpened) {
         const auto result = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "waiter", 3000);
         ::_exit(result.error ? 1 : 0);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the waiter has opened it
+    // The waiter has the old file open (beside this process's): it waits for its lock.
+    EXPECT_TRUE(test::WaitForDescriptors(waiter, path, 1));
     const std::string newer = tmp.Path("results/newer");
     test::WriteAll(newer, EncodeTopTen({{1000, "holder"}, {5000, "old"}}));
     fs::rename(newer, path);
@@ -307,17 +309,30 @@ TEST(FileSafety, LocksAreWaitedForAndReadersShare) {
     const auto begin = std::chrono::steady_clock::now();
     EXPECT_EQ(ReadTopTenFile(path).entries.size(), 1u);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
-    // A writer waits until the holder lets go, well within its two seconds.
+    // A writer waits until the holder lets go, well within its two seconds. The holder, which
+    // shares the reader's lock, lets go once the writer has the file open: once this process,
+    // its own reader closed, has a descriptor on the file again.
+    int closed[2];
+    ASSERT_EQ(::pipe(closed), 0);
+    const pid_t writer = ::getpid();
     const pid_t holder = ::fork();
     if (holder == 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ::_exit(0); // the shared lock goes with the process's last descriptor
+        ::close(closed[1]);
+        char byte;
+        const bool told = ::read(closed[0], &byte, 1) == 1;
+        ::_exit(told && test::WaitForDescriptors(writer, path, 1) ? 0 : 1);
+        // the shared lock goes with the process's last descriptor
     }
+    ::close(closed[0]);
     ::close(reader);
+    ASSERT_EQ(::write(closed[1], "c", 1), 1);
+    ::close(closed[1]);
     const auto result = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 1000);
     EXPECT_EQ(result.error, std::nullopt);
     EXPECT_EQ(result.newIndex, std::optional<size_t>(0));
-    ::waitpid(holder, nullptr, 0);
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    EXPECT_TRUE(ExitedWith(status, 0)) << "the holder saw the writer open the file";
 }
 
 TEST(FileSafety, AWriterKilledAtAnyInstantLeavesTheOldFileOrTheNew) {

@@ -12,6 +12,7 @@
 #include "platform/File.h"
 #include "results/ResultsLog.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Opened.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -377,7 +378,8 @@ TEST(ResultsLogReader, AWaitingReaderReadsTheLogThatReplacedTheOneItOpened) {
             byPath = ReadResultsLog(path);
             other.join();
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // both have opened it
+        // Both readers have the old file open, beside this thread's held descriptor.
+        EXPECT_TRUE(test::WaitForDescriptors(::getpid(), path, 3));
         test::WriteAll(tmp.Path("newer"), EncodeResultsLog(OneTableDrill(), 3));
         std::filesystem::rename(tmp.Path("newer"), path);
         ::close(held);
