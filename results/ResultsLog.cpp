@@ -29,10 +29,10 @@ std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t oper
 
 namespace {
 
-// The local time a second later, by the calendar alone (no zone, no change of clocks): the
-// name a log takes when its own is taken.
-std::tm NextSecond(std::tm local) {
-    local.tm_sec += 1;
+// The local time some seconds later, by the calendar alone (no zone, no change of clocks): the
+// names a log takes when its own is taken.
+std::tm SecondsLater(std::tm local, int seconds) {
+    local.tm_sec += seconds;
     local.tm_isdst = 0;
     const std::time_t asUtc = ::timegm(&local);
     std::tm next{};
@@ -46,12 +46,9 @@ SavedLog SaveResultsLog(const std::string& folder, int32_t operation, const std:
                         const AnswerRecords& answers, const std::tm& local) {
     if (::access(folder.c_str(), F_OK) != 0)
         ::mkdir(folder.c_str(), 0777); // a failure shows at the creation
-    // Names are asked for in order: each is the one before it a second later.
-    std::tm when = local;
     const auto nameAt = [&](int later) {
-        if (later > 0)
-            when = NextSecond(when);
-        return ResultsLogPath(folder, when, operation, name);
+        return ResultsLogPath(folder, later == 0 ? local : SecondsLater(local, later), operation,
+                              name);
     };
     SavedLog saved;
     if (const int err = CreateWith(EncodeResultsLog(answers, operation), kMaxLaterSeconds + 1,
