@@ -12,7 +12,6 @@
 //
 // A new entry is a row below, added to kSettings, and read with SettingNumber, SettingSwitch or
 // SettingText as its kind says.
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -56,7 +55,8 @@ inline constexpr Setting kResultsFolder{"ResultsFolder", SettingKind::Text};
 inline constexpr Setting kReportTitle{"ReportTitle", SettingKind::Title};
 } // namespace settings
 
-inline constexpr std::array<const Setting*, 8> kSettings = {
+// Every entry, for what goes over them all.
+inline constexpr const Setting* kSettings[] = {
     &settings::kASelected,     &settings::kMSelected,      &settings::kSSelected,
     &settings::kDSelected,     &settings::kShowCorrection, &settings::kLanguage,
     &settings::kResultsFolder, &settings::kReportTitle,
