@@ -1,14 +1,16 @@
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <array>
 #include <filesystem>
 
+#include "app/DisplayWindows.h"
 #include "browser/ResultsFileDlg.h"
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
@@ -47,6 +49,26 @@ public:
     uint32_t Below(uint32_t) override { return 0; }
 };
 
+// A test's clock that counts how often it is read.
+class ReadCountingClock final : public IClock {
+public:
+    explicit ReadCountingClock(uint32_t startMs) : m_clock(startMs) {}
+    uint32_t TickCount() override {
+        ++reads;
+        return m_clock.TickCount();
+    }
+    int64_t Microseconds() override {
+        ++reads;
+        return m_clock.Microseconds();
+    }
+    void Advance(uint32_t ms) { m_clock.Advance(ms); }
+
+    int reads = 0;
+
+private:
+    FakeClock m_clock;
+};
+
 std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -63,8 +85,9 @@ class DrillWindowTest : public QObject {
     struct Window {
         Window(uint16_t mask, int32_t op, Layout layout, IRandom* random = nullptr,
                bool showCorrection = false)
-            : state{tmp.Dir(), SelectedEntryName(op), mask, op},
-              dlg((state.m_showCorrection = showCorrection, state), layout, &clock, random) {
+            : state{tmp.Dir(), SelectedEntryName(op), mask, op}, windows(state),
+              dlg((state.m_showCorrection = showCorrection, state), windows, layout, &clock,
+                  random) {
             dlg.OnInitDialog();
             test::ShowActive(dlg);
         }
@@ -87,10 +110,17 @@ class DrillWindowTest : public QObject {
             return action && test::PickFromMenuBar(dlg.findChild<QMenuBar*>(), menu, action);
         }
         QWidget* Correction() { return dlg.CorrectionPanel(); }
+        // Whether the correction card has looked at the drill's clock since now: nothing else
+        // reads it while a correction waits.
+        bool CardLooked() {
+            const int seen = clock.reads;
+            return QTest::qWaitFor([&] { return clock.reads > seen; }, 2000);
+        }
 
         test::TempDir tmp;
-        FakeClock clock{1000};
+        ReadCountingClock clock{1000};
         AppState state;
+        DisplayWindows windows;
         CDrillDlg dlg;
     };
 
@@ -569,18 +599,19 @@ private slots:
         QVERIFY(messages.messages.empty());
     }
 
-    // Without Enter the next problem comes by itself after a few seconds.
+    // Without Enter the next problem comes by itself after a few seconds of the drill's clock.
     void correctionEndsByItself() {
         test::MessageRecorder messages;
         Window w(1 << 2, 1, Layout::Wide, nullptr, true);
         w.Type(QStringLiteral("Mo"));
         w.Type(QStringLiteral("0"));
         QVERIFY(w.Correction()->isVisible());
-        QElapsedTimer shown;
-        shown.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), int(kCorrectionShownMs) + 2000);
-        QVERIFY2(shown.elapsed() >= qint64(kCorrectionShownMs) - 50,
-                 qPrintable(QString::number(shown.elapsed())));
+        w.clock.Advance(kCorrectionShownMs - 1);
+        QVERIFY(w.CardLooked());
+        QVERIFY(w.Correction()->isVisible());
+        QCOMPARE(w.dlg.Logic().CurrentState(), DrillLogic::State::Correcting);
+        w.clock.Advance(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), 2000);
         QCOMPARE(w.dlg.Logic().CurrentState(), DrillLogic::State::Answering);
         QCOMPARE(w.dlg.Logic().m_nRemaining, 8);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Answer()));
@@ -596,8 +627,8 @@ private slots:
         test::RealMessageBox question(
             [&](QMessageBox& box) {
                 QCOMPARE(box.text(), QStringLiteral("Do you really want to restart?"));
-                QTest::qWait(int(kCorrectionShownMs) + 400);
-                heldDuringTheQuestion = w.Correction()->isVisible();
+                w.clock.Advance(kCorrectionShownMs + 400);
+                heldDuringTheQuestion = w.CardLooked() && w.Correction()->isVisible();
             },
             Qt::Key_Escape); // No
         QTest::keyClick(w.Answer(), Qt::Key_Escape);
@@ -606,6 +637,38 @@ private slots:
         QCOMPARE(w.dlg.Logic().m_nRemaining, 9);
         QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), 1000);
         QCOMPARE(w.dlg.Logic().m_nRemaining, 8);
+    }
+
+    // So does a menu open over it: the next problem, and its clock, wait until it is closed.
+    void correctionWaitsForAMenuOverIt_data() {
+        QTest::addColumn<int>("menu");
+        QTest::newRow("Select") << 0;
+        QTest::newRow("Display") << 1;
+        QTest::newRow("Operation") << 2;
+    }
+    void correctionWaitsForAMenuOverIt() {
+        QFETCH(int, menu);
+        test::MessageRecorder messages;
+        Window w(1 << 2, 1, Layout::Wide, nullptr, true);
+        w.Type(QStringLiteral("Mo"));
+        w.Type(QStringLiteral("0"));
+        auto* bar = w.dlg.findChild<QMenuBar*>();
+        QMenu* open = std::array{w.dlg.SelectMenu(), w.dlg.DisplayMenu(),
+                                 w.dlg.OperationMenu()}[size_t(menu)];
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(open->menuAction()).center());
+        QTRY_VERIFY(open->isVisible());
+        w.clock.Advance(kCorrectionShownMs + 1500); // the pupil looks through the menu
+        QVERIFY(w.CardLooked());
+        QVERIFY(w.Correction()->isVisible());
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 9);
+        QTest::keyClick(open, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), 1000);
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 8);
+        const int next = w.dlg.Logic().m_nCurrent;
+        w.AnswerRightly(900);
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(next)].m_dwTime, 901u);
+        QVERIFY(messages.messages.empty());
     }
 
     // The same keys at the same pace, with the correction off and on (looked at for a moment,

@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 #include <filesystem>
 
+#include "app/DisplayWindows.h"
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "halloffame/TopTen.h"
@@ -200,7 +201,8 @@ private slots:
 
         test::TempDir tmp;
         AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
-        CDrillDlg dlg(state, Layout::Wide);
+        DisplayWindows windows(state);
+        CDrillDlg dlg(state, windows, Layout::Wide);
         dlg.OnInitDialog();
         test::ShowActive(dlg);
         QCOMPARE(dlg.SelectMenu()->title(), QStringLiteral("&Auswahl"));
@@ -307,7 +309,8 @@ private slots:
         test::TempDir tmp;
         AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
         for (const Layout layout : {Layout::Wide, Layout::Card}) {
-            CDrillDlg dlg(state, layout);
+            DisplayWindows windows(state);
+            CDrillDlg dlg(state, windows, layout);
             dlg.OnInitDialog();
             QCOMPARE(dlg.layoutDirection(), Qt::RightToLeft);
             for (const char* name : {"problem", "answer"})

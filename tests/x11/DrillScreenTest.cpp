@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/DisplayWindows.h"
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "drillwindow/ProblemLabel.h"
@@ -34,8 +35,8 @@ class DrillScreenTest : public QObject {
 
     struct Window {
         Window(int32_t op, Layout layout)
-            : state{tmp.Dir(), SelectedEntryName(op), kAllTables, op},
-              dlg(state, layout, &clock, &random) {
+            : state{tmp.Dir(), SelectedEntryName(op), kAllTables, op}, windows(state),
+              dlg(state, windows, layout, &clock, &random) {
             dlg.OnInitDialog();
             test::ShowActive(dlg);
         }
@@ -53,6 +54,7 @@ class DrillScreenTest : public QObject {
         FakeClock clock{1000};
         FirstPending random;
         AppState state;
+        DisplayWindows windows;
         CDrillDlg dlg;
     };
 
