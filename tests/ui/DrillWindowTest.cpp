@@ -12,6 +12,7 @@
 
 #include "app/DisplayWindows.h"
 #include "browser/ResultsFileDlg.h"
+#include "drill/AnswerParse.h"
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "halloffame/TopTen.h"
@@ -99,6 +100,13 @@ class DrillWindowTest : public QObject {
         void Type(const QString& text) {
             QTest::keyClicks(Answer(), text);
             QTest::keyClick(Answer(), Qt::Key_Return);
+        }
+        // Characters beyond ASCII, each a key whose text is the character, as an input method
+        // or a keyboard of another script gives them.
+        void TypeUnicode(const QString& text) {
+            for (const QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, Answer(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
         }
         void AnswerRightly(uint32_t ms) {
             clock.Advance(ms);
@@ -300,6 +308,61 @@ private slots:
 
     // The name is typed in the 48-pixel font, whatever its length, until a name is accepted;
     // a restart brings it back.
+    // The digits a pupil's keyboard or input method gives are the answer's: the box keeps them as
+    // typed, the record holds the number.
+    void answerInTheDigitsTheKeyboardGives_data() {
+        QTest::addColumn<uint>("zero");
+        QTest::newRow("Arabic-Indic") << 0x0660u;
+        QTest::newRow("Extended Arabic-Indic") << 0x06F0u;
+        QTest::newRow("Devanagari") << 0x0966u;
+        QTest::newRow("Bengali") << 0x09E6u;
+        QTest::newRow("full-width") << 0xFF10u;
+    }
+    void answerInTheDigitsTheKeyboardGives() {
+        QFETCH(uint, zero);
+        const auto inScript = [zero](int number) {
+            QString digits = QString::number(number);
+            for (QChar& c : digits)
+                c = QChar(char16_t(zero + uint(c.unicode() - u'0')));
+            return digits;
+        };
+        test::MessageRecorder messages;
+        Window w(1 << 6, 1, Layout::Wide);
+        w.Type(QStringLiteral("Mo"));
+        const int wrongOne = w.dlg.Logic().m_nCurrent;
+        const int expected = SolveFromScreen(w.Problem(), w.Operator());
+        w.clock.Advance(1300);
+        w.TypeUnicode(inScript(expected + 1));
+        QCOMPARE(w.Answer()->text(), inScript(expected + 1));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(wrongOne)].m_nWrong, expected + 1);
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(wrongOne)].m_dwTime, 1301u);
+        const int rightOne = w.dlg.Logic().m_nCurrent;
+        w.clock.Advance(800);
+        w.TypeUnicode(inScript(SolveFromScreen(w.Problem(), w.Operator())));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QCOMPARE(w.dlg.Logic().m_nWrongCount, 1); // the right one is no mistake
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(rightOne)].m_dwTime, 801u);
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 7);
+        QVERIFY(messages.messages.empty());
+    }
+
+    // Every decimal digit Qt's Unicode data knows is read as its value, as the only character of
+    // an answer.
+    void everyDecimalDigitIsAnAnswerDigit() {
+        int digits = 0;
+        for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
+            if (QChar::category(cp) != QChar::Number_DecimalDigit)
+                continue;
+            ++digits;
+            const std::string text = QString::fromUcs4(&cp, 1).toStdString();
+            QVERIFY2(ParseAnswer(text) ==
+                         (ParsedAnswer{ParsedAnswer::Kind::Value, QChar::digitValue(cp)}),
+                     qPrintable(QString::number(uint(cp), 16)));
+        }
+        QVERIFY(digits >= 650);
+    }
+
     void nameEntryUsesTheSmallFont_data() {
         QTest::addColumn<int>("layout");
         QTest::newRow("wide") << int(Layout::Wide);
