@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # The drill window as a screen reader gets it: over the AT-SPI bus, the names, roles and order of
 # its parts, and the events that announce a problem shown, an answer taken and the end of a
-# drill, without the focus leaving the answer box. Then the hall of fame's lines as spoken.
+# drill, without the focus leaving the answer box; answers typed in the digits of other scripts
+# taken as the numbers they are. Then the hall of fame's lines as spoken.
 #
 #   screen_reader_test.py PELMORA LAYOUT      (LAYOUT: M for the wide layout, M/s for the card)
 #
@@ -88,6 +89,15 @@ def key(*keys):
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+# Some answers are typed in the digits a keyboard of another script gives (the zero of each):
+# Arabic-Indic, Devanagari, full-width from an input method, Extended Arabic-Indic.
+DIGITS = {2: "\u0660", 3: "\u0966", 6: "\uff10", 7: "\u06f0"}
+
+
+def in_digits(number, zero):
+    return "".join(chr(ord(zero) + int(c)) if c.isdigit() else c for c in number)
 
 
 def answer_of(problem):
@@ -186,7 +196,11 @@ def main():
             check(re.match(r"There are %d problems left\." % (9 - n), status.name) is not None,
                   "the status reads %r" % status.name)
             start = len(events)
-            type_text(str(answer_of(text) + (1 if n == 4 else 0)))  # the fifth one wrong
+            typed = in_digits(str(answer_of(text) + (1 if n == 4 else 0)), DIGITS.get(n, "0"))
+            type_text(typed)  # the fifth one wrong
+            if n in DIGITS:
+                check(wait_for(lambda: answer.queryText().getText(0, -1) == typed, 3),
+                      "the answer box shows %r as typed" % typed)
             key("Return")
         fame = wait_for(lambda: find(app, "dialog", "Top Ten Best times"))
         if check(fame is not None, "the hall of fame opens at the end"):
@@ -198,6 +212,8 @@ def main():
         final = wait_for(lambda: [p for p in names_since(start, "text")
                                   if "Press ESC to play again." in p])
         check(len(final) == 1, "the answer box is named by the final status: %s" % final)
+        check(len(final) == 1 and "You made 1 mistakes." in final[0],
+              "the answers typed in other scripts' digits are taken as right: %s" % final)
         said = wait_for(lambda: [n for n in notices_since(start) if "Press ESC" in n])
         check(said == final, "a notification says the end of the drill: %s" % said)
         check(wait_for(lambda: focused(answer)), "the focus is back in the answer box")
