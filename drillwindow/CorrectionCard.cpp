@@ -1,5 +1,7 @@
 #include "drillwindow/CorrectionCard.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -18,10 +20,19 @@ namespace {
 // a clock that is not the timer's own (a test's) is seen to move within this time.
 constexpr int64_t kLookAgainMs = 200;
 
+QAccessibleInterface* PanelAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(CorrectionPanel::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
 } // namespace
 
 CorrectionCard::CorrectionCard(QWidget* parent, const QRect& place, IClock& clock)
     : QObject(parent), m_clock(clock) {
+    static const bool accessible = (QAccessible::installFactory(PanelAccessible), true);
+    Q_UNUSED(accessible);
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer); // a coarse one comes up to 5% early
     connect(&m_timer, &QTimer::timeout, this, &CorrectionCard::OnTimer);
@@ -29,7 +40,7 @@ CorrectionCard::CorrectionCard(QWidget* parent, const QRect& place, IClock& cloc
 }
 
 void CorrectionCard::Build(QWidget* parent, const QRect& place) {
-    m_panel = new QFrame(parent);
+    m_panel = new CorrectionPanel(parent);
     m_panel->setObjectName(QStringLiteral("correction"));
     m_panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_panel->setLineWidth(2);

@@ -4,6 +4,7 @@
 // kept on the drill's clock; when it is up, timeUp is emitted, unless a question, another window
 // or a menu is open over the drill: then the card stays until that is closed, since the pupil
 // could neither see the next problem nor answer it.
+#include <QFrame>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -13,11 +14,17 @@
 #include "platform/Clock.h"
 
 class QFont;
-class QFrame;
 class QLabel;
 class QWidget;
 
 namespace pelmora {
+
+// The card's frame, which a screen reader takes as an alert.
+class CorrectionPanel final : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+};
 
 class CorrectionCard final : public QObject {
     Q_OBJECT

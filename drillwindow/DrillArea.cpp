@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <array>
 #include <cmath>
 
@@ -163,7 +164,13 @@ void DrillArea::Describe() {
     m_staticProblem->setBuddy(m_editAnswer);
     if (m_staticOperator)
         m_staticOperator->setBuddy(m_editAnswer);
-    m_announcer = new Announcer(m_client);
+    // The announcements come from the drill's status bar, which has no pixels of its own: a
+    // screen reader says what such a notification says, and nothing before it.
+    auto* announcements = new QStatusBar(m_client);
+    announcements->setObjectName(QStringLiteral("announcements"));
+    announcements->setSizeGripEnabled(false);
+    announcements->setGeometry(0, 0, 0, 0);
+    m_announcer = new Announcer(announcements);
 }
 
 } // namespace pelmora

@@ -1,5 +1,7 @@
 #include "drillwindow/DrillDlg.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <ctime>
 
@@ -19,6 +22,7 @@
 #include "drillwindow/DrillView.h"
 #include "drillwindow/IDisplayWindows.h"
 #include "drillwindow/ProblemLabel.h"
+#include "drillwindow/Spoken.h"
 #include "res/Strings.h"
 #include "ui/Announcer.h"
 #include "ui/DialogUnits.h"
@@ -29,9 +33,25 @@
 
 namespace pelmora {
 
+namespace {
+
+// The program's main window, as a screen reader should take it: a frame, not a dialog. A
+// dialog's labels are read before anything that appears in it, so each new problem was heard
+// after the whole status line.
+QAccessibleInterface* DrillWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(CDrillDlg::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 CDrillDlg::CDrillDlg(AppState& app, IDisplayWindows& windows, Layout layout, IClock* clock,
                      IRandom* random, QWidget* parent)
     : QDialog(parent), m_app(app), m_windows(windows), m_layout(layout) {
+    static const bool accessible = (QAccessible::installFactory(DrillWindowAccessible), true);
+    Q_UNUSED(accessible);
     if (!clock)
         m_ownClock = std::make_unique<SteadyClock>();
     m_clock = clock ? clock : m_ownClock.get();
@@ -50,6 +70,10 @@ CDrillDlg::CDrillDlg(AppState& app, IDisplayWindows& windows, Layout layout, ICl
     m_menus->SetLayout(layout);
     m_menus->UpdateOperation();
     ConnectMenus();
+    // The status line, said when the pupil asks for it: each new problem says only the problem.
+    auto* sayStatus = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+    connect(sayStatus, &QShortcut::activated, this,
+            [this] { m_area->Announcements().Say(m_area->Status()->text()); });
     m_view = std::make_unique<DrillView>(*this, m_app, *m_clock, m_ownClock != nullptr, m_windows,
                                          *m_menus);
     BuildClient(layout);
@@ -116,11 +140,7 @@ void CDrillDlg::Announce() {
     // The Select items are checked as the mask is, for a screen reader too, not only while the
     // menu is open; every change of the mask restarts, which paints the status.
     m_menus->UpdateSelectTable();
-    QString problem = m_area->Problem()->text();
-    if (m_area->OperatorArea())
-        problem = tr("%1 %2").arg(problem, m_area->OperatorArea()->text());
-    const bool asking = m_logic && m_logic->CurrentState() == DrillLogic::State::Answering;
-    const QString name = asking ? problem : m_area->Status()->text();
+    const QString name = SpokenName();
     QLineEdit* answer = m_area->Answer();
     if (answer->accessibleName() == name)
         return;
@@ -129,6 +149,20 @@ void CDrillDlg::Announce() {
     // The first is read with the window as it opens.
     if (!first && isVisible())
         m_area->Announcements().Say(name);
+}
+
+// The problem in words while one is asked, the right answer in words while a correction shows,
+// the status line otherwise (the name prompt, the final result).
+QString CDrillDlg::SpokenName() const {
+    const DrillLogic::State state =
+        m_logic ? m_logic->CurrentState() : DrillLogic::State::NameEntry;
+    const ProblemDescription problem =
+        DescribeProblem(m_logic ? m_logic->m_nCurrent : 0, m_app.m_nOperation);
+    if (state == DrillLogic::State::Answering)
+        return SpokenProblem(problem, m_app.m_nOperation);
+    if (state == DrillLogic::State::Correcting)
+        return SpokenCorrection(problem, m_app.m_nOperation);
+    return m_area->Status()->text();
 }
 
 void CDrillDlg::OnMenuClosed() {

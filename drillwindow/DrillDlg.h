@@ -84,6 +84,7 @@ private:
     void OnMenuClosed();
     // Tells a screen reader each new problem or status, after each paint.
     void Announce();
+    QString SpokenName() const;
     void ApplyFonts();
     void FitWindow();
     void RebuildLayout(Layout layout);

@@ -118,8 +118,8 @@ void DrillView::ShowCorrection(const std::string& fact) {
     card.Show(QString::fromStdString(fact), m_fontName);
     // Typing goes nowhere while the correction covers the answer box; Enter still ends it.
     m_area->Answer()->setReadOnly(true);
-    // A screen reader announces it; the focus stays in the answer box.
-    m_area->Announcements().Say(card.Panel()->accessibleName());
+    // A screen reader says it, in words, once it is painted (CDrillDlg::Announce); the focus
+    // stays in the answer box.
 }
 
 void DrillView::HideCorrection() {

@@ -553,7 +553,9 @@ private slots:
         QCOMPARE(labels.size(), card ? 2 : 1);
         QCOMPARE(labels[0].first->object(), static_cast<QObject*>(w.Label("problem")));
         w.Type(QStringLiteral("Ann"));
-        const QString shown = card ? w.Problem() + ' ' + w.Operator() : w.Problem();
+        // Named, and said, in words: "3 x 7=" is "3 times 7".
+        QString shown = card ? w.Problem() + ' ' + w.Operator() : w.Problem();
+        shown.remove(QLatin1Char('=')).replace(QStringLiteral(" x "), QStringLiteral(" times "));
         QTRY_COMPARE(answer->text(QAccessible::Name), shown);
         auto* notice = w.dlg.findChild<QWidget*>(QStringLiteral("announcer"));
         QVERIFY(notice);
