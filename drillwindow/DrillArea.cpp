@@ -10,6 +10,7 @@
 
 #include "drillwindow/AnswerEdit.h"
 #include "drillwindow/CorrectionCard.h"
+#include "drillwindow/DrillButton.h"
 #include "drillwindow/DrillTexts.h"
 #include "drillwindow/ProblemLabel.h"
 #include "ui/Announcer.h"
@@ -129,10 +130,10 @@ void DrillArea::Make(const Placement& placement, bool answerAlignedRight, IClock
                                    Qt::AlignVCenter);
         break;
     case AreaPart::Next:
-        made = m_buttonNext = new QPushButton(text::Text(text::kNext), m_client);
+        made = m_buttonNext = new DrillButton(text::Text(text::kNext), m_client);
         break;
     case AreaPart::Restart:
-        made = m_buttonRestart = new QPushButton(text::Text(text::kRestart), m_client);
+        made = m_buttonRestart = new DrillButton(text::Text(text::kRestart), m_client);
         break;
     case AreaPart::Status:
         made = m_staticStatus = StaticText(m_client, "status");
