@@ -3,6 +3,8 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
+#include <string_view>
 
 #include "drillwindow/DrillTexts.h"
 #include "ui/Languages.h"
@@ -15,6 +17,70 @@ QString SelectItemText(int table) {
     return table == 1 ? QCoreApplication::translate("pelmora::CDrillDlg", "1s table")
                       : QCoreApplication::translate("pelmora::CDrillDlg", "%1's table")
                             .arg(NumberLocale().toString(table));
+}
+
+// The access letter a text marks, case folded; none where it marks none.
+QChar MarkedLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toCaseFolded();
+        ++i; // "&&" is an ampersand
+    }
+    return {};
+}
+
+// A character that a key of the language's keyboard gives at once: not one of the scripts an
+// input method composes.
+bool Typeable(QChar c) {
+    if (!c.isLetterOrNumber())
+        return false;
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The text with the first of its characters that no other item of the menu has taken marked
+// as its access letter, a digit first (a table's number); a text with none to give gets one in
+// brackets, as Chinese menus have it.
+QString WithAccessLetter(const QString& text, QSet<QChar>& taken) {
+    for (const bool digits : {true, false})
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (Typeable(text[i]) && text[i].isDigit() == digits &&
+                !taken.contains(text[i].toCaseFolded())) {
+                taken.insert(text[i].toCaseFolded());
+                return text.left(i) + QLatin1Char('&') + text.mid(i);
+            }
+    const QString ellipsis = QStringLiteral("...");
+    const qsizetype at = text.endsWith(ellipsis) ? text.size() - ellipsis.size() : text.size();
+    for (const char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789")) {
+        const QChar letter = QLatin1Char(c);
+        if (taken.contains(letter.toCaseFolded()))
+            continue;
+        taken.insert(letter.toCaseFolded());
+        return text.left(at) + QStringLiteral("(&") + letter + QLatin1Char(')') + text.mid(at);
+    }
+    return text;
+}
+
+// Every item of the menu can be reached by a letter: those the texts mark keep theirs, the
+// others are given one of their own (the translations mark only a few).
+void GiveAccessLetters(QMenu* menu) {
+    QSet<QChar> taken;
+    for (const QAction* action : menu->actions())
+        if (const QChar marked = MarkedLetter(action->text()); !marked.isNull())
+            taken.insert(marked);
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && MarkedLetter(action->text()).isNull())
+            action->setText(WithAccessLetter(action->text(), taken));
 }
 
 // The mask of a single table.
@@ -31,6 +97,9 @@ DrillMenus::DrillMenus(QWidget* window, const AppState& app) : QObject(window), 
     BuildOperation();
     for (QMenu* menu : {m_menuSelect, m_menuDisplay, m_menuOperation})
         connect(menu, &QMenu::aboutToHide, this, &DrillMenus::closed, Qt::QueuedConnection);
+    for (QMenu* menu : {m_menuSelect, m_menuDisplay, m_menuOperation,
+                        m_menuSelect->findChild<QMenu*>(QStringLiteral("onlyOneTable"))})
+        GiveAccessLetters(menu);
     UpdateDisplay();
     UpdateOperation();
 }

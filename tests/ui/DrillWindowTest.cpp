@@ -409,10 +409,11 @@ private slots:
         Window w(1, 1, Layout::Wide);
         w.Type(QStringLiteral("pupil"));
         QMenu* select = w.dlg.SelectMenu();
-        // The ten items come first; the whole selections follow them.
-        QCOMPARE(select->actions()[0]->text(), QStringLiteral("1s table"));
-        QCOMPARE(select->actions()[1]->text(), QStringLiteral("2's table"));
-        QCOMPARE(select->actions()[9]->text(), QStringLiteral("10's table"));
+        // The ten items come first, each reached by its number's last digit; the whole
+        // selections follow them.
+        QCOMPARE(select->actions()[0]->text(), QStringLiteral("&1s table"));
+        QCOMPARE(select->actions()[1]->text(), QStringLiteral("&2's table"));
+        QCOMPARE(select->actions()[9]->text(), QStringLiteral("1&0's table"));
         QVERIFY(select->actions()[10]->isSeparator());
         select->actions()[2]->trigger(); // mid-drill: restarts, no question
         QVERIFY(messages.messages.empty());
@@ -834,7 +835,7 @@ private slots:
         QMenu* only = w.dlg.findChild<QMenu*>(QStringLiteral("onlyOneTable"));
         QVERIFY(only);
         QCOMPARE(only->actions().size(), 10);
-        QCOMPARE(only->actions()[2]->text(), QStringLiteral("3's table"));
+        QCOMPARE(only->actions()[2]->text(), QStringLiteral("&3's table"));
         QVERIFY(test::PickFromMenuBar(w.dlg.findChild<QMenuBar*>(), w.dlg.SelectMenu(),
                                       only->actions()[2]));
         QCOMPARE(w.state.m_wSelected, uint16_t(1 << 2));
@@ -865,7 +866,7 @@ private slots:
         QStringList texts;
         for (QAction* action : menu->actions())
             texts << action->text();
-        QCOMPARE(texts, (QStringList{"Addition", "Multiplication", "Subtraction", "Division",
+        QCOMPARE(texts, (QStringList{"&Addition", "&Multiplication", "&Subtraction", "&Division",
                                      QString(), "&Card Layout"}));
         QVERIFY(menu->actions()[1]->isChecked());
         w.Type(QStringLiteral("Mo"));
