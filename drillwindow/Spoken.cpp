@@ -44,7 +44,7 @@ QString SpokenProblem(const ProblemDescription& problem, int32_t operation) {
 }
 
 QString SpokenCorrection(const ProblemDescription& problem, int32_t operation) {
-    const QString fact = QCoreApplication::translate(text::kContext, "%1 equals %2")
+    const QString fact = QCoreApplication::translate("pelmora::CDrillDlg", "%1 equals %2")
                              .arg(SpokenProblem(problem, operation), Number(problem.expected));
     return text::Text(text::kCorrectionHeading) + QLatin1Char(' ') + fact;
 }

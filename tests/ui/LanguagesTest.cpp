@@ -218,6 +218,10 @@ private slots:
         QTest::keyClick(answer, Qt::Key_Return);
         QCOMPARE(status->text(),
                  QStringLiteral("Verbleibende Aufgaben: 99.  Fehler: 0.\nZeit bisher: 0 s."));
+        // A screen reader says the problem in German words: "7 mal 8", not "7 x 8=".
+        static const QRegularExpression spoken(QStringLiteral("^\\d+ mal \\d+$"));
+        QTRY_VERIFY2(spoken.match(answer->accessibleName()).hasMatch(),
+                     qPrintable(answer->accessibleName()));
 
         // Qt's own texts come in the same language, where Qt's translations are installed.
         if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
