@@ -635,8 +635,8 @@ private slots:
         });
         // The fourth item, after the template's three.
         const QList<QAction*> items = drill.DisplayMenu()->actions();
-        QCOMPARE(items[3]->text(), QStringLiteral("Progress..."));
-        QCOMPARE(items[2]->text(), QStringLiteral("Saved Results..."));
+        QCOMPARE(items[3]->text(), QStringLiteral("Pr&ogress..."));
+        QCOMPARE(items[2]->text(), QStringLiteral("&Saved Results..."));
         QVERIFY(test::PickFromMenuBar(drill.findChild<QMenuBar*>(), drill.DisplayMenu(), items[3]));
         QTRY_COMPARE(driver.opened, 1);
         QCOMPARE(pupil, QStringLiteral("Anna"));
