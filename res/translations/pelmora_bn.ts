@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>অবস্থা</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 যোগ %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 গুণ %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 বিয়োগ %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 ভাগ %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 সমান %2</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ Všechna práva vyhrazena</translation>
         <translation>Stav</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 krát %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 děleno %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 se rovná %2</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>Κατάσταση</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 συν %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 επί %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 πλην %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 διά %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 ίσον %2</translation>
     </message>
 </context>
 <context>

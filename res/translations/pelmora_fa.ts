@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>وضعیت</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 به‌اضافهٔ %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 ضرب در %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 منهای %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 تقسیم بر %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 مساوی است با %2</translation>
     </message>
 </context>
 <context>

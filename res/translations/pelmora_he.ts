@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>מצב</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 ועוד %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 כפול %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 פחות %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 חלקי %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 שווה %2</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>स्थिति</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 धन %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 गुणा %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 ऋण %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 भाग %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 बराबर %2</translation>
     </message>
 </context>
 <context>

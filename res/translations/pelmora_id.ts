@@ -383,8 +383,24 @@ Hak cipta dilindungi undang-undang</translation>
         <translation>Status</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 tambah %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 kali %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 kurang %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 bagi %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 sama dengan %2</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>状態</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 たす %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 かける %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 ひく %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 わる %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 は %2</translation>
     </message>
 </context>
 <context>

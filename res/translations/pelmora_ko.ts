@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>상태</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 더하기 %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 곱하기 %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 빼기 %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 나누기 %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1의 답은 %2</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 плюс %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 умножить на %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 минус %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 разделить на %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 равно %2</translation>
     </message>
 </context>
 <context>

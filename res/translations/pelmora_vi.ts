@@ -383,8 +383,24 @@ Giữ mọi quyền</translation>
         <translation>Trạng thái</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 cộng %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 nhân %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 trừ %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 chia %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 bằng %2</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <fontconfig/fontconfig.h>
 #include <memory>
 
+#include "app/DisplayWindows.h"
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "halloffame/TopTen.h"
@@ -255,7 +256,8 @@ private slots:
 
         std::vector<Shown> shown;
         for (const Layout layout : {Layout::Wide, Layout::Card}) {
-            CDrillDlg dlg(state, layout);
+            DisplayWindows windows(state);
+            CDrillDlg dlg(state, windows, layout);
             dlg.OnInitDialog();
             test::ShowActive(dlg);
             QVERIFY(!dlg.grab().isNull());
@@ -307,7 +309,8 @@ private slots:
         test::TempDir tmp;
         std::filesystem::create_directory(tmp.Path("results"));
         AppState state{tmp.Dir(), SelectedEntryName(1), 1, 1}; // the 1s table: ten problems
-        CDrillDlg dlg(state, Layout(layout));
+        DisplayWindows windows(state);
+        CDrillDlg dlg(state, windows, Layout(layout));
         dlg.OnInitDialog();
         test::ShowActive(dlg);
         test::DialogDriver driver;
