@@ -231,7 +231,7 @@ void ProgressDlg::FillIn() {
         // The picture is drawn once, below, for the choice restored.
         const QSignalBlocker block(m_comboPupil);
         for (const std::string& name : m_progress.pupils)
-            m_comboPupil->addItem(Text(name));
+            m_comboPupil->addItem(IsolatedName(name));
         RestoreLastChoice(m_firstOperation);
     }
     ShowFailures();
@@ -256,7 +256,7 @@ QLayout* ProgressDlg::BuildChoices(int operation) {
     m_comboPupil->setObjectName(QStringLiteral("pupil"));
     m_comboPupil->setMinimumContentsLength(16);
     for (const std::string& name : m_progress.pupils)
-        m_comboPupil->addItem(Text(name));
+        m_comboPupil->addItem(IsolatedName(name));
     m_comboOperation = new QComboBox(this);
     m_comboOperation->setObjectName(QStringLiteral("operation"));
     m_comboOperation->addItem(OperationTitle(operation), operation);
@@ -443,7 +443,7 @@ void ProgressDlg::OnChoice() {
         if (d.pupil == pupil && d.operation == operation)
             drills.push_back(d);
     QString title =
-        tr("%1, %2").arg(IsolatedName(m_comboPupil->currentText()), OperationTitle(operation));
+        tr("%1, %2").arg(IsolatedName(m_progress.pupils[pupil]), OperationTitle(operation));
     if (!drills.empty())
         title += tr(": %1, %2 to %3")
                      .arg(DrillsText(drills.size()), DateText(drills.front().stamp),
@@ -468,6 +468,12 @@ bool ProgressDlg::SavePicture(const QString& path) const {
     return Picture().save(path, "PNG");
 }
 
+QString ProgressDlg::PupilFileName() const {
+    // As the log names it: the combo box shows it escaped and isolated.
+    const int index = m_comboPupil->currentIndex();
+    return index < 0 ? QString() : Text(m_progress.pupils[static_cast<size_t>(index)]);
+}
+
 void ProgressDlg::OnSavePicture() {
     QFileDialog dialog(this, tr("Save Picture"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -477,9 +483,9 @@ void ProgressDlg::OnSavePicture() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     dialog.setDirectory(pictures.isEmpty() ? QDir::homePath() : pictures);
     // Not a name that could pass for a results log, which the folder scan would then try.
-    dialog.selectFile(QStringLiteral("%1 %2 progress.png")
-                          .arg(m_comboPupil->currentText(),
-                               QChar(OperationLetter(m_comboOperation->currentData().toInt()))));
+    dialog.selectFile(
+        QStringLiteral("%1 %2 progress.png")
+            .arg(PupilFileName(), QChar(OperationLetter(m_comboOperation->currentData().toInt()))));
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
@@ -561,7 +567,7 @@ void ProgressDlg::OnSavePdf() {
     // Not a name that could pass for a results log, which the folder scan would then try.
     dialog.selectFile(m_comboView->currentIndex() == 1
                           ? tr("class %1 progress.pdf").arg(letter)
-                          : tr("%1 %2 progress.pdf").arg(m_comboPupil->currentText(), letter));
+                          : tr("%1 %2 progress.pdf").arg(PupilFileName(), letter));
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();

@@ -93,6 +93,8 @@ private:
 
     void OnChoice();
     void OnCurrentFact(int problem);
+    // The current pupil's name as stored, for a file name; empty for none.
+    QString PupilFileName() const;
     void OnSavePicture();
     void OnView();
     // Wide enough for the class's columns where the screen allows.

@@ -154,7 +154,7 @@ std::vector<Block> PupilBlocks(const ReportInput& in, double width, double room,
         if (d.pupil == pupil && d.operation == in.operation)
             drills.push_back(d);
     heading = QCoreApplication::translate("ProgressReport", "%1, %2: %3")
-                  .arg(Text(progress.pupils[pupil]), OperationTitle(in.operation),
+                  .arg(IsolatedName(progress.pupils[pupil]), OperationTitle(in.operation),
                        DrillsText(drills.size()));
     const FactMap* facts = progress.Facts(pupil, in.operation);
     FactMapView map;
@@ -266,7 +266,7 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
         const double pupilMedian = progress.PupilMedian(row.pupil, in.operation);
         Line& line = lines.emplace_back();
         line.unseen = DaysBetween(row.lastStamp, today) >= in.unseenDays;
-        line.texts << Text(progress.pupils[row.pupil]) +
+        line.texts << IsolatedName(progress.pupils[row.pupil]) +
                           (line.unseen
                                ? QCoreApplication::translate("ProgressReport", " (not seen)")
                                : QString())

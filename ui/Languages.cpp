@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <clocale>
 
+#include "platform/Escape.h"
 #include "res/Strings.h"
 #include "results/Operations.h"
 
@@ -134,13 +135,20 @@ QLocale NumberLocale() {
     return g_numbers;
 }
 
-QString IsolatedName(const QString& name) {
+QString IsolatedName(const std::string& name) {
+    // A name the drill would refuse shows each invisible or text-turning character by its code,
+    // as pelmora-review does: a crafted file cannot reverse or hide what is printed beside it.
+    const QString shown = QString::fromStdString(EscapeControls(name));
     bool needed = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    for (qsizetype i = 0; i < name.size() && !needed; ++i) {
-        const QChar::Direction d = name.at(i).direction();
+    for (qsizetype i = 0; i < shown.size() && !needed; ++i) {
+        const QChar::Direction d = shown.at(i).direction();
         needed = d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN;
     }
-    return needed ? QChar(0x2068) + name + QChar(0x2069) : name;
+    return needed ? QChar(0x2068) + shown + QChar(0x2069) : shown;
+}
+
+QString IsolatedName(const QString& name) {
+    return IsolatedName(name.toStdString());
 }
 
 // The operations' words as results/Operations.h has them, marked for lupdate in the same order.

@@ -26,10 +26,13 @@ QString InstallLanguage(const QString& setting);
 // no group separators, as the problems and the typed answers have them.
 QLocale NumberLocale();
 
-// A name from a file or the name entry placed inside a text, isolated (U+2068 ... U+2069) so
-// that a name in a right-to-left script does not reorder the text around it, nor the text it.
-// A name with no right-to-left character in left-to-right windows cannot reorder anything and
-// is left as it is.
+// A name from a file or the name entry as it is shown, alone or inside a text: escaped as
+// pelmora-review shows it (platform/Escape.h; a name the drill accepts is unchanged), then
+// isolated (U+2068 ... U+2069) so that a name in a right-to-left script does not reorder the
+// text around it, nor the text it. A name with no right-to-left character in left-to-right
+// windows cannot reorder anything and is left unisolated. The UTF-8 form shows bytes that are
+// not UTF-8 by their codes too.
+QString IsolatedName(const std::string& name);
 QString IsolatedName(const QString& name);
 
 // An operation's title ("Multiplication") and noun ("multiplication") in the language.

@@ -378,6 +378,42 @@ private slots:
                  qPrintable(shown.toPlainText()));
     }
 
+    // A name the drill refuses, from a file someone else wrote, shows its hidden and
+    // text-turning characters by their codes, as pelmora-review does, in the choice, the title
+    // and on paper; a right-to-left name is isolated; a name the drill takes shows as typed.
+    void refusedNamesShowTheirCodes_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+        QTest::newRow("right-to-left override") << QByteArray("\xe2\x80\xae"
+                                                              "evil.exe")
+                                                << QStringLiteral("\\u202eevil.exe");
+        QTest::newRow("zero-width space")
+            << QByteArray("Zero\xe2\x80\x8bWidth") << QStringLiteral("Zero\\u200bWidth");
+        QTest::newRow("backslash") << QByteArray("a\\b") << QStringLiteral("a\\\\b");
+        QTest::newRow("not UTF-8") << QByteArray("Ann\xe9") << QStringLiteral("Ann\\xe9");
+        QTest::newRow("Arabic, accepted")
+            << QByteArray("\xd9\x85\xd8\xb1\xd9\x8a\xd9\x85")
+            << fsi + QString::fromUtf8("\xd9\x85\xd8\xb1\xd9\x8a\xd9\x85") + pdi;
+        QTest::newRow("Latin, accepted") << QByteArray("Łukasz") << QStringLiteral("Łukasz");
+    }
+    void refusedNamesShowTheirCodes() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        AnswerRecords r{};
+        r[0].m_dwTime = 1001;
+        test::WriteAll(tmp.Path("results/20261001 090000 M " + name.toStdString()),
+                       EncodeResultsLog(r, 1));
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        QCOMPARE(dlg.PupilBox()->currentText(), shown);
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("title"))->text(),
+                 shown + QStringLiteral(", Multiplication: 1 drill, 2026-10-01 to 2026-10-01"));
+    }
+
     void titleCountsTheDrills() {
         Folder f;
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
