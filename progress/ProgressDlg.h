@@ -1,28 +1,27 @@
 #pragma once
 // The progress window (Display > Progress...): every results log in the results folder, read
 // once when it opens, shown for one pupil and one operation at a time. The folder is read on a
-// thread of its own while the window shows a count and a bar: a large folder takes seconds, and
-// the window, the drill behind it and the drill's clock go on meanwhile. Esc or Close stops the
-// reading.
+// thread of its own (progress/FolderReading.h) while the window shows a count and a bar. Esc or
+// Close stops the reading.
 //
-// ProgressDlg holds the aggregate (review/Progress.h) and the choices; FactMapView paints the
-// pupil's facts and DrillChart their drills over time. The map and the chart together are the
-// picture that Save Picture... writes as PNG. The View choice shows the whole class instead
+// ProgressDlg holds the aggregate (review/Progress.h) and the choices (its rows are built in
+// ProgressDlgLayout.cpp, what it saves and prints in ProgressDlgOutputs.cpp); FactMapView
+// paints the pupil's facts and DrillChart their drills over time. The map and the chart together
+// are the picture that Save Picture... writes as PNG. The View choice shows the whole class instead
 // (progress/ClassView.h); Print... and Save PDF... put what is shown on paper
 // (progress/ProgressReport.h).
 #include <QDialog>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "progress/ClassView.h"
 #include "progress/DrillChart.h"
 #include "progress/FactMapView.h"
+#include "progress/FolderReading.h"
 #include "progress/ProgressReport.h"
 #include "results/AppState.h"
 #include "review/Progress.h"
-#include "review/ProgressReader.h"
 
 class QComboBox;
 class QLabel;
@@ -43,7 +42,7 @@ public:
     ~ProgressDlg() override;
     int DoModal();
     // Whether the folder is still being read; the choices and the picture come after.
-    bool Reading() const { return m_reader.joinable(); }
+    bool Reading() const;
     // Called on the reading thread at each count it reports, before the window hears of it; a
     // test holds the reading there, as a slow folder would.
     using ReadingHook = std::function<void(size_t done, size_t total)>;
@@ -56,7 +55,8 @@ public:
 
     QComboBox* PupilBox() const { return m_comboPupil; }
     QComboBox* OperationBox() const { return m_comboOperation; }
-    // 0: one pupil, 1: the class.
+    // What the View choice shows, in the order of its items.
+    enum class View { Pupil, Class };
     QComboBox* ViewBox() const { return m_comboView; }
     ClassView* Class() const { return m_classView; }
     FactMapView* Map() const { return m_map; }
@@ -91,6 +91,7 @@ private:
     // Beside the buttons: which files could not be read, or that there are none to read.
     void ShowFailures();
 
+    bool ClassShown() const;
     void OnChoice();
     void OnCurrentFact(int problem);
     // The current pupil's name as stored, for a file name; empty for none.
@@ -106,11 +107,10 @@ private:
     Progress m_progress;
     QString m_folder;
     int m_firstOperation = kMultiplication;
-    // The reading: its thread and what it shares with the window until it has ended.
-    struct SharedReading;
-    std::thread m_reader;
-    std::shared_ptr<SharedReading> m_reading;
+    std::unique_ptr<FolderReading> m_reading; // until it has ended
+    QString m_readingFailure;                 // why the folder could not be read as a whole
     QStackedWidget* m_stackPicture = nullptr;
+    QWidget* m_panelPicture = nullptr;
     QWidget* m_panelReading = nullptr;
     QLabel* m_labelCount = nullptr;
     QProgressBar* m_barReading = nullptr;

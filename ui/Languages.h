@@ -3,6 +3,7 @@
 // LANGUAGE, LC_ALL, LC_MESSAGES and LANG), unless `Language` in [Settings] names one. The
 // program's own translation and Qt's (its dialogs' buttons) are loaded for it, the string table
 // is translated, the layout direction and the number convention follow it.
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,9 @@ QLocale NumberLocale();
 // not UTF-8 by their codes too.
 QString IsolatedName(const std::string& name);
 QString IsolatedName(const QString& name);
+// The same, shortened at its end with "…" where it is wider than `width` in `metrics`, so
+// that what follows it in a line keeps its place.
+QString ElidedName(const std::string& name, const QFontMetricsF& metrics, qreal width);
 
 // An operation's title ("Multiplication") and noun ("multiplication") in the language.
 QString OperationTitleText(int operation);

@@ -617,9 +617,10 @@ private slots:
         QVERIFY(read);
         QVERIFY(dlg.Data().drills.empty());
         auto* failures = dlg.findChild<QLabel*>(QStringLiteral("failures"));
-        QVERIFY2(failures->text().startsWith(QStringLiteral("1 of the files could not be read")) &&
-                     failures->text().contains(QStringLiteral("could not be read: ")),
-                 qPrintable(failures->text()));
+        // The folder is not a file, and an exception's name says nothing to a teacher.
+        QCOMPARE(failures->text(),
+                 QStringLiteral("The results folder could not be read: not enough memory."));
+        QVERIFY(failures->isVisibleTo(&dlg));
         QCOMPARE(dlg.PupilBox()->count(), 0);
     }
 
