@@ -2,6 +2,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "progress/ClassView.h"
 #include "progress/PaceScale.h"
@@ -38,9 +40,12 @@ Columns ClassColumns(double width) {
     return c;
 }
 
-// A cell's frame, its fill and its text, cut at the cell's end where it must be.
+// How a text too wide for its cell is cut: at its end, or as the caller says.
+using Elide = std::function<QString(const QFontMetricsF&, double width)>;
+
+// A cell's frame, its fill and its text, cut where it must be.
 void Cell(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align,
-          const QColor& fill = QColor()) {
+          const QColor& fill = QColor(), const Elide& elide = {}) {
     if (fill.isValid())
         p.fillRect(r, fill);
     p.setPen(QColor(0x99, 0x99, 0x99));
@@ -52,8 +57,11 @@ void Cell(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align
     while (fitted.pixelSize() > 5 && QFontMetricsF(fitted).horizontalAdvance(text) > r.width() - 3)
         fitted.setPixelSize(fitted.pixelSize() - 1);
     p.setFont(fitted);
+    const QFontMetricsF metrics(fitted);
     p.drawText(r.adjusted(1.5, 0, -1.5, 0), align | Qt::AlignVCenter | Qt::TextSingleLine,
-               QFontMetricsF(fitted).elidedText(text, Qt::ElideRight, r.width() - 3));
+               elide && metrics.horizontalAdvance(text) > r.width() - 3
+                   ? elide(metrics, r.width() - 3)
+                   : metrics.elidedText(text, Qt::ElideRight, r.width() - 3));
     p.setFont(font);
 }
 
@@ -76,6 +84,8 @@ Block TableHead(const Columns& c, const QFont& small, double rowHeight) {
 
 // One pupil's row as printed.
 struct Line {
+    std::string name; // as stored
+    QString mark;     // after the name: " (not seen)" or nothing
     QStringList texts;
     std::vector<QColor> fills;
     bool unseen;
@@ -95,11 +105,11 @@ Line ClassLine(const ReportInput& in, const ClassRow& row, int32_t today) {
     const double pupilMedian = progress.PupilMedian(row.pupil, in.operation);
     Line line;
     line.unseen = DaysBetween(row.lastStamp, today) >= in.unseenDays;
-    line.texts << IsolatedName(progress.pupils[row.pupil]) +
-                      (line.unseen ? QCoreApplication::translate("ProgressReport", " (not seen)")
-                                   : QString())
-               << QString::number(row.drills) << DateText(row.lastStamp)
-               << ReportSeconds(row.lastMean) << TrendWord(row)
+    line.name = progress.pupils[row.pupil];
+    if (line.unseen)
+        line.mark = QCoreApplication::translate("ProgressReport", " (not seen)");
+    line.texts << IsolatedName(line.name) + line.mark << QString::number(row.drills)
+               << DateText(row.lastStamp) << ReportSeconds(row.lastMean) << TrendWord(row)
                << QStringLiteral("%1%").arg(row.WrongShare() * 100, 0, 'f', 1);
     line.fills.resize(kClassColumnCount);
     for (int t = 0; t < kTableCount; ++t) {
@@ -133,6 +143,14 @@ QFont TableFont(const std::vector<Line>& lines, const Columns& c, const QFont& s
     return tableFont;
 }
 
+// A long name gives way, never the mark after it.
+Elide NameElision(const Line& line) {
+    return [name = line.name, mark = line.mark](const QFontMetricsF& metrics, double width) {
+        return ElidedName(name, metrics, std::max(0.0, width - metrics.horizontalAdvance(mark))) +
+               mark;
+    };
+}
+
 Block RowBlock(const Columns& c, Line line, const QFont& small, const QFont& tableFont,
                double rowHeight) {
     return {rowHeight, [c, line = std::move(line), small, tableFont](QPainter& p, const QRectF& r) {
@@ -141,7 +159,8 @@ Block RowBlock(const Columns& c, Line line, const QFont& small, const QFont& tab
                     font.setBold(line.unseen && col <= kColumnLast);
                     p.setFont(font);
                     Cell(p, c.Of(col, r), line.texts[col], ColumnAlignment(col),
-                         line.fills[static_cast<size_t>(col)]);
+                         line.fills[static_cast<size_t>(col)],
+                         col == kColumnName ? NameElision(line) : Elide());
                 }
             }};
 }

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
 #include <condition_variable>
@@ -412,6 +414,46 @@ private slots:
         QCOMPARE(dlg.PupilBox()->currentText(), shown);
         QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("title"))->text(),
                  shown + QStringLiteral(", Multiplication: 1 drill, 2026-10-01 to 2026-10-01"));
+    }
+
+    // A long name the drill accepts (220 bytes: 100 Latin and 60 Arabic letters) gives way on
+    // paper, never what follows it: the pupil report's title keeps ", Multiplication: 1 drill",
+    // the class table keeps the "(not seen)" mark.
+    void longNamesOnPaperKeepWhatFollows_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("pupil report")
+            << int(ProgressDlg::View::Pupil) << QStringLiteral(", Multiplication: 1 drill");
+        QTest::newRow("class report")
+            << int(ProgressDlg::View::Class) << QStringLiteral("(not seen)");
+    }
+    void longNamesOnPaperKeepWhatFollows() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext missing (poppler-utils; build.sh installs it)");
+        QFETCH(int, view);
+        QFETCH(QString, kept);
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        std::string name(100, 'a');
+        for (int i = 0; i < 60; ++i)
+            name += "\xd9\x85"; // Arabic meem
+        QCOMPARE(name.size(), size_t{220});
+        AnswerRecords r{};
+        r[0].m_dwTime = 1001;
+        test::WriteAll(tmp.Path("results/20200101 090000 M " + name), EncodeResultsLog(r, 1));
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        dlg.ViewBox()->setCurrentIndex(view);
+        const QString pdf = QString::fromStdString(tmp.Path("report.pdf"));
+        QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(kept), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("aaaa")) && text.contains(QChar(0x2026)),
+                 qPrintable(text));
     }
 
     void titleCountsTheDrills() {
