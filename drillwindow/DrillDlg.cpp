@@ -527,7 +527,8 @@ void CDrillDlg::OnSavedResults() {
 }
 
 void CDrillDlg::OnProgress() {
-    ProgressDlg dlg(m_app, this);
+    // Opened after a drill, it shows that pupil's first.
+    ProgressDlg dlg(m_app, this, m_lastLog.empty() ? std::string() : m_logic->m_strName);
     dlg.DoModal();
     AfterDisplayWindow();
 }

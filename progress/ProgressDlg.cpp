@@ -45,7 +45,8 @@ void ProgressDlg::SetReadingHook(ReadingHook hook) {
     Hook() = std::move(hook);
 }
 
-ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent) : QDialog(parent) {
+ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent, std::string pupil)
+    : QDialog(parent), m_firstPupil(std::move(pupil)) {
     setWindowTitle(tr("Progress"));
     setWindowFlags(kDialogFlags);
     m_folder = Text(app.ResultsFolder());
@@ -207,9 +208,14 @@ void ProgressDlg::ShowFailures() {
     m_labelFailures->setVisible(!m_labelFailures->text().isEmpty());
 }
 
-// Whoever drilled last under the operation is most likely the one asking; without a drill of
-// it, whoever drilled last.
+// The pupil who has just drilled is the one asking; else whoever drilled last under the
+// operation is most likely the one; without a drill of it, whoever drilled last.
 void ProgressDlg::RestoreLastChoice(int operation) {
+    const auto named = std::find(m_progress.pupils.begin(), m_progress.pupils.end(), m_firstPupil);
+    if (!m_firstPupil.empty() && named != m_progress.pupils.end()) {
+        m_comboPupil->setCurrentIndex(static_cast<int>(named - m_progress.pupils.begin()));
+        return;
+    }
     const DrillSummary* latest = nullptr;
     for (const DrillSummary& d : m_progress.drills)
         if (!latest || d.operation == operation || latest->operation != operation)

@@ -37,7 +37,9 @@ class Announcer;
 class ProgressDlg final : public QDialog {
     Q_OBJECT
 public:
-    ProgressDlg(const AppState& app, QWidget* parent = nullptr);
+    // `pupil`: who has just drilled, shown first when the folder has their drills; empty: whoever
+    // drilled last.
+    ProgressDlg(const AppState& app, QWidget* parent = nullptr, std::string pupil = {});
     // Stops the reading, if it still runs, at its next file, without waiting for it.
     ~ProgressDlg() override;
     int DoModal();
@@ -107,6 +109,7 @@ private:
     Progress m_progress;
     QString m_folder;
     int m_firstOperation = kMultiplication;
+    std::string m_firstPupil;
     std::unique_ptr<FolderReading> m_reading; // until it has ended
     QString m_readingFailure;                 // why the folder could not be read as a whole
     QStackedWidget* m_stackPicture = nullptr;

@@ -139,9 +139,11 @@ QLayout* ProgressDlg::BuildButtons() {
     m_buttonPdf->setAutoDefault(false);
     m_buttonPdf->setAccessibleDescription(
         tr("Saves the pupil shown, or the class, as a PDF file to print"));
-    m_buttonClose = new QPushButton(tr("Close"), this);
+    m_buttonClose = new QPushButton(tr("&Close"), this);
     m_buttonClose->setObjectName(QStringLiteral("close"));
-    m_buttonClose->setDefault(true);
+    // No default button, not even one chosen when the window shows: Enter typed in a choice or
+    // a field must not close the window. Space, Alt+C and Esc do.
+    m_buttonClose->setAutoDefault(false);
 
     auto* row = new QHBoxLayout;
     row->addWidget(m_labelFailures, 1);

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
@@ -454,6 +455,65 @@ private slots:
         QVERIFY2(text.contains(kept), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("aaaa")) && text.contains(QChar(0x2026)),
                  qPrintable(text));
+    }
+
+    // Enter typed in a choice or a field leaves the window open: none of its buttons is the
+    // default. Space on Close, and its access letter, still close it.
+    void enterInAFieldKeepsTheWindowOpen() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        test::ShowActive(dlg);
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(&dlg, Qt::Key_P, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.PupilBox()));
+            QTest::keyClick(dlg.PupilBox(), key);
+            QVERIFY(dlg.isVisible());
+        }
+        QTest::keyClick(&dlg, Qt::Key_V, Qt::AltModifier);
+        QTest::keyClick(dlg.ViewBox(), Qt::Key_Down);
+        QTRY_VERIFY(dlg.Class()->isVisible());
+        dlg.Class()->DaysBox()->setFocus();
+        QTRY_VERIFY(dlg.Class()->DaysBox()->hasFocus());
+        QTest::keyClick(dlg.Class()->DaysBox(), Qt::Key_Return);
+        QVERIFY(dlg.isVisible());
+        auto* close = dlg.findChild<QPushButton*>(QStringLiteral("close"));
+        QVERIFY(!close->isDefault());
+        close->setFocus();
+        QTRY_VERIFY(close->hasFocus());
+        QTest::keyClick(close, Qt::Key_Return);
+        QVERIFY(dlg.isVisible());
+        QTest::keyClick(close, Qt::Key_Space);
+        QTRY_VERIFY(!dlg.isVisible());
+        test::ShowActive(dlg);
+        QTest::keyClick(&dlg, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!dlg.isVisible());
+    }
+
+    // The pupil who has just drilled is shown first where the folder has their drills; a name
+    // without drills falls back on whoever drilled last.
+    void opensOnThePupilJustDrilled_data() {
+        QTest::addColumn<QString>("pupil");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("not the last to drill") << "anna"
+                                               << "anna";
+        QTest::newRow("the last to drill") << "Anna"
+                                           << "Anna";
+        QTest::newRow("no drills in the folder") << "Carl"
+                                                 << "Anna";
+        QTest::newRow("nobody named") << ""
+                                      << "Anna";
+    }
+    void opensOnThePupilJustDrilled() {
+        QFETCH(QString, pupil);
+        QFETCH(QString, shown);
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app, nullptr, pupil.toStdString());
+        QVERIFY(test::WaitUntilRead(dlg));
+        QCOMPARE(dlg.PupilBox()->currentText(), shown);
+        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("title"))->text().startsWith(shown + ','));
     }
 
     void titleCountsTheDrills() {
