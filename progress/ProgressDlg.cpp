@@ -56,7 +56,7 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent, std::string pupil
     // The count and the bar take the picture's place while the folder is read: the window is
     // as large from the start as it will be.
     m_stackPicture = new QStackedWidget(this);
-    m_stackPicture->addWidget(BuildPicture());
+    m_stackPicture->addWidget(ScrolledPicture());
     m_stackPicture->addWidget(BuildReading());
     QLayout* buttons = BuildButtons();
     m_announcer = new Announcer(this);
@@ -86,8 +86,10 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent, std::string pupil
     ReadFolder(app.ResultsFolder());
     // A dialog opens over its parent, so on the parent's screen.
     const QScreen* on = parent ? parent->window()->screen() : screen();
-    if (on)
+    if (on) {
+        FitPictureTo(on->availableGeometry());
         resize(FittingSize(on->availableGeometry()));
+    }
 }
 
 ProgressDlg::~ProgressDlg() = default;
@@ -224,13 +226,15 @@ void ProgressDlg::RestoreLastChoice(int operation) {
         m_comboPupil->setCurrentIndex(static_cast<int>(latest->pupil));
 }
 
-QSize ProgressDlg::FittingSize(const QRect& available) const {
+QSize ProgressDlg::FrameSize() const {
     // The frame is known only once the window manager has framed the window; until then, room
     // for a title bar and thin borders.
-    QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() <= 0 && frame.height() <= 0)
-        frame = QSize(16, 40);
-    return sizeHint().boundedTo(available.size() - frame).expandedTo(minimumSizeHint());
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return frame.width() <= 0 && frame.height() <= 0 ? QSize(16, 40) : frame;
+}
+
+QSize ProgressDlg::FittingSize(const QRect& available) const {
+    return sizeHint().boundedTo(available.size() - FrameSize()).expandedTo(minimumSizeHint());
 }
 
 QSize ProgressDlg::minimumSizeHint() const {

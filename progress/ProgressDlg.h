@@ -52,6 +52,9 @@ public:
     // The size the window opens at on a screen whose available area is the given one: as
     // large as it likes, but never beyond the screen with its frame.
     QSize FittingSize(const QRect& available) const;
+    // Lets the picture scroll where the window with the whole picture would not fit the
+    // available area, so that the choices and the buttons always do.
+    void FitPictureTo(const QRect& available);
     // With the lines the failures take when they wrap at the least width.
     QSize minimumSizeHint() const override;
 
@@ -81,6 +84,7 @@ private:
     // The steps of construction, in order; each Build returns a row or a page of the window.
     QLayout* BuildChoices(int operation);
     QWidget* BuildPicture();
+    QWidget* ScrolledPicture(); // the picture's page, scrolled where the screen is small
     QWidget* BuildReading();
     QLayout* BuildButtons();
     void ReadFolder(const std::string& folder);
@@ -94,6 +98,7 @@ private:
     void ShowFailures();
 
     bool ClassShown() const;
+    QSize FrameSize() const;
     void OnChoice();
     void OnCurrentFact(int problem);
     // The current pupil's name as stored, for a file name; empty for none.

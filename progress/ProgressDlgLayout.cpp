@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "progress/ProgressDlg.h"
@@ -12,6 +14,64 @@
 // The progress window's rows, built once: the choices, the picture and its stand-in while the
 // folder is read, and the buttons with the failures beside them.
 namespace pelmora {
+
+namespace {
+
+// The picture scrolls where the screen is smaller than the map and the chart at their least:
+// the choices and the buttons stay whole around it. It asks for the room its page asks for,
+// which a plain scroll area would bound to a few dozen lines, and at least the page's least
+// unless the screen has not that room.
+class PictureScroll final : public QScrollArea {
+public:
+    explicit PictureScroll(QWidget* page) {
+        setObjectName(QStringLiteral("pictureScroll"));
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus); // the map inside takes it
+        setWidgetResizable(true);
+        setWidget(page);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+    QSize minimumSizeHint() const override {
+        const QSize page = widget()->minimumSizeHint();
+        if (!m_room.isValid())
+            return page;
+        // Room for a few lines of the picture beside the scroll bars, however small the screen.
+        const int line = fontMetrics().height();
+        return page.boundedTo(m_room).expandedTo(QSize(12 * line, 6 * line));
+    }
+    // The most the screen leaves the picture; invalid: whatever it needs.
+    void SetRoom(QSize room) {
+        m_room = room;
+        updateGeometry();
+    }
+
+private:
+    QSize m_room;
+};
+
+} // namespace
+
+QWidget* ProgressDlg::ScrolledPicture() {
+    m_panelPicture = new PictureScroll(BuildPicture());
+    return m_panelPicture;
+}
+
+void ProgressDlg::FitPictureTo(const QRect& available) {
+    auto* scroll = static_cast<PictureScroll*>(m_panelPicture);
+    // The layouts hold their sizes until told: each change reaches the window's at once.
+    const auto setRoom = [this, scroll](QSize room) {
+        scroll->SetRoom(room);
+        m_stackPicture->updateGeometry();
+        layout()->invalidate();
+    };
+    setRoom({});
+    const QSize whole = minimumSizeHint();
+    const QSize room = available.size() - FrameSize();
+    if (whole.width() <= room.width() && whole.height() <= room.height())
+        return;
+    // The rest of the window as it is; the picture has what the screen leaves beside it.
+    setRoom(room - (whole - scroll->minimumSizeHint()));
+}
 
 // The pupil and the operation, the given operation first, then the others in their usual order.
 QLayout* ProgressDlg::BuildChoices(int operation) {
@@ -55,7 +115,7 @@ QLayout* ProgressDlg::BuildChoices(int operation) {
 
 // The picture (the title, the map and the chart) and beside it the chosen fact's history.
 QWidget* ProgressDlg::BuildPicture() {
-    auto* page = m_panelPicture = new QWidget;
+    auto* page = new QWidget;
     m_picture = new QWidget(page);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setAutoFillBackground(true);

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -248,6 +249,9 @@ private slots:
         QTest::newRow("1280 x 720") << QRect(0, 0, 1280, 720);
         QTest::newRow("1280 x 720 with a panel") << QRect(0, 0, 1280, 720 - 32);
         QTest::newRow("1366 x 768 with a panel") << QRect(0, 0, 1366, 768 - 32);
+        // Where the picture scrolls: a netbook's screen, and 1366 x 768 at a scale of 2.
+        QTest::newRow("1024 x 600") << QRect(0, 0, 1024, 600);
+        QTest::newRow("1366 x 768 at scale 2 with a panel") << QRect(0, 0, 683, 384 - 16);
     }
     void fitsASmallScreen() {
         QFETCH(QRect, available);
@@ -255,6 +259,7 @@ private slots:
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
         QVERIFY(test::WaitUntilRead(dlg));
+        dlg.FitPictureTo(available); // as the window does for the screen it opens on
         const QSize opening = dlg.FittingSize(available);
         // With room for a title bar and borders.
         QVERIFY2(opening.width() <= available.width() - 8 &&
@@ -275,10 +280,16 @@ private slots:
             for (QWidget* child : dlg.findChildren<QWidget*>()) {
                 if (!child->isVisible() || child->isWindow())
                     continue;
-                const QRect in(child->mapTo(&dlg, QPoint(0, 0)), child->size());
+                // What the picture's scroll area holds lies within what it scrolls, the rest
+                // within the window.
+                QWidget* within = &dlg;
+                if (auto* scroll = dlg.findChild<QScrollArea*>(QStringLiteral("pictureScroll"));
+                    scroll->widget()->isAncestorOf(child))
+                    within = scroll->widget();
+                const QRect in(child->mapTo(within, QPoint(0, 0)), child->size());
                 const QString what = child->metaObject()->className() + QStringLiteral(" ") +
                                      child->objectName() + QStringLiteral(" ") + at;
-                QVERIFY2(dlg.rect().contains(in), qPrintable(what));
+                QVERIFY2(within->rect().contains(in), qPrintable(what));
                 // Laid out no smaller than it needs: nothing of it is cut.
                 if (qobject_cast<QPushButton*>(child) || qobject_cast<QComboBox*>(child) ||
                     child == dlg.Map() || child == dlg.Chart())
@@ -303,6 +314,41 @@ private slots:
             QVERIFY2(14 + bold.horizontalAdvance(QStringLiteral("10")) + 2 <= cell.width() - 12,
                      qPrintable(at));
         }
+    }
+
+    // On the screen it opens on (on the X server: 1024 x 600, and 1366 x 768 at a scale of
+    // 2): within the available area, every control whole and no smaller than it needs, the
+    // picture scrolled where it must be.
+    void opensWithinTheScreen() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCoreApplication::processEvents();
+        const QRect available = dlg.screen()->availableGeometry();
+        QVERIFY2(dlg.width() <= available.width() && dlg.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                .arg(dlg.width())
+                                .arg(dlg.height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        for (QWidget* child : dlg.findChildren<QWidget*>()) {
+            if (!child->isVisible() ||
+                !(qobject_cast<QPushButton*>(child) || qobject_cast<QComboBox*>(child)))
+                continue;
+            const QRect in(child->mapTo(&dlg, QPoint(0, 0)), child->size());
+            QVERIFY2(dlg.rect().contains(in) &&
+                         child->width() >= child->minimumSizeHint().width() &&
+                         child->height() >= child->minimumSizeHint().height(),
+                     qPrintable(child->objectName()));
+        }
+        // The map's last fact can be scrolled to.
+        auto* scroll = dlg.findChild<QScrollArea*>(QStringLiteral("pictureScroll"));
+        QVERIFY(scroll->widget()->rect().contains(
+            QRect(dlg.Map()->mapTo(scroll->widget(), dlg.Map()->CellRect(10, 10).topLeft()),
+                  dlg.Map()->CellRect(10, 10).size())));
     }
 
     // A larger window gives the map larger cells, the chart more height, and the picture saved
