@@ -18,6 +18,10 @@
 namespace pelmora {
 
 FactMapView::FactMapView(QWidget* parent) : QWidget(parent) {
+    // Before anything that tells a screen reader of a change: with one listening, the first
+    // such event makes and keeps the widget's accessible interface, which would then be the
+    // plain one, a mute "filler", rather than the list of facts.
+    InstallFactMapAccessibility();
     setObjectName(QStringLiteral("factMap"));
     // A diagram drawn to its own geometry (the tables down, the other numbers across, time to
     // the right): its texts are placed as drawn in every language, not mirrored.
@@ -26,7 +30,6 @@ FactMapView::FactMapView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(tr("Facts"));
-    InstallFactMapAccessibility();
 }
 
 QString FactMapView::CellDescription(int problem) const {
