@@ -62,6 +62,14 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
     int childCount() const override { return kProblemCount; }
+    // Every fact anew, as for another pupil: a screen reader holds no name of the old ones.
+    // One call in place of a hundred name changes, which a screen reader would work through
+    // one by one after each choice.
+    void Renew() {
+        for (const auto& [problem, id] : m_ids)
+            QAccessible::deleteAccessibleInterface(id);
+        m_ids.clear();
+    }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= kProblemCount)
             return nullptr;
@@ -101,6 +109,11 @@ QAccessibleInterface* FactMapFactory(const QString& className, QObject* object) 
 }
 
 } // namespace
+
+void RenewFactMapCells(FactMapView* map) {
+    if (auto* iface = dynamic_cast<FactMapAccessible*>(QAccessible::queryAccessibleInterface(map)))
+        iface->Renew();
+}
 
 void InstallFactMapAccessibility() {
     static const bool installed = (QAccessible::installFactory(FactMapFactory), true);

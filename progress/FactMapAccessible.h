@@ -4,7 +4,11 @@
 
 namespace pelmora {
 
+class FactMapView;
+
 // Makes every FactMapView answer through this bridge; once is enough, more do no harm.
 void InstallFactMapAccessibility();
+// Every fact's item made anew, once the map shows other facts.
+void RenewFactMapCells(FactMapView* map);
 
 } // namespace pelmora

@@ -57,13 +57,8 @@ QString FactMapView::CellDescription(int problem) const {
 void FactMapView::NotifyAccessible(bool allCells) {
     if (!QAccessible::isActive())
         return;
-    if (allCells) {
-        for (int p = 0; p < kProblemCount; ++p) {
-            QAccessibleEvent changed(this, QAccessible::NameChanged);
-            changed.setChild(p);
-            QAccessible::updateAccessibility(&changed);
-        }
-    }
+    if (allCells)
+        RenewFactMapCells(this);
     if (hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(m_current);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -21,6 +23,7 @@
 
 #include "progress/ProgressWindowText.h"
 #include "ui/Announcer.h"
+#include "ui/ChoiceValue.h"
 #include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
@@ -83,6 +86,12 @@ ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent, std::string pupil
     connect(m_comboView, &QComboBox::currentIndexChanged, this, &ProgressDlg::OnView);
     connect(m_classView, &ClassView::pupilChosen, this, &ProgressDlg::OnPupilChosen);
     connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::accept);
+    // A choice changed by keys is heard at once: a screen reader says no combo box's new value.
+    for (QComboBox* box : {m_comboView, m_comboPupil, m_comboOperation})
+        connect(box, &QComboBox::currentTextChanged, this, [this, box](const QString& text) {
+            if (box->hasFocus())
+                m_announcer->Say(text);
+        });
     ReadFolder(app.ResultsFolder());
     // A dialog opens over its parent, so on the parent's screen.
     const QScreen* on = parent ? parent->window()->screen() : screen();
@@ -150,6 +159,26 @@ void ProgressDlg::ShowCount(size_t done, size_t total) {
         m_labelCount->setText(tr("Looking for results logs..."));
         return;
     }
+    // A tenth of a second between counts is as often as an eye follows them; each count shown
+    // is also an event a screen reader must work through, a hundred of them on every reading.
+    // The first files read are shown at once, and the latest count once its tenth is over,
+    // so a reading held up shows how far it got.
+    constexpr qint64 kCountMs = 100;
+    m_countLatest = {done, total};
+    const bool soon = m_countShown.isValid() && m_countShown.elapsed() < kCountMs;
+    if (done < total && m_countShownDone > 0 && soon) {
+        if (!m_countDue) {
+            m_countDue = true;
+            QTimer::singleShot(kCountMs - m_countShown.elapsed(), this, [this] {
+                m_countDue = false;
+                if (Reading())
+                    ShowCount(m_countLatest.first, m_countLatest.second);
+            });
+        }
+        return;
+    }
+    m_countShown.start();
+    m_countShownDone = done;
     m_barReading->setRange(0, static_cast<int>(std::min<size_t>(total, INT_MAX)));
     m_barReading->setValue(static_cast<int>(std::min<size_t>(done, INT_MAX)));
     m_labelCount->setText(
@@ -166,6 +195,7 @@ void ProgressDlg::FillIn() {
             m_comboPupil->addItem(IsolatedName(name));
         RestoreLastChoice(m_firstOperation);
     }
+    RefreshHeardValue(m_comboPupil);
     ShowFailures();
     for (QWidget* control : std::initializer_list<QWidget*>{m_comboPupil, m_comboOperation,
                                                             m_buttonPrint, m_buttonPdf})

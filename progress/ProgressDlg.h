@@ -11,9 +11,11 @@
 // (progress/ClassView.h); Print... and Save PDF... put what is shown on paper
 // (progress/ProgressReport.h).
 #include <QDialog>
+#include <QElapsedTimer>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "progress/ClassView.h"
 #include "progress/DrillChart.h"
@@ -117,6 +119,10 @@ private:
     std::string m_firstPupil;
     std::unique_ptr<FolderReading> m_reading; // until it has ended
     QString m_readingFailure;                 // why the folder could not be read as a whole
+    QElapsedTimer m_countShown;               // since the reading's count was last shown
+    std::pair<size_t, size_t> m_countLatest;
+    size_t m_countShownDone = 0;
+    bool m_countDue = false; // the latest count is to be shown when its time comes
     QStackedWidget* m_stackPicture = nullptr;
     QWidget* m_panelPicture = nullptr;
     QWidget* m_panelReading = nullptr;

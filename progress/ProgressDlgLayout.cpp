@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "progress/ProgressDlg.h"
+#include "ui/ChoiceValue.h"
 #include "ui/Languages.h"
 
 // The progress window's rows, built once: the choices, the picture and its stand-in while the
@@ -91,8 +92,10 @@ QLayout* ProgressDlg::BuildChoices(int operation) {
     // In the order of View.
     m_comboView->addItem(tr("One pupil"));
     m_comboView->addItem(tr("The class"));
-    m_comboView->setAccessibleDescription(
-        tr("One pupil's fact map and drills, or a row for every pupil of the class"));
+    HearValue(m_comboView,
+              tr("One pupil's fact map and drills, or a row for every pupil of the class"));
+    HearValue(m_comboPupil);
+    HearValue(m_comboOperation);
     auto* viewLabel = new QLabel(tr("&View:"), this);
     viewLabel->setBuddy(m_comboView);
     auto* pupilLabel = new QLabel(tr("&Pupil:"), this);
