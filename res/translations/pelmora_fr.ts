@@ -856,11 +856,11 @@ Tous droits réservés</translation>
     </message>
     <message>
         <source>The results folder could not be read: not enough memory.</source>
-        <translation>Le dossier des résultats n’a pas pu être lu : mémoire insuffisante.</translation>
+        <translation>Le dossier des résultats n’a pas pu être lu&#xa0;: mémoire insuffisante.</translation>
     </message>
     <message>
         <source>The results folder could not be read: %1</source>
-        <translation>Le dossier des résultats n’a pas pu être lu : %1</translation>
+        <translation>Le dossier des résultats n’a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
