@@ -1,10 +1,12 @@
 #pragma once
 // The texts the progress window's parts share, as Qt strings.
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <string>
 
+#include "review/ClassSummary.h"
 #include "review/Progress.h"
 
 namespace pelmora {
@@ -25,6 +27,12 @@ inline QString DrillsText(size_t n) {
 // A drill's date, "2026-12-18"
 inline QString DateText(int64_t stamp) {
     return Text(StampText(stamp).substr(0, 10));
+}
+
+// Whole days from a drill's stamp to a day, as the class view and its page count them;
+// negative for a drill dated after it.
+inline int DaysSince(int64_t stamp, QDate day) {
+    return DaysBetween(stamp, day.year() * 10000 + day.month() * 100 + day.day());
 }
 
 } // namespace pelmora

@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <filesystem>
 
@@ -63,8 +63,20 @@ struct Folder {
     test::TempDir tmp;
 };
 
-QString CellText(QTableWidget* table, int row, int column) {
-    return table->item(row, column)->text();
+QModelIndex Cell(QTableView* table, int row, int column) {
+    return table->model()->index(row, column);
+}
+
+QString CellText(QTableView* table, int row, int column) {
+    return Cell(table, row, column).data().toString();
+}
+
+QColor Background(QTableView* table, int row, int column) {
+    return Cell(table, row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+}
+
+QString Spoken(QTableView* table, int row, int column) {
+    return Cell(table, row, column).data(Qt::AccessibleTextRole).toString();
 }
 
 // Shows the class with the keyboard: the View choice, then the second entry.
@@ -138,8 +150,8 @@ private slots:
         ClassShown shown;
         ProgressDlg& dlg = shown.dlg;
         QVERIFY(!dlg.Map()->isVisible());
-        QTableWidget* table = dlg.Class()->Table();
-        QCOMPARE(table->rowCount(), 2); // Carl only added
+        QTableView* table = dlg.Class()->Table();
+        QCOMPARE(table->model()->rowCount(), 2); // Carl only added
         const struct {
             int row, column;
             const char* text;
@@ -162,32 +174,30 @@ private slots:
             QCOMPARE(CellText(table, c.row, c.column), QString::fromUtf8(c.text));
         // The fact map's scale against each pupil's own median: Anna's table 2 at the green
         // end, table 3 at the red end, Ben's table 1 at his median, not asked grey.
-        QCOMPARE(table->item(0, kColumnTable + 1)->background().color(), PaceColour(0.5));
-        QCOMPARE(table->item(0, kColumnTable + 2)->background().color(), PaceColour(1.5));
-        QCOMPARE(table->item(1, kColumnTable)->background().color(), PaceColour(1.0));
-        QCOMPARE(table->item(0, kColumnTable)->background().color(), kNotAskedColour);
+        QCOMPARE(Background(table, 0, kColumnTable + 1), PaceColour(0.5));
+        QCOMPARE(Background(table, 0, kColumnTable + 2), PaceColour(1.5));
+        QCOMPARE(Background(table, 1, kColumnTable), PaceColour(1.0));
+        QCOMPARE(Background(table, 0, kColumnTable), kNotAskedColour);
         // What a screen reader says of a cell.
-        QCOMPARE(table->item(0, kColumnTable + 2)->data(Qt::AccessibleTextRole).toString(),
+        QCOMPARE(Spoken(table, 0, kColumnTable + 2),
                  QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong"));
-        QCOMPARE(table->item(1, kColumnWrong)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Ben: 2 of 10 answers wrong"));
+        QCOMPARE(Spoken(table, 1, kColumnWrong), QStringLiteral("Ben: 2 of 10 answers wrong"));
         // Addition's class is Carl alone.
         dlg.OperationBox()->setCurrentIndex(dlg.OperationBox()->findData(0));
-        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->model()->rowCount(), 1);
         QCOMPARE(CellText(table, 0, kColumnName).left(4), QStringLiteral("Carl"));
     }
 
     void pupilsNotSeenForTheChosenDaysAreMarked() {
         ClassShown shown;
         ProgressDlg& dlg = shown.dlg;
-        QTableWidget* table = dlg.Class()->Table();
+        QTableView* table = dlg.Class()->Table();
         // Anna last drilled on 12-15, Ben on 12-10: on 12-20 at 7 days Ben is marked.
         dlg.Class()->SetToday(QDate(2026, 12, 20));
         QCOMPARE(CellText(table, 0, kColumnName), QStringLiteral("Anna"));
         QCOMPARE(CellText(table, 1, kColumnName), QStringLiteral("Ben (not seen)"));
-        QVERIFY(table->item(1, kColumnLast)->font().bold());
-        QCOMPARE(table->item(1, kColumnName)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Ben, not seen for 10 days"));
+        QVERIFY(Cell(table, 1, kColumnLast).data(Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(Spoken(table, 1, kColumnName), QStringLiteral("Ben, not seen for 10 days"));
         // 5 days: both; typed into the box as a teacher would.
         dlg.Class()->DaysBox()->setFocus();
         QTest::keyClick(dlg.Class()->DaysBox(), Qt::Key_A, Qt::ControlModifier);
@@ -203,7 +213,7 @@ private slots:
     void sortsByEveryColumnFromItsHeadOrTheKeyboard() {
         ClassShown shown;
         ProgressDlg& dlg = shown.dlg;
-        QTableWidget* table = dlg.Class()->Table();
+        QTableView* table = dlg.Class()->Table();
         QHeaderView* head = table->horizontalHeader();
         const auto first = [&] { return CellText(table, 0, kColumnName).left(3); };
         const auto clickHead = [&](int column) {
@@ -222,7 +232,7 @@ private slots:
             for (int twice = 0; twice < 2; ++twice) {
                 clickHead(column);
                 QCOMPARE(dlg.Class()->SortColumn(), column);
-                QCOMPARE(table->rowCount(), 2);
+                QCOMPARE(table->model()->rowCount(), 2);
             }
         // Table 3: Anna's 3.0 first; Ben has no figure there and stays last either way.
         dlg.Class()->SortBy(kColumnTable + 2, true);
@@ -242,9 +252,9 @@ private slots:
     void enterOrADoubleClickOpensThePupilsFactMap() {
         ClassShown shown;
         ProgressDlg& dlg = shown.dlg;
-        QTableWidget* table = dlg.Class()->Table();
+        QTableView* table = dlg.Class()->Table();
         table->setFocus();
-        table->setCurrentCell(1, kColumnMean);
+        table->setCurrentIndex(Cell(table, 1, kColumnMean));
         QTest::keyClick(table, Qt::Key_Return);
         QVERIFY(dlg.isVisible()); // not taken by the default button
         QCOMPARE(dlg.ViewBox()->currentIndex(), 0);
@@ -255,7 +265,7 @@ private slots:
         ShowClass(dlg);
         QTRY_VERIFY(table->isVisible());
         QApplication::processEvents();
-        const QRect cell = table->visualItemRect(table->item(0, kColumnDrills));
+        const QRect cell = table->visualRect(Cell(table, 0, kColumnDrills));
         // As the window system delivers a double click: a click, then the second press as a
         // double click.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
