@@ -255,7 +255,6 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
         Font(kSmall), width));
     blocks.push_back(Gap(4));
     blocks.push_back(tableHead);
-    const int32_t today = in.today.year() * 10000 + in.today.month() * 100 + in.today.day();
     struct Line {
         QStringList texts;
         std::vector<QColor> fills;
@@ -265,7 +264,7 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
     for (const ClassRow& row : in.rows) {
         const double pupilMedian = progress.PupilMedian(row.pupil, in.operation);
         Line& line = lines.emplace_back();
-        line.unseen = DaysBetween(row.lastStamp, today) >= in.unseenDays;
+        line.unseen = DaysSince(row.lastStamp, in.today) >= in.unseenDays;
         line.texts << Text(progress.pupils[row.pupil]) +
                           (line.unseen
                                ? QCoreApplication::translate("ProgressReport", " (not seen)")
