@@ -7,11 +7,54 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pelmora {
+
+namespace {
+
+// The class table measures a column by the different texts in it, each once: a class of
+// thousands has thousands of names but few different figures, and measuring a cell lays its
+// text out. The rows measured are those Qt measures, the first it would take (all of a class
+// of up to its precision), and the widths the same.
+class ClassTableView final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    int sizeHintForColumn(int column) const override {
+        if (!model())
+            return -1;
+        ensurePolished();
+        const int rows = model()->rowCount();
+        const int precision = verticalHeader()->resizeContentsPrecision();
+        int first = 0, last = rows;
+        if (precision > 0 && rows > precision) {
+            first = isVisible() ? std::max(0, verticalHeader()->visualIndexAt(0)) : 0;
+            first = std::min(first, rows - precision);
+            last = first + precision;
+        }
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        QSet<QString> seen[2]; // plain, bold
+        int hint = 0;
+        for (int row = first; row < last; ++row) {
+            const QModelIndex index = model()->index(row, column);
+            const bool bold = index.data(Qt::FontRole).value<QFont>().bold();
+            const QString text = index.data().toString();
+            if (seen[bold].contains(text))
+                continue;
+            seen[bold].insert(text);
+            hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        return showGrid() ? hint + 1 : hint;
+    }
+};
+
+} // namespace
 
 ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("class"));
@@ -41,7 +84,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
 }
 
 void ClassView::BuildTable() {
-    m_tableClass = new QTableView(this);
+    m_tableClass = new ClassTableView(this);
     m_tableClass->setObjectName(QStringLiteral("classTable"));
     m_tableClass->setModel(m_model);
     m_tableClass->setAccessibleName(tr("Class"));

@@ -275,6 +275,23 @@ private slots:
         QCOMPARE(dlg.PupilBox()->currentText(), QStringLiteral("Anna"));
     }
 
+    // The class table measures each different text once; its columns are as wide as Qt's own
+    // measure of every cell makes them, marked and bold names included.
+    void columnsAsWideAsEveryCellNeeds() {
+        ClassShown shown;
+        ClassView* view = shown.dlg.Class();
+        view->SetToday(QDate(2026, 12, 20)); // Ben not seen, in bold
+        QTableView plain;
+        plain.setModel(const_cast<ClassModel*>(view->Model()));
+        plain.setFont(view->Table()->font());
+        plain.horizontalHeader()->setSortIndicatorShown(true);
+        plain.resizeColumnsToContents();
+        for (int column = 0; column < kClassColumnCount; ++column)
+            QCOMPARE(view->Table()->columnWidth(column), plain.columnWidth(column));
+        QVERIFY(view->Table()->columnWidth(kColumnName) >=
+                view->Table()->fontMetrics().horizontalAdvance(QStringLiteral("Ben (not seen)")));
+    }
+
     void keyboardReachesEveryControlOfTheClass() {
         ClassShown shown;
         ProgressDlg& dlg = shown.dlg;
