@@ -3,12 +3,14 @@
 #include <QBrush>
 #include <QFont>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "progress/ClassView.h"
 #include "progress/PaceScale.h"
 #include "progress/ProgressWindowText.h"
 #include "review/ProgressText.h"
+#include "ui/Languages.h"
 
 namespace pelmora {
 
@@ -160,7 +162,17 @@ QVariant ClassModel::ToolTip(const ClassRow& row, int column) const {
 }
 
 QString ClassModel::Name(const ClassRow& row) const {
-    return Text(m_progress->pupils[row.pupil]);
+    return IsolatedName(Text(m_progress->pupils[row.pupil]));
+}
+
+QString ClassModel::NameText(const ClassRow& row, const QString& name) const {
+    return Unseen(row) ? ClassView::tr("%1 (not seen)").arg(name) : name;
+}
+
+QString ClassModel::FittedNameText(int r, const QFontMetrics& metrics, int width) const {
+    const ClassRow& row = m_rows[static_cast<size_t>(r)];
+    const int mark = metrics.horizontalAdvance(NameText(row, QString()));
+    return NameText(row, metrics.elidedText(Name(row), Qt::ElideRight, std::max(0, width - mark)));
 }
 
 QString ClassModel::CellText(const ClassRow& row, int column) const {
@@ -169,7 +181,7 @@ QString ClassModel::CellText(const ClassRow& row, int column) const {
                                          QT_TRANSLATE_NOOP("pelmora::ClassView", "slower")};
     switch (column) {
     case kColumnName:
-        return Unseen(row) ? ClassView::tr("%1 (not seen)").arg(Name(row)) : Name(row);
+        return NameText(row, Name(row));
     case kColumnDrills:
         return QString::number(row.drills);
     case kColumnLast:
@@ -213,9 +225,15 @@ QString ClassModel::TableSpoken(const ClassRow& row, int t) const {
 }
 
 QString ClassModel::LastSpoken(const ClassRow& row) const {
+    // A log can be dated after today (a machine's clock set wrong): said so, not as a count of
+    // days below zero.
+    const int days = DaysAgo(row);
+    if (days < 0)
+        return ClassView::tr("%1: last drill %2, later than today")
+            .arg(Name(row), DateText(row.lastStamp));
     return ClassView::tr("%1: last drill %2, %3 days ago")
         .arg(Name(row), DateText(row.lastStamp))
-        .arg(DaysAgo(row));
+        .arg(days);
 }
 
 QString ClassModel::SpokenText(const ClassRow& row, int column) const {

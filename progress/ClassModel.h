@@ -5,6 +5,7 @@
 // pupil.
 #include <QAbstractTableModel>
 #include <QDate>
+#include <QFontMetrics>
 #include <optional>
 #include <vector>
 
@@ -35,12 +36,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // A row's name cell within a width: the name cut to leave room for the mark behind it.
+    QString FittedNameText(int row, const QFontMetrics& metrics, int width) const;
     // What a cell shows and what a screen reader says of it.
     QString CellText(const ClassRow& row, int column) const;
     QString SpokenText(const ClassRow& row, int column) const;
 
 private:
     QString Name(const ClassRow& row) const;
+    QString NameText(const ClassRow& row, const QString& name) const;
     QString TableText(const ClassRow& row, int table) const;
     QString TableSpoken(const ClassRow& row, int table) const;
     QString LastSpoken(const ClassRow& row) const;

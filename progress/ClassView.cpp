@@ -1,5 +1,6 @@
 #include "progress/ClassView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -54,6 +56,30 @@ public:
     }
 };
 
+// A name too long for its column is cut, never the "(not seen)" mark behind it.
+class NameDelegate final : public QStyledItemDelegate {
+public:
+    NameDelegate(const ClassModel* model, QObject* parent)
+        : QStyledItemDelegate(parent), m_model(model) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() != kColumnName || option->rect.isEmpty())
+            return;
+        const QWidget* widget = option->widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int room =
+            style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * margin;
+        if (option->fontMetrics.horizontalAdvance(option->text) > room)
+            option->text = m_model->FittedNameText(index.row(), option->fontMetrics, room);
+    }
+
+private:
+    const ClassModel* m_model;
+};
+
 } // namespace
 
 ClassView::ClassView(QWidget* parent) : QWidget(parent) {
@@ -87,6 +113,7 @@ void ClassView::BuildTable() {
     m_tableClass = new ClassTableView(this);
     m_tableClass->setObjectName(QStringLiteral("classTable"));
     m_tableClass->setModel(m_model);
+    m_tableClass->setItemDelegateForColumn(kColumnName, new NameDelegate(m_model, m_tableClass));
     m_tableClass->setAccessibleName(tr("Class"));
     m_tableClass->setAccessibleDescription(
         tr("One row per pupil; Enter opens the pupil's fact map. Each table's cell is the median "

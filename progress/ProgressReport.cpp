@@ -126,8 +126,9 @@ Columns ClassColumns(double width) {
     return c;
 }
 
+// kept: what follows the text and is never cut (a name's "(not seen)").
 void Cell(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align,
-          const QColor& fill = QColor()) {
+          const QColor& fill = QColor(), const QString& kept = QString()) {
     if (fill.isValid())
         p.fillRect(r, fill);
     p.setPen(QColor(0x99, 0x99, 0x99));
@@ -136,11 +137,15 @@ void Cell(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align
     // A figure is never cut: a smaller letter instead, down to what paper still shows.
     const QFont font = p.font();
     QFont fitted = font;
-    while (fitted.pixelSize() > 5 && QFontMetricsF(fitted).horizontalAdvance(text) > r.width() - 3)
+    while (fitted.pixelSize() > 5 &&
+           QFontMetricsF(fitted).horizontalAdvance(text + kept) > r.width() - 3)
         fitted.setPixelSize(fitted.pixelSize() - 1);
     p.setFont(fitted);
-    p.drawText(r.adjusted(1.5, 0, -1.5, 0), align | Qt::AlignVCenter | Qt::TextSingleLine,
-               QFontMetricsF(fitted).elidedText(text, Qt::ElideRight, r.width() - 3));
+    const QFontMetricsF metrics(fitted);
+    p.drawText(
+        r.adjusted(1.5, 0, -1.5, 0), align | Qt::AlignVCenter | Qt::TextSingleLine,
+        metrics.elidedText(text, Qt::ElideRight, r.width() - 3 - metrics.horizontalAdvance(kept)) +
+            kept);
     p.setFont(font);
 }
 
@@ -154,7 +159,7 @@ std::vector<Block> PupilBlocks(const ReportInput& in, double width, double room,
         if (d.pupil == pupil && d.operation == in.operation)
             drills.push_back(d);
     heading = QCoreApplication::translate("ProgressReport", "%1, %2: %3")
-                  .arg(Text(progress.pupils[pupil]), OperationTitle(in.operation),
+                  .arg(IsolatedName(Text(progress.pupils[pupil])), OperationTitle(in.operation),
                        DrillsText(drills.size()));
     const FactMap* facts = progress.Facts(pupil, in.operation);
     FactMapView map;
@@ -258,6 +263,7 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
     struct Line {
         QStringList texts;
         std::vector<QColor> fills;
+        QString mark; // behind the name when not seen
         bool unseen;
     };
     std::vector<Line> lines;
@@ -265,12 +271,10 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
         const double pupilMedian = progress.PupilMedian(row.pupil, in.operation);
         Line& line = lines.emplace_back();
         line.unseen = DaysSince(row.lastStamp, in.today) >= in.unseenDays;
-        line.texts << Text(progress.pupils[row.pupil]) +
-                          (line.unseen
-                               ? QCoreApplication::translate("ProgressReport", " (not seen)")
-                               : QString())
-                   << QString::number(row.drills) << DateText(row.lastStamp)
-                   << Seconds(row.lastMean)
+        if (line.unseen)
+            line.mark = QCoreApplication::translate("ProgressReport", " (not seen)");
+        line.texts << IsolatedName(Text(progress.pupils[row.pupil])) << QString::number(row.drills)
+                   << DateText(row.lastStamp) << Seconds(row.lastMean)
                    << (std::isnan(row.earlierMean) ? QStringLiteral("-")
                        : row.Trend() < 0 ? QCoreApplication::translate("ProgressReport", "faster")
                        : row.Trend() > 0 ? QCoreApplication::translate("ProgressReport", "slower")
@@ -316,7 +320,8 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
                           col == kColumnName || col == kColumnTrend ? Qt::AlignLeft
                           : col >= kColumnTable                     ? Qt::AlignHCenter
                                                                     : Qt::AlignRight,
-                          line.fills[static_cast<size_t>(col)]);
+                          line.fills[static_cast<size_t>(col)],
+                          col == kColumnName ? line.mark : QString());
                  }
              }});
     return blocks;

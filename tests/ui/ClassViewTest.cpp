@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -290,6 +291,70 @@ private slots:
             QCOMPARE(view->Table()->columnWidth(column), plain.columnWidth(column));
         QVERIFY(view->Table()->columnWidth(kColumnName) >=
                 view->Table()->fontMetrics().horizontalAdvance(QStringLiteral("Ben (not seen)")));
+    }
+
+    // What a screen reader is told of a cell, read through the accessibility tree. Anna last
+    // drilled on 12-15, Ben on 12-10.
+    void cellsHeardWithTheirMeaning_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("a table's cell")
+            << QDate(2026, 12, 20) << 0 << int(kColumnTable + 2)
+            << "Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong";
+        QTest::newRow("a table not asked")
+            << QDate(2026, 12, 20) << 1 << int(kColumnTable + 1) << "Ben, table 2: not asked";
+        QTest::newRow("the last drill") << QDate(2026, 12, 20) << 0 << int(kColumnLast)
+                                        << "Anna: last drill 2026-12-15, 5 days ago";
+        QTest::newRow("the last drill dated after today")
+            << QDate(2026, 12, 9) << 0 << int(kColumnLast)
+            << "Anna: last drill 2026-12-15, later than today";
+        QTest::newRow("a pupil not seen")
+            << QDate(2026, 12, 20) << 1 << int(kColumnName) << "Ben, not seen for 10 days";
+    }
+    void cellsHeardWithTheirMeaning() {
+        QFETCH(QDate, today);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, heard);
+        ClassShown shown;
+        shown.dlg.Class()->SetToday(today);
+        QAccessibleInterface* table =
+            QAccessible::queryAccessibleInterface(shown.dlg.Class()->Table());
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), heard);
+    }
+
+    // A name too long for its room is cut, and the mark behind it stays whole, on screen and on
+    // paper.
+    void aLongNameIsCutNeverItsMark() {
+        Folder f;
+        const std::string name(100, 'W');
+        f.Write("20261201 090000 M " + name, AnnaDrill(1000, 2000, -1, 0), 1);
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        dlg.ViewBox()->setCurrentIndex(1);
+        dlg.Class()->SetToday(QDate(2027, 6, 1)); // nobody seen
+        const int row = 2;                        // after Anna and Ben
+        QCOMPARE(CellText(dlg.Class()->Table(), row, kColumnName),
+                 QString::fromStdString(name) + QStringLiteral(" (not seen)"));
+        const QFontMetrics metrics(dlg.Class()->Table()->font());
+        const QString fitted = dlg.Class()->Model()->FittedNameText(row, metrics, 150);
+        QVERIFY2(fitted.endsWith(QStringLiteral("… (not seen)")), qPrintable(fitted));
+        QVERIFY(fitted.startsWith(QStringLiteral("WW")));
+        QVERIFY(metrics.horizontalAdvance(fitted) <= 150);
+        if (!m_havePoppler)
+            QSKIP("pdftotext missing (poppler-utils; build.sh installs it)");
+        const QString pdf = QString::fromStdString(f.tmp.Path("class.pdf"));
+        QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
+        const QString text = QString::fromUtf8(
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"}));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("WW…\\s*\\(not seen\\)"))),
+                 qPrintable(text));
     }
 
     void keyboardReachesEveryControlOfTheClass() {
