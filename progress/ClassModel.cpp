@@ -9,7 +9,6 @@
 #include "progress/ClassView.h"
 #include "progress/PaceScale.h"
 #include "progress/ProgressWindowText.h"
-#include "review/ProgressText.h"
 #include "ui/Languages.h"
 
 namespace pelmora {
@@ -18,7 +17,7 @@ namespace {
 
 // The texts keep the class view's translation context: they are its cells.
 QString Seconds(double seconds) {
-    return Text(SecondsText(seconds));
+    return LocalSecondsText(seconds);
 }
 
 bool IsTable(int column) {
@@ -192,7 +191,7 @@ QString ClassModel::CellText(const ClassRow& row, int column) const {
         return std::isnan(row.earlierMean) ? QStringLiteral("-")
                                            : ClassView::tr(kTrend[row.Trend() + 1]);
     case kColumnWrong:
-        return QStringLiteral("%1%").arg(row.WrongShare() * 100, 0, 'f', 1);
+        return LocalPercentText(row.WrongShare() * 100);
     default:
         return TableText(row, column - kColumnTable);
     }

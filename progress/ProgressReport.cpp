@@ -26,7 +26,7 @@ namespace {
 // Each text names its context at the call: lupdate reads only the calls it knows.
 
 QString Seconds(double seconds) {
-    return Text(SecondsText(seconds));
+    return LocalSecondsText(seconds); // as the windows show it
 }
 
 QString OperationTitle(int32_t operation) {
@@ -279,7 +279,7 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
                        : row.Trend() < 0 ? QCoreApplication::translate("ProgressReport", "faster")
                        : row.Trend() > 0 ? QCoreApplication::translate("ProgressReport", "slower")
                                          : QCoreApplication::translate("ProgressReport", "steady"))
-                   << QStringLiteral("%1%").arg(row.WrongShare() * 100, 0, 'f', 1);
+                   << LocalPercentText(row.WrongShare() * 100);
         line.fills.resize(kClassColumnCount);
         for (int t = 0; t < kTableCount; ++t) {
             const ClassTable& table = row.tables[static_cast<size_t>(t)];
