@@ -149,6 +149,15 @@ void Cell(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align
     p.setFont(font);
 }
 
+// What follows a pupil's name in the class table and is never cut: the mark of one not seen.
+QString NameMark(bool unseen) {
+    return unseen ? QCoreApplication::translate("ProgressReport", " (not seen)") : QString();
+}
+
+QString KeptAt(const QString& mark, int column) {
+    return column == kColumnName ? mark : QString();
+}
+
 // room: the height a page has for the blocks, which the pictures are sized to share with
 // the words under them.
 std::vector<Block> PupilBlocks(const ReportInput& in, double width, double room, QString& heading) {
@@ -271,8 +280,7 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
         const double pupilMedian = progress.PupilMedian(row.pupil, in.operation);
         Line& line = lines.emplace_back();
         line.unseen = DaysSince(row.lastStamp, in.today) >= in.unseenDays;
-        if (line.unseen)
-            line.mark = QCoreApplication::translate("ProgressReport", " (not seen)");
+        line.mark = NameMark(line.unseen);
         line.texts << IsolatedName(Text(progress.pupils[row.pupil])) << QString::number(row.drills)
                    << DateText(row.lastStamp) << Seconds(row.lastMean)
                    << (std::isnan(row.earlierMean) ? QStringLiteral("-")
@@ -320,8 +328,7 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
                           col == kColumnName || col == kColumnTrend ? Qt::AlignLeft
                           : col >= kColumnTable                     ? Qt::AlignHCenter
                                                                     : Qt::AlignRight,
-                          line.fills[static_cast<size_t>(col)],
-                          col == kColumnName ? line.mark : QString());
+                          line.fills[static_cast<size_t>(col)], KeptAt(line.mark, col));
                  }
              }});
     return blocks;
