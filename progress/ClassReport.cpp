@@ -100,17 +100,17 @@ QString TrendWord(const ClassRow& row) {
                            : QCoreApplication::translate("ProgressReport", "steady");
 }
 
-Line ClassLine(const ReportInput& in, const ClassRow& row, int32_t today) {
+Line ClassLine(const ReportInput& in, const ClassRow& row) {
     const Progress& progress = *in.progress;
     const double pupilMedian = progress.PupilMedian(row.pupil, in.operation);
     Line line;
-    line.unseen = DaysBetween(row.lastStamp, today) >= in.unseenDays;
+    line.unseen = DaysSince(row.lastStamp, in.today) >= in.unseenDays;
     line.name = progress.pupils[row.pupil];
     if (line.unseen)
         line.mark = QCoreApplication::translate("ProgressReport", " (not seen)");
     line.texts << IsolatedName(line.name) + line.mark << QString::number(row.drills)
                << DateText(row.lastStamp) << ReportSeconds(row.lastMean) << TrendWord(row)
-               << QStringLiteral("%1%").arg(row.WrongShare() * 100, 0, 'f', 1);
+               << LocalPercentText(row.WrongShare() * 100);
     line.fills.resize(kClassColumnCount);
     for (int t = 0; t < kTableCount; ++t) {
         const ClassTable& table = row.tables[static_cast<size_t>(t)];
@@ -188,10 +188,9 @@ Flow ClassFlow(const ReportInput& in, double width, ReportHeading& heading) {
     flow.blocks.push_back(*flow.head);
     // The head again above the rows wherever they go on to another page.
     flow.repeatFrom = flow.blocks.size();
-    const int32_t today = in.today.year() * 10000 + in.today.month() * 100 + in.today.day();
     std::vector<Line> lines;
     for (const ClassRow& row : in.rows)
-        lines.push_back(ClassLine(in, row, today));
+        lines.push_back(ClassLine(in, row));
     const QFont tableFont = TableFont(lines, c, small);
     for (Line& line : lines)
         flow.blocks.push_back(RowBlock(c, std::move(line), small, tableFont, rowHeight));

@@ -17,8 +17,7 @@ QString Tr(const char* text) {
 }
 
 QString Seconds(double seconds) {
-    return Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1 s"))
-        .arg(LocalNumberText(SecondsText(seconds)));
+    return Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1 s")).arg(LocalSecondsText(seconds));
 }
 
 } // namespace

@@ -60,7 +60,7 @@ void FactMapView::PaintCell(QPainter& painter, const Cell& cell, const QRect& r,
     painter.setFont(big);
     const QString median = !cell.asked               ? QString()
                            : std::isnan(cell.median) ? QStringLiteral("-")
-                                                     : LocalNumberText(SecondsText(cell.median));
+                                                     : LocalSecondsText(cell.median);
     painter.drawText(r.adjusted(0, 6, 0, 0), Qt::AlignCenter, median);
     if (cell.wrong) {
         PaintCross(painter, QPointF(r.left() + 4, r.top() + 4), 7);

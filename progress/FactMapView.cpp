@@ -40,7 +40,7 @@ QString FactMapView::CellDescription(int problem) const {
         return tr("%1, not asked yet").arg(text);
     const auto add = [&text](const QString& part) { text = tr("%1, %2").arg(text, part); };
     add(std::isnan(cell.median) ? tr("no right answer")
-                                : tr("median %1 seconds").arg(Text(SecondsText(cell.median))));
+                                : tr("median %1 seconds").arg(LocalSecondsText(cell.median)));
     if (cell.wrong == 1)
         add(tr("wrong once"));
     else if (cell.wrong == 2)

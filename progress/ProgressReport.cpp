@@ -26,7 +26,7 @@ QFont ReportFont(double size, bool bold) {
 }
 
 QString ReportSeconds(double seconds) {
-    return Text(SecondsText(seconds));
+    return LocalSecondsText(seconds); // as the windows show it
 }
 
 QString ReportHeading::Fitted(const QFontMetricsF& metrics, double width) const {
