@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, %2-এর নামতা: মধ্যমা %3 সেকেন্ড, %5টির মধ্যে %4টি উত্তর ভুল</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: শেষ অনুশীলন %2, আজকের পরের তারিখ</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -731,10 +735,6 @@ All rights reserved</source>
         <translation>অগ্রগতি</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>পড়া যায়নি: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>ফলাফলের লগ পড়া হচ্ছে</translation>
     </message>
@@ -792,10 +792,6 @@ All rights reserved</source>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>দেখানো শিক্ষার্থী বা শ্রেণিকে ছাপার জন্য PDF ফাইলে সংরক্ষণ করে</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>বন্ধ করো</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -877,6 +873,18 @@ All rights reserved</source>
             <numerusform>%nটি অনুশীলন</numerusform>
             <numerusform>%nটি অনুশীলন</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>ফলাফল ফোল্ডারটি পড়া যায়নি: যথেষ্ট মেমরি নেই।</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>ফলাফল ফোল্ডারটি পড়া যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>বন্ধ করো(&amp;C)</translation>
     </message>
 </context>
 </TS>

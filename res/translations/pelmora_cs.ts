@@ -583,6 +583,10 @@ Všechna práva vyhrazena</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, řada %2: medián %3 s, chybně %4 z %5 odpovědí</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: poslední cvičení %2, později než dnes</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -732,10 +736,6 @@ Všechna práva vyhrazena</translation>
         <translation>Pokroky</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>nelze přečíst: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>Čtou se záznamy výsledků</translation>
     </message>
@@ -794,10 +794,6 @@ Všechna práva vyhrazena</translation>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>Uloží zobrazeného žáka, nebo třídu, jako soubor PDF k tisku</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zavřít</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -882,6 +878,18 @@ Všechna práva vyhrazena</translation>
             <numerusform>%n cvičení</numerusform>
             <numerusform>%n cvičení</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Složku výsledků nelze přečíst: nedostatek paměti.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Složku výsledků nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
     </message>
 </context>
 </TS>

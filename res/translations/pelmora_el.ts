@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, προπαίδεια του %2: διάμεσος %3 δευτερόλεπτα, λάθος %4 από %5 απαντήσεις</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: τελευταία εξάσκηση %2, μεταγενέστερη από σήμερα</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -731,10 +735,6 @@ All rights reserved</source>
         <translation>Πρόοδος</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>δεν διαβάστηκε: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>Ανάγνωση των αρχείων αποτελεσμάτων</translation>
     </message>
@@ -792,10 +792,6 @@ All rights reserved</source>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>Αποθηκεύει τον μαθητή που εμφανίζεται ή την τάξη ως αρχείο PDF για εκτύπωση</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Κλείσιμο</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -877,6 +873,18 @@ All rights reserved</source>
             <numerusform>%n εξάσκηση</numerusform>
             <numerusform>%n εξασκήσεις</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Ο φάκελος αποτελεσμάτων δεν διαβάστηκε: δεν υπάρχει αρκετή μνήμη.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Ο φάκελος αποτελεσμάτων δεν διαβάστηκε: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Κ&amp;λείσιμο</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1، جدول %2: میانه %3 ثانیه، %4 از %5 پاسخ نادرست</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: آخرین تمرین %2، دیرتر از امروز</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -730,10 +734,6 @@ All rights reserved</source>
         <translation>پیشرفت</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>خوانده نشد: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>خواندن گزارش‌های نتایج</translation>
     </message>
@@ -790,10 +790,6 @@ All rights reserved</source>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>دانش‌آموز نمایش‌داده‌شده یا کلاس را برای چاپ در پرونده‌ای PDF ذخیره می‌کند</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>بستن</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -872,6 +868,18 @@ All rights reserved</source>
         <translation>
             <numerusform>%n تمرین</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>پوشهٔ نتایج خوانده نشد: حافظه کافی نیست.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>پوشهٔ نتایج خوانده نشد: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>بستن (&amp;C)</translation>
     </message>
 </context>
 </TS>

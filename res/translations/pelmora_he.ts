@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, לוח %2: חציון %3 שניות, %4 מתוך %5 תשובות שגויות</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: תרגול אחרון %2, מאוחר מהיום</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -731,10 +735,6 @@ All rights reserved</source>
         <translation>התקדמות</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>לא ניתן לקרוא: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>קוראים את יומני התוצאות</translation>
     </message>
@@ -792,10 +792,6 @@ All rights reserved</source>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>שומר את התלמיד המוצג, או את הכיתה, כקובץ PDF להדפסה</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>סגירה</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -877,6 +873,18 @@ All rights reserved</source>
             <numerusform>תרגול %n</numerusform>
             <numerusform>%n תרגולים</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>לא ניתן לקרוא את תיקיית התוצאות: אין די זיכרון.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>לא ניתן לקרוא את תיקיית התוצאות: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>סגירה (&amp;C)</translation>
     </message>
 </context>
 </TS>

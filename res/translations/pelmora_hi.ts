@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, तालिका %2: माध्यिका %3 सेकंड, %5 में से %4 उत्तर गलत</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: पिछला अभ्यास %2, आज के बाद की तारीख</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -731,10 +735,6 @@ All rights reserved</source>
         <translation>प्रगति</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>पढ़ा नहीं जा सका: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>परिणाम लॉग पढ़े जा रहे हैं</translation>
     </message>
@@ -792,10 +792,6 @@ All rights reserved</source>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>दिखाए गए विद्यार्थी या कक्षा को छापने के लिए PDF फ़ाइल में सहेजता है</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>बंद करें</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -877,6 +873,18 @@ All rights reserved</source>
             <numerusform>%n अभ्यास</numerusform>
             <numerusform>%n अभ्यास</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>परिणाम फ़ोल्डर पढ़ा नहीं जा सका: पर्याप्त मेमोरी नहीं है।</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>परिणाम फ़ोल्डर पढ़ा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>बंद करें(&amp;C)</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ Hak cipta dilindungi undang-undang</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabel %2: median %3 detik, %4 dari %5 jawaban salah</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: latihan terakhir %2, setelah hari ini</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -730,10 +734,6 @@ Hak cipta dilindungi undang-undang</translation>
         <translation>Kemajuan</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>tidak dapat dibaca: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>Membaca catatan hasil</translation>
     </message>
@@ -790,10 +790,6 @@ Hak cipta dilindungi undang-undang</translation>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>Menyimpan murid yang ditampilkan, atau kelasnya, sebagai berkas PDF untuk dicetak</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Tutup</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -872,6 +868,18 @@ Hak cipta dilindungi undang-undang</translation>
         <translation>
             <numerusform>%n latihan</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Folder hasil tidak dapat dibaca: memori tidak cukup.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Folder hasil tidak dapat dibaca: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Tutu&amp;p</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1、%2 の段: 中央値 %3 秒、%5 問中 %4 問まちがい</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: 最後の練習 %2 (今日より後の日付)</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -730,10 +734,6 @@ All rights reserved</source>
         <translation>成績の伸び</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>読み取れませんでした: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>結果ログを読み取っています</translation>
     </message>
@@ -790,10 +790,6 @@ All rights reserved</source>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>表示中の児童またはクラスを、印刷用の PDF ファイルに保存します</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -872,6 +868,18 @@ All rights reserved</source>
         <translation>
             <numerusform>練習 %n 回</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>結果フォルダーを読み取れませんでした: メモリが足りません。</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>結果フォルダーを読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 </TS>

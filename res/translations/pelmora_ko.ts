@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, %2단: 중앙값 %3초, 답 %5개 중 %4개 틀림</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: 마지막 연습 %2, 오늘보다 나중 날짜</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -730,10 +734,6 @@ All rights reserved</source>
         <translation>실력 변화</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>읽을 수 없음: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>결과 기록을 읽는 중</translation>
     </message>
@@ -790,10 +790,6 @@ All rights reserved</source>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>보이는 학생이나 학급을 인쇄용 PDF 파일로 저장합니다</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>닫기</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -872,6 +868,18 @@ All rights reserved</source>
         <translation>
             <numerusform>연습 %n회</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>결과 폴더를 읽을 수 없습니다: 메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>결과 폴더를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>닫기(&amp;C)</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ Toate drepturile rezervate</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabla lui %2: mediana %3 secunde, %4 din %5 răspunsuri greșite</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: ultimul antrenament %2, după ziua de azi</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -732,10 +736,6 @@ Toate drepturile rezervate</translation>
         <translation>Progres</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>nu a putut fi citit: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>Se citesc jurnalele de rezultate</translation>
     </message>
@@ -794,10 +794,6 @@ Toate drepturile rezervate</translation>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>Salvează elevul afișat sau clasa ca fișier PDF de tipărit</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Închide</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -882,6 +878,18 @@ Toate drepturile rezervate</translation>
             <numerusform>%n antrenamente</numerusform>
             <numerusform>%n de antrenamente</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Dosarul de rezultate nu a putut fi citit: memorie insuficientă.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Dosarul de rezultate nu a putut fi citit: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Î&amp;nchide</translation>
     </message>
 </context>
 </TS>

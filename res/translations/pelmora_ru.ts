@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, таблица %2: медиана %3 с, неверно %4 из %5 ответов</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: последняя тренировка %2, позже сегодняшнего дня</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -732,10 +736,6 @@ All rights reserved</source>
         <translation>Успехи</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>не удалось прочитать: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>Чтение журналов результатов</translation>
     </message>
@@ -794,10 +794,6 @@ All rights reserved</source>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>Сохраняет показанного ученика или класс в PDF-файл для печати</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -882,6 +878,18 @@ All rights reserved</source>
             <numerusform>%n тренировки</numerusform>
             <numerusform>%n тренировок</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Не удалось прочитать папку результатов: не хватает памяти.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Не удалось прочитать папку результатов: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 </TS>

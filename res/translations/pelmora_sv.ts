@@ -583,6 +583,10 @@ Med ensamrätt</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, %2:ans tabell: median %3 sekunder, %4 av %5 svar fel</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: senaste övning %2, senare än i dag</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -731,10 +735,6 @@ Med ensamrätt</translation>
         <translation>Framsteg</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>kunde inte läsas: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>Resultatloggarna läses</translation>
     </message>
@@ -792,10 +792,6 @@ Med ensamrätt</translation>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>Sparar eleven som visas, eller klassen, som en PDF-fil att skriva ut</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -877,6 +873,18 @@ Med ensamrätt</translation>
             <numerusform>%n övning</numerusform>
             <numerusform>%n övningar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Resultatmappen kunde inte läsas: inte tillräckligt med minne.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Resultatmappen kunde inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
     </message>
 </context>
 </TS>

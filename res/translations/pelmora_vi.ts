@@ -583,6 +583,10 @@ Giữ mọi quyền</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, bảng %2: trung vị %3 giây, sai %4 trong %5 câu trả lời</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: lần gần nhất %2, sau ngày hôm nay</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -730,10 +734,6 @@ Giữ mọi quyền</translation>
         <translation>Tiến bộ</translation>
     </message>
     <message>
-        <source>could not be read: %1</source>
-        <translation>không đọc được: %1</translation>
-    </message>
-    <message>
         <source>Reading the results logs</source>
         <translation>Đang đọc các nhật ký kết quả</translation>
     </message>
@@ -790,10 +790,6 @@ Giữ mọi quyền</translation>
     <message>
         <source>Saves the pupil shown, or the class, as a PDF file to print</source>
         <translation>Lưu học sinh đang hiện, hoặc cả lớp, thành tệp PDF để in</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Đóng</translation>
     </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
@@ -872,6 +868,18 @@ Giữ mọi quyền</translation>
         <translation>
             <numerusform>%n lần luyện tập</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Không đọc được thư mục kết quả: không đủ bộ nhớ.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Không đọc được thư mục kết quả: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Đóng</translation>
     </message>
 </context>
 </TS>
