@@ -27,11 +27,21 @@ bool IsEmpty(const Mask& m) {
     return (m[0] | m[1]) == 0;
 }
 
+// Set bits, counted in registers: std::popcount is a call into libgcc on baseline x86-64,
+// which has no popcnt instruction, and a map counts bits for every time it reads.
+constexpr int BitCount(uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+static_assert(BitCount(0) == 0 && BitCount(~uint64_t{0}) == 64 &&
+              BitCount(0x8000000000000001u) == 2 && BitCount(0xF0F0) == 8);
+
 // How many of the mask's problems come before p.
 size_t CountBefore(const Mask& m, size_t p) {
     const uint64_t below = (uint64_t{1} << (p % 64)) - 1;
-    return static_cast<size_t>((p >= 64 ? std::popcount(m[0]) : 0) +
-                               std::popcount(m[p / 64] & below));
+    return static_cast<size_t>((p >= 64 ? BitCount(m[0]) : 0) + BitCount(m[p / 64] & below));
 }
 
 // Calls f(p) for each problem of the mask, in ascending order.
@@ -156,7 +166,7 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
         Set(kept, p);
     });
     if (!IsEmpty(kept)) {
-        const auto count = static_cast<size_t>(std::popcount(kept[0]) + std::popcount(kept[1]));
+        const auto count = static_cast<size_t>(BitCount(kept[0]) + BitCount(kept[1]));
         // Where there is no room, times no fact keeps make way first; more room is a quarter
         // again, not double: most maps hold a few drills, and a map that lets go of answers
         // as fast as it takes them stays at its kept answers and a quarter.
