@@ -66,6 +66,15 @@ uint32_t FactMap::TimeOf(const Drill& d, size_t problem) const {
     return m_times[d.first + CountBefore(d.held, problem)];
 }
 
+template <typename F> void FactMap::KeptTimes(const Drill& d, F f) const {
+    size_t time = d.first;
+    ForEach(d.held, [&](size_t p) {
+        if (Has(d.kept, p))
+            f(p, m_times[time]);
+        ++time;
+    });
+}
+
 void FactMap::Count(FactStats& fact, size_t problem) const {
     if (!m_totals.empty()) {
         const Totals& t = m_totals[problem];
@@ -107,9 +116,9 @@ std::array<FactStats, kProblemCount> FactMap::All() const {
 void FactMap::MakeTotals() {
     m_totals.assign(kProblemCount, Totals{});
     for (const Drill& d : m_drills)
-        ForEach(d.kept, [&](size_t p) {
+        KeptTimes(d, [&](size_t p, uint32_t ms) {
             Totals& t = m_totals[p];
-            CountAnswer(t.asked, t.wrong, t.bestMs, TimeOf(d, p), Has(d.wrong, p));
+            CountAnswer(t.asked, t.wrong, t.bestMs, ms, Has(d.wrong, p));
         });
 }
 
@@ -201,7 +210,7 @@ void FactMap::Squeeze(size_t room) {
             continue;
         Drill moved = d;
         moved.first = static_cast<uint32_t>(times.size());
-        ForEach(d.kept, [&](size_t p) { times.push_back(TimeOf(d, p)); });
+        KeptTimes(d, [&](size_t, uint32_t ms) { times.push_back(ms); });
         moved.held = d.kept;
         moved.wrong = {d.wrong[0] & d.kept[0], d.wrong[1] & d.kept[1]};
         m_drills[held++] = moved;

@@ -82,6 +82,9 @@ private:
     };
 
     uint32_t TimeOf(const Drill& d, size_t problem) const;
+    // Calls f(problem, ms) for each fact the drill keeps, in problem order, walking its times
+    // in step rather than counting bits for each.
+    template <typename F> void KeptTimes(const Drill& d, F f) const;
     // The fact's counts, from its totals or else its latest answers.
     void Count(FactStats& fact, size_t problem) const;
     // Where a drill of that date goes among those held.

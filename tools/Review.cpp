@@ -11,6 +11,7 @@
 #include "halloffame/TopTen.h"
 #include "results/FolderEntries.h"
 #include "results/ResultsLog.h"
+#include "review/OrderedPool.h"
 #include "review/ProgressBuilder.h"
 #include "review/ReadingThreads.h"
 #include "settings/Location.h"
@@ -19,7 +20,6 @@
 #include "tools/Escape.h"
 #include "tools/FdOutput.h"
 #include "tools/HallOfFameOutput.h"
-#include "tools/InOrder.h"
 #include "tools/ProgressOutput.h"
 #include "tools/ReportOutput.h"
 #include "tools/ReviewHelp.h"
@@ -135,25 +135,17 @@ private:
             return;
         if (ProgressMode() && !m_progress.Wants(path))
             return; // another pupil's: not even read
-        Job& job = m_jobs.emplace_back();
+        Job& job = m_jobs[m_pool.NextSlot()];
+        job = Job{};
         job.path = std::move(path);
         job.folder = folder;
         job.nameAt = nameAt;
         job.inFolder = inFolder;
-        if (m_jobs.size() == kBatch)
-            Flush();
+        m_pool.Submit();
     }
 
-    // A batch is read on a few threads; its outputs and complaints then go out in its order.
-    void Flush() {
-        InOrder(
-            m_jobs.size(), m_threads, [this](size_t i) { Work(m_jobs[i]); },
-            [this](size_t i) {
-                Emit(m_jobs[i]);
-                return !m_stopped;
-            });
-        m_jobs.clear();
-    }
+    // Every file given so far is read and its output and complaints gone out.
+    void Flush() { m_pool.Drain(); }
 
     static ResultsLogRead ReadLog(const Job& job) {
         return job.folder >= 0 ? ReadResultsLog(job.folder, job.path.c_str() + job.nameAt, job.path)
@@ -266,11 +258,16 @@ private:
     bool m_stopped = false; // the output failed
     ProgressBuilder m_progress;
     size_t m_failuresNamed = 0; // of m_progress's failures
-    // Files are read this many at a time: enough to keep the threads busy, few enough that
-    // output follows soon after a file is read, and that a failed output stops the reading.
-    static constexpr size_t kBatch = 256;
-    unsigned m_threads = ReadingThreads();
-    std::vector<Job> m_jobs;
+    // Files are read on a few threads, this many at most ahead of the output: enough to keep
+    // the threads busy, few enough that a failed output soon stops the reading.
+    static constexpr size_t kAhead = 256;
+    std::vector<Job> m_jobs = std::vector<Job>(kAhead);
+    // One pool for the whole run: the files' outputs and complaints go out in their order.
+    OrderedPool m_pool{ReadingThreads(), kAhead, [this](size_t slot) { Work(m_jobs[slot]); },
+                       [this](size_t slot) {
+                           Emit(m_jobs[slot]);
+                           return !m_stopped;
+                       }};
 };
 
 } // namespace
