@@ -113,6 +113,20 @@ std::array<FactStats, kProblemCount> FactMap::All() const {
     return facts;
 }
 
+std::array<FactMap::Counts, kProblemCount> FactMap::AllCounts() const {
+    std::array<Counts, kProblemCount> counts;
+    if (!m_totals.empty()) {
+        for (size_t p = 0; p < counts.size(); ++p)
+            counts[p] = {m_totals[p].asked, m_totals[p].wrong, m_totals[p].bestMs};
+        return counts;
+    }
+    ForEachKept([&](size_t p, uint32_t ms, bool wrong) {
+        Counts& c = counts[p];
+        CountAnswer(c.asked, c.wrong, c.bestMs, ms, wrong);
+    });
+    return counts;
+}
+
 void FactMap::MakeTotals() {
     m_totals.assign(kProblemCount, Totals{});
     for (const Drill& d : m_drills)
