@@ -80,39 +80,40 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
     }
 }
 
-void AppendFacts(const Progress& p, std::string& out, std::ostream& stream) {
+std::vector<FactBlock> FactBlocks(const Progress& p) {
     // Each (pupil, operation)'s drills in one pass over them, not one pass per pupil: over
     // 20,000 pupils that was nearly all the time. In date order, so the first and last are its
     // range.
-    struct Span {
-        size_t count = 0;
-        int64_t first = 0, last = 0;
-    };
-    std::map<std::pair<uint32_t, int32_t>, Span> spans;
+    std::map<std::pair<uint32_t, int32_t>, FactBlock> spans;
     for (const DrillSummary& d : p.drills) {
-        Span& span = spans[{d.pupil, d.operation}];
-        if (span.count++ == 0)
+        FactBlock& span = spans[{d.pupil, d.operation}];
+        if (span.drills++ == 0)
             span.first = d.stamp;
         span.last = d.stamp;
     }
-    bool first = true;
+    std::vector<FactBlock> blocks;
     for (const auto& [key, facts] : p.facts) {
-        const auto [pupil, operation] = key;
         const auto found = spans.find(key);
         if (found == spans.end())
             continue;
-        const Span& span = found->second;
-        if (!std::exchange(first, false))
-            out += '\n';
-        out += EscapeControls(p.pupils[pupil]) + ", " + std::string(Operation(operation).noun) +
-               ": " + std::to_string(span.count) + (span.count == 1 ? " drill, " : " drills, ") +
-               StampText(span.first).substr(0, 10) + " to " + StampText(span.last).substr(0, 10) +
-               '\n';
-        out += "Median seconds of the right answers; * answered wrongly at least once; . not "
-               "asked\n";
-        out += FactGridText(facts, operation);
-        Spill(out, stream);
+        FactBlock& block = blocks.emplace_back(found->second);
+        block.pupil = key.first;
+        block.operation = key.second;
+        block.facts = &facts;
     }
+    return blocks;
+}
+
+void AppendFactBlock(const Progress& p, const FactBlock& block, bool first, std::string& out) {
+    if (!first)
+        out += '\n';
+    out += EscapeControls(p.pupils[block.pupil]) + ", " +
+           std::string(Operation(block.operation).noun) + ": " + std::to_string(block.drills) +
+           (block.drills == 1 ? " drill, " : " drills, ") + StampText(block.first).substr(0, 10) +
+           " to " + StampText(block.last).substr(0, 10) + '\n';
+    out += "Median seconds of the right answers; * answered wrongly at least once; . not "
+           "asked\n";
+    out += FactGridText(*block.facts, block.operation);
 }
 
 std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest) {

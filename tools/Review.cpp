@@ -80,7 +80,7 @@ public:
             else if (m_options.mode == Mode::Class)
                 missing = AppendClass(progress, m_options.filter, m_options.csv, text);
             else
-                AppendFacts(progress, text, m_out);
+                FormatFacts(progress);
             Write(text);
             for (const std::string& why : missing)
                 Complain("pelmora-review", why);
@@ -104,11 +104,27 @@ private:
         int folder = -1;   // or the path alone
         size_t nameAt = 0; // where the name in the folder starts in path
         bool inFolder = false;
+        size_t block = kNoBlock; // or a block of --facts to make, not a file
         std::string chunk;
         std::optional<std::string> before;
         std::optional<std::string> after;
         ResultsLogRead log;
     };
+
+    static constexpr size_t kNoBlock = SIZE_MAX;
+
+    // The blocks of --facts are made on the reading threads and written in order.
+    void FormatFacts(const Progress& progress) {
+        m_formatting = &progress;
+        m_blocks = FactBlocks(progress);
+        for (size_t i = 0; i < m_blocks.size() && !m_stopped; ++i) {
+            Job& job = m_jobs[m_pool.NextSlot()];
+            job = Job{};
+            job.block = i;
+            m_pool.Submit();
+        }
+        m_pool.Drain();
+    }
 
     void Argument(const std::string& path) {
         if (!IsFolder(path)) {
@@ -154,7 +170,9 @@ private:
 
     // On any thread: touches nothing but the job.
     void Work(Job& job) const {
-        if (m_options.mode == Mode::HallOfFame)
+        if (job.block != kNoBlock)
+            AppendFactBlock(*m_formatting, m_blocks[job.block], job.block == 0, job.chunk);
+        else if (m_options.mode == Mode::HallOfFame)
             HallOfFame(job);
         else if (ProgressMode())
             job.log = ReadLog(job);
@@ -163,6 +181,10 @@ private:
     }
 
     void Emit(Job& job) {
+        if (job.block != kNoBlock) {
+            Write(job.chunk);
+            return;
+        }
         if (ProgressMode()) {
             m_progress.Add(job.path, job.log, job.inFolder);
             // Named as they come, like the other modes' complaints.
@@ -261,6 +283,8 @@ private:
     // Files are read on a few threads, this many at most ahead of the output: enough to keep
     // the threads busy, few enough that a failed output soon stops the reading.
     static constexpr size_t kAhead = 256;
+    const Progress* m_formatting = nullptr; // what --facts shows, once read
+    std::vector<FactBlock> m_blocks;
     std::vector<Job> m_jobs = std::vector<Job>(kAhead);
     // One pool for the whole run: the files' outputs and complaints go out in their order.
     OrderedPool m_pool{ReadingThreads(), kAhead, [this](size_t slot) { Work(m_jobs[slot]); },
