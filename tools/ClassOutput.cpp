@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "platform/Utf8.h"
+#include "review/Analysis.h"
 #include "tools/Escape.h"
 
 namespace pelmora {
@@ -22,9 +22,7 @@ std::string Padded(std::string text, size_t width, bool right = false) {
 std::string Fixed(double value, int decimals) {
     if (std::isnan(value))
         return "-";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    return FormatFixed(value, decimals);
 }
 
 // The CSV's number: "%f" as --progress --csv writes it, empty for none.

@@ -30,9 +30,14 @@ std::string Padded(std::string text, size_t width) {
 std::string Fixed3(double value) {
     if (!std::isfinite(value))
         return FormatFixed(value);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
+    return FormatFixed(value, 3);
+}
+
+// The text right-aligned in width bytes, as "%5s" gives it.
+std::string& AppendRight(std::string& out, const std::string& text, size_t width) {
+    if (text.size() < width)
+        out.append(width - text.size(), ' ');
+    return out += text;
 }
 
 // Hands what has been made to the stream every 64 KiB.
@@ -119,21 +124,16 @@ void AppendFactBlock(const Progress& p, const FactBlock& block, bool first, std:
 std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest) {
     const std::array<FactStats, kProblemCount> facts = map.All();
     std::string out = std::string(Operation(operation).sign) + "  ";
-    char cell[32];
-    for (int b = 1; b <= 10; ++b) {
-        std::snprintf(cell, sizeof cell, "%5d ", b);
-        out += cell;
-    }
+    for (int b = 1; b <= 10; ++b)
+        AppendRight(out, std::to_string(b), 5).push_back(' ');
     out.pop_back();
     out += '\n';
     for (int a = 1; a <= 10; ++a) {
-        std::snprintf(cell, sizeof cell, "%2d ", a);
-        out += cell;
+        AppendRight(out, std::to_string(a), 2).push_back(' ');
         for (int b = 1; b <= 10; ++b) {
             const FactStats& f = facts[(a - 1) * 10 + (b - 1)];
-            std::string text = f.asked ? SecondsText(f.Median()) : ".";
-            std::snprintf(cell, sizeof cell, "%5s%c", text.c_str(), f.wrong ? '*' : ' ');
-            out += cell;
+            AppendRight(out, f.asked ? SecondsText(f.Median()) : ".", 5)
+                .push_back(f.wrong ? '*' : ' ');
         }
         // No blanks at the line's end.
         out.erase(out.find_last_not_of(' ') + 1);
