@@ -1,5 +1,6 @@
 #include "review/OrderedPool.h"
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 #include <utility>
@@ -24,33 +25,45 @@ OrderedPool::~OrderedPool() {
     Stop();
 }
 
-void OrderedPool::Run() {
-    std::unique_lock lock(m_lock);
-    while (!m_ending) {
-        if (m_taken == m_submitted) {
-            ++m_idle;
+bool OrderedPool::Take(size_t& job) {
+    for (;;) {
+        size_t taken = m_taken.load();
+        while (taken < m_submitted.load())
+            if (m_taken.compare_exchange_weak(taken, taken + 1)) {
+                job = taken;
+                return true;
+            }
+        std::unique_lock lock(m_lock);
+        ++m_idle; // seen by Submit, which stores its job before it looks
+        while (!m_ending.load() && m_taken.load() >= m_submitted.load())
             m_jobGiven.wait(lock);
-            --m_idle;
-            continue;
-        }
-        const size_t slot = m_taken++ % m_slots;
-        lock.unlock();
+        --m_idle;
+        if (m_ending.load())
+            return false;
+    }
+}
+
+void OrderedPool::Run() {
+    for (size_t job = 0; Take(job);) {
+        const size_t slot = job % m_slots;
         try {
             m_work(slot);
         } catch (...) {
             m_failures[slot] = std::current_exception();
         }
-        lock.lock();
-        m_done[slot].store(true, std::memory_order_release);
-        if (m_waiting)
+        m_done[slot].store(true);
+        if (job >= m_waitingFor.load()) {
+            // The caller set m_waiting under the lock: once it is taken here, the caller waits.
+            { const std::lock_guard lock(m_lock); }
             m_jobDone.notify_one();
+        }
     }
 }
 
 size_t OrderedPool::NextSlot() {
-    while (!m_stopped && m_submitted - m_finished == m_slots)
+    while (!m_stopped && m_submitted.load(std::memory_order_relaxed) - m_finished == m_slots)
         FinishOldest();
-    return m_submitted % m_slots;
+    return m_submitted.load(std::memory_order_relaxed) % m_slots;
 }
 
 void OrderedPool::Submit() {
@@ -58,27 +71,30 @@ void OrderedPool::Submit() {
         return;
     if (m_threads.empty()) {
         // On the calling thread: a failure is thrown from here at once.
-        const size_t slot = m_submitted++ % m_slots;
+        const size_t slot = m_submitted.load(std::memory_order_relaxed) % m_slots;
+        m_submitted.store(m_submitted.load(std::memory_order_relaxed) + 1);
         m_work(slot);
         m_done[slot].store(true, std::memory_order_relaxed);
     } else {
         // An idle thread is woken once a few jobs wait, not for each: a wake-up costs about as
         // much as reading a small file. The caller wakes them all before it waits.
-        const std::lock_guard lock(m_lock);
-        ++m_submitted;
-        if (m_idle && m_submitted - m_taken >= kWakeAt)
+        const size_t submitted = m_submitted.load(std::memory_order_relaxed) + 1;
+        m_submitted.store(submitted);
+        if (m_idle.load() && submitted - m_taken.load() >= kWakeAt) {
+            { const std::lock_guard lock(m_lock); }
             m_jobGiven.notify_one();
+        }
     }
     FinishDone();
 }
 
 void OrderedPool::Drain() {
-    while (!m_stopped && m_finished < m_submitted)
+    while (!m_stopped && m_finished < m_submitted.load(std::memory_order_relaxed))
         FinishOldest();
 }
 
 void OrderedPool::FinishDone() {
-    while (!m_stopped && m_finished < m_submitted &&
+    while (!m_stopped && m_finished < m_submitted.load(std::memory_order_relaxed) &&
            m_done[m_finished % m_slots].load(std::memory_order_acquire))
         FinishOldest();
 }
@@ -86,12 +102,10 @@ void OrderedPool::FinishDone() {
 void OrderedPool::FinishOldest() {
     const size_t slot = m_finished % m_slots;
     if (!m_done[slot].load(std::memory_order_acquire)) {
-        std::unique_lock lock(m_lock);
-        if (m_idle && m_taken < m_submitted)
-            m_jobGiven.notify_all();
-        m_waiting = true;
-        m_jobDone.wait(lock, [&] { return m_done[slot].load(std::memory_order_relaxed); });
-        m_waiting = false;
+        // Woken once a batch is done, not for every job: then they are finished together.
+        const size_t last = m_submitted.load(std::memory_order_relaxed) - 1;
+        WaitFor(std::min(m_finished + m_slots / 4, last));
+        WaitFor(m_finished);
     }
     m_done[slot].store(false, std::memory_order_relaxed);
     ++m_finished;
@@ -103,11 +117,24 @@ void OrderedPool::FinishOldest() {
         Stop();
 }
 
+void OrderedPool::WaitFor(size_t job) {
+    std::atomic<bool>& done = m_done[job % m_slots];
+    if (done.load(std::memory_order_acquire))
+        return;
+    std::unique_lock lock(m_lock);
+    if (m_idle.load() && m_taken.load() < m_submitted.load())
+        m_jobGiven.notify_all(); // the few jobs left that did not wake one
+    m_waitingFor.store(job);     // a thread that finishes it or a later one wakes the caller
+    while (!done.load())
+        m_jobDone.wait(lock);
+    m_waitingFor.store(kNobody);
+}
+
 void OrderedPool::Stop() {
     m_stopped = true;
     {
         const std::lock_guard lock(m_lock);
-        m_ending = true;
+        m_ending.store(true);
     }
     m_jobGiven.notify_all();
     for (std::thread& t : m_threads)

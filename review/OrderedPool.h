@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -40,12 +41,16 @@ public:
     bool Stopped() const { return m_stopped; }
 
 private:
-    static constexpr size_t kWakeAt = 8;
+    static constexpr size_t kWakeAt = 32;
     void Run();
+    // The next job for a thread, waiting for one; false once the pool ends.
+    bool Take(size_t& job);
     // Finishes the oldest job, waiting for it; an exception its work threw is thrown here, once
     // the threads have stopped.
     void FinishOldest();
     void FinishDone();
+    // Sleeps until the job (given, not yet finished) is done.
+    void WaitFor(size_t job);
     void Stop();
 
     const size_t m_slots;
@@ -53,17 +58,20 @@ private:
     const std::function<bool(size_t)> m_finish;
     std::unique_ptr<std::atomic<bool>[]> m_done;
     std::vector<std::exception_ptr> m_failures;
+    // Jobs are taken and marked done without the lock; it only puts threads to sleep and wakes
+    // them, with the counters of sleepers read on the other side.
     std::mutex m_lock;
     std::condition_variable m_jobGiven; // for idle threads
     std::condition_variable m_jobDone;  // for the caller, waiting for the oldest
-    size_t m_submitted = 0;             // under m_lock, as are the two below
-    size_t m_taken = 0;
-    bool m_ending = false;
-    unsigned m_idle = 0;                // threads waiting for a job
-    bool m_waiting = false;             // the caller waits for the oldest job
-    size_t m_finished = 0;              // the caller's alone
-    bool m_stopped = false;             // the caller's alone
-    std::vector<std::thread> m_threads; // last: joined before the rest goes
+    std::atomic<size_t> m_submitted{0};
+    std::atomic<size_t> m_taken{0};
+    std::atomic<bool> m_ending{false};
+    std::atomic<unsigned> m_idle{0}; // threads asleep, or going to sleep, for want of a job
+    static constexpr size_t kNobody = SIZE_MAX;
+    std::atomic<size_t> m_waitingFor{kNobody}; // the caller sleeps until this job is done
+    size_t m_finished = 0;                     // the caller's alone
+    bool m_stopped = false;                    // the caller's alone
+    std::vector<std::thread> m_threads;        // last: joined before the rest goes
 };
 
 } // namespace pelmora
