@@ -29,7 +29,7 @@ TEST_PACKAGES+=(locales) # pelmora-review's output is checked under de_DE.UTF-8 
 # typing with xdotool.
 TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool)
 # The drill measured from outside the program: Xlib with DAMAGE and XTest, on Xvfb with openbox.
-BENCH_PACKAGES=(bc time libx11-dev libxdamage-dev libxtst-dev openbox x11-utils)
+BENCH_PACKAGES=(bc time libx11-dev libxdamage-dev libxtst-dev openbox x11-utils procps util-linux)
 
 # PELMORA_JOBS caps the jobs on a machine that others share.
 jobs=${PELMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -161,6 +161,8 @@ bench)
     # On PELMORA_BENCH_DISPLAY (Xvfb and openbox are started there if nothing answers), or on a
     # free display of its own.
     bench/outside.sh build-bench ${PELMORA_BENCH_DISPLAY:-}
+    echo "== a classroom on one server: 30 copies on 4 processors, each played from outside"
+    bench/classroom.sh build-bench "${PELMORA_CLASSROOM_COPIES:-30}" "${PELMORA_CLASSROOM_CPUS:-0-3}"
     # On an X server: the current display, or one of its own.
     echo "== drill window on xcb"
     if [ -n "${DISPLAY:-}" ]; then
