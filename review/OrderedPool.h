@@ -37,6 +37,9 @@ public:
     void Submit();
     // Every job given is finished (or dropped, once stopped).
     void Drain();
+    // Stops now: jobs under way end, the others are dropped. For a caller that unwinds past
+    // what the jobs use (a folder's descriptor), before it goes.
+    void Abandon() { Stop(); }
     // A job's finish returned false, or its work threw.
     bool Stopped() const { return m_stopped; }
 

@@ -44,6 +44,9 @@ public:
         m_pool.Submit();
     }
 
+    // No file is read any more: for a caller that unwinds past a folder's descriptor.
+    void Abandon() { m_pool.Abandon(); }
+
     // Every file pushed is read and added (up to a cancel, the first ones only).
     void Drain() {
         m_pool.Drain();
@@ -183,10 +186,15 @@ Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& con
             // of appending.
             const FolderEntries entries = ReadFolder(path, IsResultsLogName);
             entries.ReadOnce(); // the names' memory goes as the aggregate grows
-            reader.Expect(entries.Count());
-            for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i)
-                reader.Push(entries.Path(i), true, entries.folder.Get(), entries.prefix.size());
-            reader.Drain(); // before the folder is closed; failures stay in the order given
+            try {
+                reader.Expect(entries.Count());
+                for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i)
+                    reader.Push(entries.Path(i), true, entries.folder.Get(), entries.prefix.size());
+                reader.Drain(); // before the folder is closed; failures stay in the order given
+            } catch (...) {
+                reader.Abandon(); // the threads stop before the folder is closed
+                throw;
+            }
             if (entries.error && !reader.Cancelled())
                 builder.Fail(path, entries.error->Text());
         }

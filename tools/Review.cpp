@@ -134,14 +134,19 @@ private:
         const FolderEntries entries = ReadFolder(
             path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName);
         entries.ReadOnce(); // the names' memory goes as their files are read
-        for (size_t i = 0; i < entries.Count() && !m_stopped; ++i) {
-            const std::string_view name = entries.Name(i);
-            std::string file;
-            file.reserve(entries.prefix.size() + name.size());
-            file.append(entries.prefix).append(name);
-            Submit(std::move(file), entries.folder.Get(), entries.prefix.size(), true);
+        try {
+            for (size_t i = 0; i < entries.Count() && !m_stopped; ++i) {
+                const std::string_view name = entries.Name(i);
+                std::string file;
+                file.reserve(entries.prefix.size() + name.size());
+                file.append(entries.prefix).append(name);
+                Submit(std::move(file), entries.folder.Get(), entries.prefix.size(), true);
+            }
+            Flush(); // before the folder is closed, and before its own complaint
+        } catch (...) {
+            m_pool.Abandon(); // the threads stop before the folder is closed
+            throw;
         }
-        Flush(); // before the folder is closed, and before its own complaint
         if (entries.error)
             Complain(path, entries.error->Text());
     }
