@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>الحالة</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 زائد %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 ضرب %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 ناقص %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 قسمة %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 يساوي %2</translation>
     </message>
 </context>
 <context>
@@ -566,6 +582,10 @@ All rights reserved</source>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1، جدول %2: الوسيط %3 ثانية، الإجابات الخاطئة %4 من %5</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: آخر تمرين %2، بعد اليوم</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ Alle Rechte vorbehalten</translation>
         <translation>Status</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 geteilt durch %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 gleich %2</translation>
     </message>
 </context>
 <context>
@@ -566,6 +582,10 @@ Alle Rechte vorbehalten</translation>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, %2er-Reihe: Median %3 Sekunden, %4 von %5 Antworten falsch</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: letzte Übung %2, nach heute</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ Todos los derechos reservados</translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 más %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 menos %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 entre %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 es igual a %2</translation>
     </message>
 </context>
 <context>
@@ -566,6 +582,10 @@ Todos los derechos reservados</translation>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabla del %2: mediana %3 segundos, %4 de %5 respuestas incorrectas</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: último ejercicio el %2, posterior a hoy</translation>
     </message>
 </context>
 <context>

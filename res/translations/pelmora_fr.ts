@@ -383,8 +383,24 @@ Tous droits réservés</translation>
         <translation>État</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 fois %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 moins %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 divisé par %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 égale %2</translation>
     </message>
 </context>
 <context>
@@ -566,6 +582,10 @@ Tous droits réservés</translation>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, table de %2 : médiane %3 secondes, %4 réponses fausses sur %5</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1 : dernier exercice le %2, après aujourd’hui</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ Alle rechten voorbehouden</translation>
         <translation>Status</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 keer %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 min %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 gedeeld door %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 is %2</translation>
     </message>
 </context>
 <context>
@@ -566,6 +582,10 @@ Alle rechten voorbehouden</translation>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tafel van %2: mediaan %3 seconden, %4 van %5 antwoorden fout</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: laatste oefening %2, later dan vandaag</translation>
     </message>
 </context>
 <context>

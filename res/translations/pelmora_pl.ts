@@ -383,8 +383,24 @@ Wszelkie prawa zastrzeżone</translation>
         <translation>Stan</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 razy %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 podzielone przez %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 równa się %2</translation>
     </message>
 </context>
 <context>
@@ -566,6 +582,10 @@ Wszelkie prawa zastrzeżone</translation>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabliczka %2: mediana %3 s, błędne odpowiedzi: %4 z %5</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: ostatnie ćwiczenie %2, później niż dziś</translation>
     </message>
 </context>
 <context>

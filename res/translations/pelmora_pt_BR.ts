@@ -383,8 +383,24 @@ Todos os direitos reservados</translation>
         <translation>Situação</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 mais %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 vezes %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 menos %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 dividido por %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 é igual a %2</translation>
     </message>
 </context>
 <context>
@@ -566,6 +582,10 @@ Todos os direitos reservados</translation>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabuada do %2: mediana %3 segundos, %4 de %5 respostas erradas</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: último exercício em %2, depois de hoje</translation>
     </message>
 </context>
 <context>

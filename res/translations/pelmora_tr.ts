@@ -383,8 +383,24 @@ Tüm hakları saklıdır</translation>
         <translation>Durum</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 artı %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 çarpı %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 eksi %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 bölü %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 eşittir %2</translation>
     </message>
 </context>
 <context>
@@ -566,6 +582,10 @@ Tüm hakları saklıdır</translation>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, %2 tablosu: ortanca %3 saniye, %5 cevaptan %4 tanesi yanlış</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: son alıştırma %2, bugünden sonra</translation>
     </message>
 </context>
 <context>

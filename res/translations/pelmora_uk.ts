@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>Стан</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 плюс %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 помножити на %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 мінус %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 поділити на %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 дорівнює %2</translation>
     </message>
 </context>
 <context>
@@ -566,6 +582,10 @@ All rights reserved</source>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, таблиця на %2: медіана %3 с, неправильних відповідей: %4 з %5</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: остання вправа %2, пізніше за сьогодні</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>状态</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1加%2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1乘以%2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1减%2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1除以%2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1等于%2</translation>
     </message>
 </context>
 <context>
@@ -566,6 +582,10 @@ All rights reserved</source>
     <message>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1，%2 的表：中位数 %3 秒，%5 个答案中错 %4 个</translation>
+    </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1：最后练习 %2，晚于今天</translation>
     </message>
 </context>
 <context>
