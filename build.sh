@@ -30,7 +30,7 @@ TEST_PACKAGES+=(python3) # tests/layers.py reads the link graph
 # typing with xdotool, the digits of other scripts put on keys of their own with xmodmap.
 TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool x11-xserver-utils)
 # The drill measured from outside the program: Xlib with DAMAGE and XTest, on Xvfb with openbox.
-BENCH_PACKAGES=(bc time libx11-dev libxdamage-dev libxtst-dev openbox x11-utils)
+BENCH_PACKAGES=(bc time libx11-dev libxdamage-dev libxtst-dev openbox x11-utils procps util-linux)
 
 # PELMORA_JOBS caps the jobs on a machine that others share.
 jobs=${PELMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -162,6 +162,8 @@ bench)
     # On PELMORA_BENCH_DISPLAY (Xvfb and openbox are started there if nothing answers), or on a
     # free display of its own.
     bench/outside.sh build-bench ${PELMORA_BENCH_DISPLAY:-}
+    echo "== a classroom on one server: 30 copies on 4 processors, each played from outside"
+    bench/classroom.sh build-bench "${PELMORA_CLASSROOM_COPIES:-30}" "${PELMORA_CLASSROOM_CPUS:-0-3}"
     # On an X server: the current display, or one of its own.
     echo "== drill window on xcb"
     if [ -n "${DISPLAY:-}" ]; then
