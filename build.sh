@@ -13,6 +13,8 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
                 fonts-liberation libxcb1-dev libxcb-sync-dev libxcb-damage0-dev)
+# The Wayland display's protocol beside Qt's own connection: the seat and the presentation times.
+BUILD_PACKAGES+=(libwayland-dev wayland-protocols libwayland-bin)
 # lupdate and lrelease with their CMake functions: the translations are compiled in; Qt's own
 # translations for its dialogs' texts.
 BUILD_PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
@@ -28,6 +30,8 @@ TEST_PACKAGES+=(locales) # pelmora-review's output is checked under de_DE.UTF-8 
 # The screen-reader test: the AT-SPI bus and its Python client, in a D-Bus session of its own,
 # typing with xdotool.
 TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool)
+# The drill played on Wayland: weston's headless compositor and Qt's Wayland platform.
+TEST_PACKAGES+=(weston qt6-wayland)
 # The drill measured from outside the program: Xlib with DAMAGE and XTest, on Xvfb with openbox.
 BENCH_PACKAGES=(bc time libx11-dev libxdamage-dev libxtst-dev openbox x11-utils)
 
