@@ -437,7 +437,10 @@ int CDrillDlg::DoModal() {
 }
 
 void CDrillDlg::OnOK() {
-    m_logic->OnOK(m_enterPress ? *m_enterPress : KeyPress{m_clock->Microseconds(), std::nullopt});
+    const KeyPress enter =
+        m_enterPress ? *m_enterPress : KeyPress{m_clock->Microseconds(), std::nullopt};
+    m_presentation.Dispatch(); // the problem's presentation, if the compositor has told it
+    m_logic->OnOK(enter);
 }
 
 void CDrillDlg::keyPressEvent(QKeyEvent* event) {
@@ -626,6 +629,14 @@ std::optional<int64_t> CDrillDlg::ShowNow() {
     if (m_staticOperator)
         changed += m_staticOperator->geometry();
     const int64_t paintStart = m_clock->Microseconds();
+    // A compositor with presentation feedback later says when this paint's frame was shown: the
+    // time starts there (on the steady clock, so not under a test's clock).
+    const uint64_t problem = ++m_problemsShown;
+    if (m_ownClock)
+        m_presentation.RequestFeedback(*this, [this, problem](int64_t presentedUs) {
+            if (problem == m_problemsShown)
+                m_logic->ProblemPresented(presentedUs);
+        });
     m_editAnswer->setUpdatesEnabled(false);
     m_staticStatus->setUpdatesEnabled(false);
     m_client->repaint(changed);
@@ -636,6 +647,8 @@ std::optional<int64_t> CDrillDlg::ShowNow() {
 }
 
 bool CDrillDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        m_presentation.FollowCommit(*this);
     if (event->type() == QEvent::Paint && !m_settlePending) {
         m_settlePending = true;
         QTimer::singleShot(0, this, &CDrillDlg::SettleDisplay);
@@ -652,6 +665,7 @@ void CDrillDlg::SettleDisplay() {
     // paints from its first idle moment on, before any problem is timed.
     m_settlePending = false;
     if (isVisible()) {
+        m_presentation.FollowCommit(*this);
         m_lineTop->repaint(0, 0, 1, 1);
         m_displaySync.Watch(*this);
     }

@@ -22,6 +22,7 @@
 #include "results/AppState.h"
 #include "results/Errors.h"
 #include "ui/DisplaySync.h"
+#include "ui/WaylandPresentation.h"
 
 class QAction;
 class QActionGroup;
@@ -158,6 +159,8 @@ private:
     Announcer* m_announcer = nullptr;
     bool m_settlePending = false;
     DisplaySync m_displaySync;              // when the server took the problem's pixels
+    WaylandPresentation m_presentation;     // when a compositor showed the problem's frame
+    uint64_t m_problemsShown = 0;           // which problem a presentation is of
     std::optional<KeyPress> m_enterPress;   // the Enter being handled, while it is
     std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults
 };
