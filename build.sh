@@ -7,7 +7,7 @@
 #   ./build.sh test                every test: sanitizers, fuzzers, then the full suite in build/
 #   ./build.sh bench               the timing benchmark of the drill window, in build-bench/
 #   ./build.sh package             the Debian package, in build-package/, checked by lintian
-#   ./build.sh tidy                clang-tidy over the sources that do not use Qt, in build-tidy/
+#   ./build.sh tidy                clang-tidy over every source, the windows' too, in build-tidy/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -27,6 +27,7 @@ TEST_PACKAGES+=(desktop-file-utils appstream groff-base file strace)
 TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
 TEST_PACKAGES+=(poppler-utils) # pdftotext and pdftoppm read the printed report back
 TEST_PACKAGES+=(locales) # pelmora-review's output is checked under de_DE.UTF-8 too
+TEST_PACKAGES+=(python3) # tests/layers.py reads the link graph
 # The screen-reader test: the AT-SPI bus and its Python client, in a D-Bus session of its own,
 # typing with xdotool.
 TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool)
@@ -198,9 +199,10 @@ package)
     echo "lintian: no error or warning"
     ;;
 tidy)
-    # The sources without Qt: the core, pelmora-review, their tests, benchmarks and fuzzers.
+    # Every source: the core, the windows, both programs, the tests, benchmarks and fuzzers.
+    # The build runs first, so that the files moc and the version table generate are there.
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang-tidy
-    configure build-tidy -DPELMORA_BUILD_UI=OFF -DPELMORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+    configure_and_build build-tidy -DPELMORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
     # The sources, not what the build generates (moc). run-clang-tidy colours its output
     # whatever it is written to.

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "about/VersionInfo.h"
+#include "res/VersionInfo.h"
 
 class QLabel;
 class QPushButton;

@@ -1,6 +1,6 @@
 #include "app/ProgramInfo.h"
 
-#include "about/VersionInfo.h"
+#include "res/VersionInfo.h"
 #include "settings/Location.h"
 
 namespace pelmora {
