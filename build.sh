@@ -13,8 +13,9 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
                 fonts-liberation libxcb1-dev libxcb-sync-dev libxcb-damage0-dev)
-# The Wayland display's protocol beside Qt's own connection: the seat and the presentation times.
-BUILD_PACKAGES+=(libwayland-dev wayland-protocols libwayland-bin)
+# The Wayland display's protocol beside Qt's own connection (the seat, the presentation times),
+# and Qt's platform interface that gives the window's surface.
+BUILD_PACKAGES+=(libwayland-dev wayland-protocols libwayland-bin qt6-base-private-dev)
 # lupdate and lrelease with their CMake functions: the translations are compiled in; Qt's own
 # translations for its dialogs' texts.
 BUILD_PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)

@@ -11,13 +11,15 @@ drills of 100 multiplication problems. weston's headless output offers no seat, 
 is set in the answer box and Next pressed over the accessibility bus (AT-SPI) after a random
 600-900 ms; the instant of each press is read on weston's presentation clock just before it.
 
-Qt's accessible Press clicks the button the way animateClick does: it shows the button down
-and clicks 100 ms later, and the click (Next) paints the next problem at once. So each Next is
-seen in the timeline as the program's first burst of commits (the problem, then at once the
-status and the answer box) from 100 ms after the press on; the problem
-it drew shows in the first repaint that flushed that commit, at that frame's presentation time
-(what the program is told through wp_presentation). Each record is compared with the span from
-that presentation to the commit of the Next that answered it. The record ends as the program
+Qt's accessible Press shows the button down at once and clicks it a while later (a few hundred
+milliseconds under weston), and the click (Next) paints the next problem at once, then the
+status and the answer box, then one settling pixel: each Next is seen in the timeline as the
+program's last burst of at least three commits within 5 ms between its press and the next
+answer's typing (the button going down and the typed text are a commit or two each, and may
+come together; after the click there are only the cursor's blinks). The problem it drew shows in
+the first repaint that flushed the burst's first commit, at that frame's presentation time (what
+the program is told through wp_presentation). Each record is compared with the span from that
+presentation to the first commit of the Next that answered it. The record ends as the program
 handles the click, a paint before that commit, so the signed error leans negative by the time
 the next problem takes to paint.
 """
@@ -136,22 +138,22 @@ def ns(pair):
     return pair[0] * 1_000_000_000 + pair[1]
 
 
-CLICK_DELAY_NS = 100_000_000  # Qt's accessible Press clicks 100 ms after it
-
-
 BURST_NS = 5_000_000
+BURST_COMMITS = 3
+TYPED_NS = 40_000_000  # the next answer is set 50 ms before its press
 
 
-def commit_after(events, surfaces, instant):
-    """The first commit at or after instant of the program's first burst of commits: a new
-    problem is committed, then at once the status and answer box; a cursor blink or the button
-    going down is a commit alone."""
+def commit_after(events, surfaces, since, until):
+    """The first commit of the program's last burst of commits between since and until."""
     commits = [ns(e["T"]) for e in events
                if e["N"] == "core_commit_damage" and e.get("ws") in surfaces]
-    for first, second in zip(commits, commits[1:]):
-        if first >= instant and second - first <= BURST_NS:
-            return first
-    return None
+    found = None
+    for i, first in enumerate(commits):
+        burst = commits[i:i + BURST_COMMITS]
+        if since <= first < until and len(burst) == BURST_COMMITS and \
+                burst[-1] - first <= BURST_NS and (found is None or first - found > BURST_NS):
+            found = first
+    return found
 
 
 def presented_after(events, surfaces, instant):
@@ -223,9 +225,10 @@ def main():
     for presses, log in zip(played, logs):
         records = read_log(os.path.join(results, log))
         by_order = {r[3]: r for r in records}
-        for k in range(100):
-            asked = commit_after(events, surfaces, presses[k] + CLICK_DELAY_NS)
-            answered = commit_after(events, surfaces, presses[k + 1] + CLICK_DELAY_NS)
+        # The last answer's Next opens the hall of fame: no new problem shows the click.
+        for k in range(99):
+            asked = commit_after(events, surfaces, presses[k], presses[k + 1] - TYPED_NS)
+            answered = commit_after(events, surfaces, presses[k + 1], presses[k + 2] - TYPED_NS)
             shown = asked and presented_after(events, surfaces, asked)
             if not shown or answered is None:
                 continue
@@ -244,6 +247,13 @@ def main():
                                             pct(a, 99), a[-1]))
     if os.environ.get("VERBOSE"):
         print("errors in order:", " ".join("%+.1f" % e for e in errors))
+        commits = [ns(e["T"]) for e in events
+                   if e["N"] == "core_commit_damage" and e.get("ws") in surfaces]
+        worst = max(range(len(errors)), key=lambda i: errors[i])
+        for k in (worst, worst + 1):
+            p0 = played[0][k]
+            print("press %d: commits after it (ms):" % k,
+                  " ".join("%.1f" % ((c - p0) / 1e6) for c in commits if 0 <= c - p0 < 1e9))
     f = sorted(shown_after)
     print("next problem's commit to its presentation (ms): median %.3f, p99 %.3f" %
           (statistics.median(f), pct(f, 99)))

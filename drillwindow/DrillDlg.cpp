@@ -647,8 +647,6 @@ std::optional<int64_t> CDrillDlg::ShowNow() {
 }
 
 bool CDrillDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint)
-        m_presentation.FollowCommit(*this);
     if (event->type() == QEvent::Paint && !m_settlePending) {
         m_settlePending = true;
         QTimer::singleShot(0, this, &CDrillDlg::SettleDisplay);
@@ -665,7 +663,6 @@ void CDrillDlg::SettleDisplay() {
     // paints from its first idle moment on, before any problem is timed.
     m_settlePending = false;
     if (isVisible()) {
-        m_presentation.FollowCommit(*this);
         m_lineTop->repaint(0, 0, 1, 1);
         m_displaySync.Watch(*this);
     }

@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -98,12 +100,25 @@ void WaylandPresentation::RequestFeedback(QWidget& window, std::function<void(in
     Drop();
     if (!Available())
         return;
+    if (!m_filtering) {
+        // Every paint of the window, whoever asks for it, ends in a commit of its surface.
+        qApp->installEventFilter(this);
+        m_filtering = true;
+    }
+    m_window = &window;
     m_presented = std::move(presented);
-    FollowCommit(window);
+    FollowCommit();
 }
 
-void WaylandPresentation::FollowCommit(QWidget& window) {
-    QWindow* handle = window.windowHandle();
+bool WaylandPresentation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && m_presented && m_window && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == m_window)
+        FollowCommit();
+    return false;
+}
+
+void WaylandPresentation::FollowCommit() {
+    QWindow* handle = m_window ? m_window->windowHandle() : nullptr;
     if (!m_presented || !handle)
         return;
     auto* surface = static_cast<wl_surface*>(

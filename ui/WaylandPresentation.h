@@ -1,11 +1,13 @@
 #pragma once
 // The Wayland side of timing: when a compositor that offers presentation feedback
 // (wp_presentation) actually showed a window's frame, on the steady clock.
+#include <QObject>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+class QEvent;
 class QWidget;
 struct wl_display;
 struct wl_event_queue;
@@ -18,7 +20,7 @@ namespace pelmora {
 // of a window reached the screen. Its answers are taken in when Dispatch runs: the program needs
 // them only once the pupil answers, a frame or more later, and Qt's connection reads them in
 // meanwhile. Off Wayland, or where the compositor has no wp_presentation, nothing is asked.
-class WaylandPresentation final {
+class WaylandPresentation final : public QObject {
 public:
     WaylandPresentation();
     ~WaylandPresentation();
@@ -32,11 +34,9 @@ public:
     // The next content of window's surface (the commit of its next paint) is to be reported:
     // presented gets when it, or the first later content, reached the screen (on the steady
     // clock, in microseconds). A compositor discards the report of content replaced before it
-    // was shown, so every paint that follows until then is followed too (FollowCommit). Any
+    // was shown, so every paint of the window that follows until then is followed too. Any
     // earlier request not yet answered is dropped.
     void RequestFeedback(QWidget& window, std::function<void(int64_t)> presented);
-    // Before a paint of window while a request is unanswered: its commit is followed too.
-    void FollowCommit(QWidget& window);
 
     // Takes in the compositor's answers that Qt's connection has read; never waits.
     void Dispatch();
@@ -46,7 +46,11 @@ public:
     void OnPresented(uint64_t seconds, uint32_t nanoseconds);
     void OnDiscarded(struct wp_presentation_feedback* feedback);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void FollowCommit();
     void Drop();
 
     bool m_asked = false;
@@ -56,6 +60,8 @@ private:
     int m_clockId = -1;
     std::vector<struct wp_presentation_feedback*> m_feedbacks; // of the request unanswered
     std::function<void(int64_t)> m_presented;
+    QPointer<QWidget> m_window; // whose paints are followed while a request is unanswered
+    bool m_filtering = false;
 };
 
 } // namespace pelmora
