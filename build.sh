@@ -167,6 +167,8 @@ bench)
     # On PELMORA_BENCH_DISPLAY (Xvfb and openbox are started there if nothing answers), or on a
     # free display of its own.
     bench/outside.sh build-bench ${PELMORA_BENCH_DISPLAY:-}
+    echo "== the drill from outside on Wayland, by weston's own timeline"
+    bench/wayland-outside.sh build-bench/bin/pelmora 2
     # On an X server: the current display, or one of its own.
     echo "== drill window on xcb"
     if [ -n "${DISPLAY:-}" ]; then
