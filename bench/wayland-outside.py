@@ -38,7 +38,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-PROBLEM = r"(\d+) ([-+x÷]) (\d+)=?"
+SPOKEN = r"(\d+) (plus|times|minus|divided by) (\d+)"  # the answer box's name: "4 times 8"
+SIGNS = {"plus": "+", "times": "x", "minus": "-", "divided by": "÷"}
 SIG = b"8AF65B21_E86C_11D4_9404_0010A4D12DCA"
 
 
@@ -82,22 +83,22 @@ def press(button, opens_window=False):
         pyatspi.setTimeout(25000, 15000)
 
 
-def answer_of(problem):
-    m = re.fullmatch(PROBLEM, problem)
-    a, op, b = int(m.group(1)), m.group(2), int(m.group(3))
+def answer_of(spoken):
+    m = re.fullmatch(SPOKEN, spoken)
+    a, op, b = int(m.group(1)), SIGNS[m.group(2)], int(m.group(3))
     return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
 
 
 def play_drill(app, name):
     """Plays one drill; returns the presses' instants (ns, presentation clock), the name's first."""
-    window = wait_for(lambda: find(app, "dialog", "Pelmora"))
+    window = wait_for(lambda: find(app, "frame", "Pelmora"))
     answer = wait_for(lambda: find(window, "text", description="Answer"))
     next_button = find(window, "push button", "Next")
     presses = []
     text = None
     for k in range(101):
         if k:
-            text = wait_for(lambda: re.fullmatch(PROBLEM, answer.name) and answer.name)
+            text = wait_for(lambda: re.fullmatch(SPOKEN, answer.name) and answer.name)
             time.sleep(random.uniform(0.6, 0.9))
         answer.queryEditableText().setTextContents(name if k == 0 else str(answer_of(text)))
         time.sleep(0.05)  # the typed text's own commit, before the press

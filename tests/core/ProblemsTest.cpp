@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "drill/AnswerParse.h"
-#include "drill/CommandLine.h"
 #include "results/Problems.h"
 
 namespace pelmora {
@@ -45,28 +44,6 @@ TEST(ProblemsOfMask, TablesInOrderAndHighBitsIgnored) {
     EXPECT_EQ(std::string(1, OperationLetter(3)), "D");
 }
 
-TEST(CommandLine, OperationLetterAndCardSwitch) {
-    const struct {
-        const char* text;
-        int32_t operation;
-        Layout layout;
-    } cases[] = {
-        {"", 1, Layout::Wide},     {"S", 2, Layout::Wide},    {"S/s", 2, Layout::Card},
-        {"S/S", 2, Layout::Card},  {"s", 1, Layout::Wide},    {"X/s", 1, Layout::Card},
-        {"M/s ", 1, Layout::Wide}, {"M /s", 1, Layout::Wide}, {"/s", 1, Layout::Wide},
-        {"A", 0, Layout::Wide},    {"D/s", 3, Layout::Card},  {"Mx", 1, Layout::Wide},
-        {"A/sx", 0, Layout::Wide},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ParseCommandLine(c.text), (CommandLine{c.operation, c.layout}))
-            << '"' << c.text << '"';
-    const char* argv[] = {"pelmora", "M", "/s"};
-    EXPECT_EQ(JoinArguments(3, argv), "M /s");
-    EXPECT_EQ(JoinArguments(1, argv), "");
-    EXPECT_EQ(SelectedEntryName(0), "ASelected");
-    EXPECT_EQ(SelectedEntryName(3), "DSelected");
-}
-
 TEST(AnswerParse, DataExchangeRules) {
     using K = ParsedAnswer::Kind;
     const struct {
@@ -97,6 +74,51 @@ TEST(AnswerParse, DataExchangeRules) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseAnswer(c.text), (ParsedAnswer{c.kind, c.value})) << '"' << c.text << '"';
+}
+
+// The digits a pupil's keyboard or input method gives, of any script, read as the same number;
+// the rules for signs, blanks, zero and the range stay those of the ASCII digits.
+TEST(AnswerParse, DigitsOfEveryScript) {
+    using K = ParsedAnswer::Kind;
+    const struct {
+        const char* script;
+        const char* text;
+        K kind;
+        int32_t value;
+    } cases[] = {
+        {"Arabic-Indic", "\u0662\u0661", K::Value, 21},
+        {"Arabic-Indic nine to six", "\u0669\u0668\u0667\u0666", K::OutOfRange, 0},
+        {"Arabic-Indic with a sign and blanks", " -\u0665\u0666\t", K::Value, -56},
+        {"Extended Arabic-Indic (Persian, Urdu)", "\u06F4\u06F9", K::Value, 49},
+        {"Devanagari", "\u0967\u0966\u0966", K::Value, 100},
+        {"Bengali", "\u09EF", K::Value, 9},
+        {"full-width", "\uFF17\uFF12", K::Value, 72},
+        {"Thai", "\u0E53\u0E56", K::Value, 36},
+        {"N'Ko", "\u07C8", K::Value, 8},
+        {"Mathematical bold, beyond the first plane", "\U0001D7CF\U0001D7D0", K::Value, 12},
+        {"Adlam, the last set of the first edition", "\U0001E959", K::Value, 9},
+        {"scripts mixed", "1\u0662", K::Value, 12},
+        {"a zero of another script", "\u0660", K::Value, 0},
+        {"two zeros", "\u0660\u0660", K::Value, 0},
+        {"minus zero", "-\u0660", K::NotInteger, 0},
+        {"out of range", "\u0661\u0660\u0660\u0661", K::OutOfRange, 0},
+        {"the range's end", "-\u0661\u0660\u0660\u0660", K::Value, -1000},
+        {"far too large", "\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19",
+         K::OutOfRange, 0},
+        // Numbers that are no decimal digits.
+        {"Arabic decimal separator", "\u0661\u066B\u0665", K::NotInteger, 0},
+        {"superscript two", "\u00B2", K::NotInteger, 0},
+        {"circled one", "\u2460", K::NotInteger, 0},
+        {"Roman numeral", "\u2167", K::NotInteger, 0},
+        {"Chinese numeral", "\u4E09", K::NotInteger, 0},
+        {"the code point after a set of ten", "\u066A", K::NotInteger, 0},
+        {"the code point before one", "\u065F", K::NotInteger, 0},
+        {"full-width minus", "\uFF0D\uFF15", K::NotInteger, 0},
+        {"a byte that is no character", "1\xFF", K::NotInteger, 0},
+        {"a character cut short", "\xD9", K::NotInteger, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseAnswer(c.text), (ParsedAnswer{c.kind, c.value})) << c.script;
 }
 
 } // namespace

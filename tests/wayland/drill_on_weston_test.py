@@ -20,7 +20,9 @@ import pyatspi
 from gi.repository import GLib
 
 failures = []
-PROBLEM = r"(\d+) ([-+x÷]) (\d+)=?"
+# A problem as a screen reader gets it from the answer box's name: "4 times 8".
+SPOKEN = r"(\d+) (plus|times|minus|divided by) (\d+)"
+SIGNS = {"plus": "+", "times": "x", "minus": "-", "divided by": "÷"}
 
 
 def check(ok, what):
@@ -86,10 +88,16 @@ def enter(answer, next_button, text, opens_window=False):
     press(next_button, opens_window)
 
 
-def answer_of(problem):
-    m = re.fullmatch(PROBLEM, problem)
-    a, op, b = int(m.group(1)), m.group(2), int(m.group(3))
+def answer_of(spoken):
+    m = re.fullmatch(SPOKEN, spoken)
+    a, op, b = int(m.group(1)), SIGNS[m.group(2)], int(m.group(3))
     return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
+
+
+def shown_as(spoken, card):
+    """What the problem area shows: "4 x 8=" in the wide layout, "4" in the card layout."""
+    m = re.fullmatch(SPOKEN, spoken)
+    return m.group(1) if card else "%s %s %s=" % (m.group(1), SIGNS[m.group(2)], m.group(3))
 
 
 def start_weston(runtime, socket):
@@ -108,7 +116,7 @@ def start_weston(runtime, socket):
 
 
 def play(app, card, results):
-    window = wait_for(lambda: find(app, "dialog", "Pelmora"))
+    window = wait_for(lambda: find(app, "frame", "Pelmora"))
     if not check(window is not None, "the drill window is on the accessibility bus"):
         return
     answer = wait_for(lambda: find(window, "text", description="Answer"))
@@ -118,11 +126,10 @@ def play(app, card, results):
         return
     enter(answer, next_button, "Ann")
     for n in range(10):
-        text = wait_for(lambda: re.fullmatch(PROBLEM, answer.name) and answer.name)
+        text = wait_for(lambda: re.fullmatch(SPOKEN, answer.name) and answer.name)
         if not check(bool(text), "problem %d is shown: %r" % (n + 1, answer.name)):
             return
-        wanted = text.split(" ", 1)[0] if card else text
-        check(problem.name == wanted, "the problem area reads %r" % problem.name)
+        check(problem.name == shown_as(text, card), "the problem area reads %r" % problem.name)
         last = n == 9
         enter(answer, next_button, str(answer_of(text) + (1 if n == 4 else 0)), last)
         if not last:  # the last one's name changes only once the hall of fame is closed
