@@ -1,7 +1,5 @@
 #include "ui/WaylandPresentation.h"
 
-#include "platform/Clock.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -13,7 +11,7 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
 
-#include "presentation-time-client-protocol.h"
+#include <presentation-time-client-protocol.h> // made by wayland-scanner in the build tree
 
 namespace pelmora {
 namespace {
