@@ -114,8 +114,7 @@ def bind_digits():
     digits = [chr(ord(zero) + d) for zero in DIGITS.values() for d in range(10)]
     expressions = ["keycode %d = U%04X" % (code, ord(c)) for code, c in zip(spare, digits)]
     check(len(expressions) == len(digits), "a key for each digit of the other scripts")
-    for e in expressions:
-        subprocess.run(["xmodmap", "-e", e], check=True)
+    subprocess.run(["xmodmap", "-"], input="\n".join(expressions) + "\n", text=True, check=True)
 
 
 def in_digits(number, zero):
