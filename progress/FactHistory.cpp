@@ -54,7 +54,7 @@ QString WindowFactHistory(const Progress& progress, const FactStats& fact, int32
     const size_t from = fact.latest.size() > 10 ? fact.latest.size() - 10 : 0;
     for (size_t i = from; i < fact.latest.size(); ++i) {
         const FactAnswer& a = fact.latest[i];
-        const QString date = Text(StampText(progress.drills[a.drill].stamp).substr(0, 16));
+        const QString date = DateTimeText(progress.drills[a.drill].stamp);
         text += QLatin1Char('\n') +
                 (a.wrong ? Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1  %2  wrong"))
                          : Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1  %2")))

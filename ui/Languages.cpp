@@ -220,6 +220,13 @@ QString LocalDateText(QDate date) {
     return g_numbers.toString(date, QLocale::ShortFormat);
 }
 
+QString LocalDateTimeText(const QDateTime& when) {
+    if (g_numbers.language() == QLocale::C)
+        return when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return g_numbers.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           g_numbers.toString(when.time(), QLocale::ShortFormat);
+}
+
 QString ScoreText(qint64 milliseconds) {
     const QLocale& numbers = g_numbers;
     const qint64 magnitude = milliseconds < 0 ? -milliseconds : milliseconds;

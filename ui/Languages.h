@@ -4,6 +4,7 @@
 // program's own translation and Qt's (its dialogs' buttons) are loaded for it, the string table
 // is translated, the layout direction and the number convention follow it.
 #include <QDate>
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QString>
@@ -55,6 +56,9 @@ QString LocalPercentText(double percent);
 // A date in the language's short form ("12/15/26", German "15.12.26"); ISO ("2026-12-15")
 // until a language is installed.
 QString LocalDateText(QDate date);
+// A date and time of day in the language's short forms ("12/15/26 8:05 AM", German
+// "15.12.26 08:05"); ISO ("2026-12-15 08:05") until a language is installed.
+QString LocalDateTimeText(const QDateTime& when);
 
 // A score (milliseconds) as the hall of fame shows it, seconds with three decimals ("95.042",
 // German "95,042").
