@@ -107,9 +107,13 @@ QVariant ClassModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
+        return IsTable(column) ? QVariant() : QVariant(CellText(row, column));
+    case kShownTextRole:
         return CellText(row, column);
     case Qt::AccessibleTextRole:
-        return SpokenText(row, column);
+        return IsTable(column) ? QVariant() : QVariant(SpokenText(row, column));
+    case Qt::AccessibleDescriptionRole:
+        return IsTable(column) ? QVariant(SpokenText(row, column)) : QVariant();
     case Qt::ToolTipRole:
         return ToolTip(row, column);
     default:
