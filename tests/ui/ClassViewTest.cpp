@@ -207,7 +207,7 @@ private slots:
         // What a screen reader says of a cell.
         QCOMPARE(Spoken(table, 0, kColumnTable + 2),
                  QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong"));
-        QCOMPARE(Spoken(table, 1, kColumnWrong), QStringLiteral("Ben: 2 of 10 answers wrong"));
+        QCOMPARE(Spoken(table, 1, kColumnWrong), QStringLiteral("2 of 10 answers wrong"));
         // Addition's class is Carl alone.
         dlg.OperationBox()->setCurrentIndex(dlg.OperationBox()->findData(0));
         QCOMPARE(table->model()->rowCount(), 1);
@@ -331,11 +331,11 @@ private slots:
             << "Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong";
         QTest::newRow("a table not asked")
             << QDate(2026, 12, 20) << 1 << int(kColumnTable + 1) << "Ben, table 2: not asked";
-        QTest::newRow("the last drill") << QDate(2026, 12, 20) << 0 << int(kColumnLast)
-                                        << "Anna: last drill 2026-12-15, 5 days ago";
+        QTest::newRow("the last drill")
+            << QDate(2026, 12, 20) << 0 << int(kColumnLast) << "last drill 2026-12-15, 5 days ago";
         QTest::newRow("the last drill dated after today")
             << QDate(2026, 12, 9) << 0 << int(kColumnLast)
-            << "Anna: last drill 2026-12-15, later than today";
+            << "last drill 2026-12-15, later than today";
         QTest::newRow("a pupil not seen")
             << QDate(2026, 12, 20) << 1 << int(kColumnName) << "Ben, not seen for 10 days";
     }
@@ -361,19 +361,19 @@ private slots:
         QTest::addColumn<QStringList>("heard");
         QTest::newRow("Anna") << 0
                               << QStringList{"Anna",
-                                             "Anna: 3 drills",
-                                             "Anna: last drill 2026-12-15, 5 days ago",
-                                             "Anna: 1.7 seconds per problem in the last drill",
-                                             "Anna: faster than the earlier drills, 2.3 seconds",
-                                             "Anna: 2 of 60 answers wrong"};
+                                             "3 drills",
+                                             "last drill 2026-12-15, 5 days ago",
+                                             "1.7 seconds per problem in the last drill",
+                                             "faster than the earlier drills, 2.3 seconds",
+                                             "2 of 60 answers wrong"};
         QTest::newRow("Ben, not seen, one drill")
             << 1
             << QStringList{"Ben, not seen for 10 days",
-                           "Ben: 1 drill",
-                           "Ben: last drill 2026-12-10, 10 days ago",
-                           "Ben: 1.9 seconds per problem in the last drill",
-                           "Ben: no earlier drills",
-                           "Ben: 2 of 10 answers wrong"};
+                           "1 drill",
+                           "last drill 2026-12-10, 10 days ago",
+                           "1.9 seconds per problem in the last drill",
+                           "no earlier drills",
+                           "2 of 10 answers wrong"};
     }
     void aRowHeardOnceWithItsMeaning() {
         QFETCH(int, row);
