@@ -84,7 +84,7 @@ def find_app(name):
                 return app
         return None
 
-    return wait_for(look, 20)
+    return wait_for(look, 60)  # a loaded machine starts Qt slowly
 
 
 def find(root, role, name=None):
