@@ -583,6 +583,10 @@ Todos los derechos reservados</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabla del %2: mediana %3 segundos, %4 de %5 respuestas incorrectas</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: último ejercicio el %2, posterior a hoy</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -742,10 +746,6 @@ Todos los derechos reservados</translation>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Guardar imagen...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -802,10 +802,6 @@ Todos los derechos reservados</translation>
             <numerusform>%n ejercicio</numerusform>
             <numerusform>%n ejercicios</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>no se pudo leer: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -877,6 +873,18 @@ Todos los derechos reservados</translation>
             <numerusform>%1 de %n registro leído</numerusform>
             <numerusform>%1 de %n registros leídos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>No se pudo leer la carpeta de resultados: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>No se pudo leer la carpeta de resultados: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>

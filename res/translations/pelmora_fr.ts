@@ -583,6 +583,10 @@ Tous droits réservés</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, table de %2 : médiane %3 secondes, %4 réponses fausses sur %5</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1 : dernier exercice le %2, après aujourd’hui</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -742,10 +746,6 @@ Tous droits réservés</translation>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Enregistrer l’image...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -802,10 +802,6 @@ Tous droits réservés</translation>
             <numerusform>%n exercice</numerusform>
             <numerusform>%n exercices</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>n’a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -877,6 +873,18 @@ Tous droits réservés</translation>
             <numerusform>%1 sur %n journal lu</numerusform>
             <numerusform>%1 sur %n journaux lus</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Le dossier des résultats n’a pas pu être lu&#xa0;: mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Le dossier des résultats n’a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fer&amp;mer</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ Todos os direitos reservados</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabuada do %2: mediana %3 segundos, %4 de %5 respostas erradas</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: último exercício em %2, depois de hoje</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -742,10 +746,6 @@ Todos os direitos reservados</translation>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Salvar imagem...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -802,10 +802,6 @@ Todos os direitos reservados</translation>
             <numerusform>%n exercício</numerusform>
             <numerusform>%n exercícios</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>não pôde ser lido: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -877,6 +873,18 @@ Todos os direitos reservados</translation>
             <numerusform>%1 de %n registro lido</numerusform>
             <numerusform>%1 de %n registros lidos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Não foi possível ler a pasta de resultados: memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Não foi possível ler a pasta de resultados: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fe&amp;char</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, таблиця на %2: медіана %3 с, неправильних відповідей: %4 з %5</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: остання вправа %2, пізніше за сьогодні</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -743,10 +747,6 @@ All rights reserved</source>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Зберегти зображення...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрити</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -806,10 +806,6 @@ All rights reserved</source>
             <numerusform>%n вправи</numerusform>
             <numerusform>%n вправ</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>не вдалося прочитати: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -882,6 +878,18 @@ All rights reserved</source>
             <numerusform>Прочитано %1 з %n журналів</numerusform>
             <numerusform>Прочитано %1 з %n журналів</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Не вдалося прочитати теку результатів: бракує пам’яті.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Не вдалося прочитати теку результатів: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>За&amp;крити</translation>
     </message>
 </context>
 </TS>
