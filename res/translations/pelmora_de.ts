@@ -289,6 +289,13 @@ Alle Rechte vorbehalten</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 in %2 ist keiner der Werte %3: Es werden die Ziffern 0 bis 9 gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>

@@ -289,6 +289,13 @@ Tüm hakları saklıdır</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>%2 içindeki Numerals=%1, %3 değerlerinden hiçbiri değil: 0 ile 9 arasındaki rakamlar gösteriliyor.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
