@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>%2-এ Numerals=%1 এই মানগুলোর কোনোটি নয়: %3। 0 থেকে 9 অঙ্ক দেখানো হচ্ছে।</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1, %2 দিন দেখা যায়নি</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: শেষ অনুশীলন %2, %3 দিন আগে</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>%1 দিন দেখা যায়নি</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: শেষ অনুশীলনে প্রতি অঙ্কে %2 সেকেন্ড</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>ধীরতর</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: আগের কোনো অনুশীলন নেই</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: আগের অনুশীলনগুলোর চেয়ে %2, %3 সেকেন্ড</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %3টির মধ্যে %2টি উত্তর ভুল</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, %2-এর নামতা: জিজ্ঞাসা করা হয়নি</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1, %2-এর নামতা: মধ্যমা %3 সেকেন্ড, %5টির মধ্যে %4টি উত্তর ভুল</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: শেষ অনুশীলন %2, আজকের পরের তারিখ</translation>
+        <source>last drill %1, later than today</source>
+        <translation>শেষ অনুশীলন %1, আজকের পরের তারিখ</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>শেষ অনুশীলন %1, %2 দিন আগে</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>শেষ অনুশীলনে প্রতি অঙ্কে %1 সেকেন্ড</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>আগের কোনো অনুশীলন নেই</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>আগের অনুশীলনগুলোর চেয়ে %1, %2 সেকেন্ড</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%2টির মধ্যে %1টি উত্তর ভুল</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,13 @@ Všechna práva vyhrazena</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 v %2 není žádná z hodnot %3: zobrazují se číslice 0 až 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ Všechna práva vyhrazena</translation>
         <translation>%1, nepřítomen dní: %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: poslední cvičení %2, před %3 dny</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Nepřítomen dní: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 s na příklad v posledním cvičení</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Všechna práva vyhrazena</translation>
         <translation>pomaleji</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: žádná dřívější cvičení</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 než v dřívějších cvičeních, %3 s</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: chybně %2 z %3 odpovědí</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, řada %2: nezadáno</translation>
     </message>
@@ -584,8 +567,28 @@ Všechna práva vyhrazena</translation>
         <translation>%1, řada %2: medián %3 s, chybně %4 z %5 odpovědí</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: poslední cvičení %2, později než dnes</translation>
+        <source>last drill %1, later than today</source>
+        <translation>poslední cvičení %1, později než dnes</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>poslední cvičení %1, před %2 dny</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 s na příklad v posledním cvičení</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>žádná dřívější cvičení</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 než v dřívějších cvičeních, %2 s</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>chybně %1 z %2 odpovědí</translation>
     </message>
 </context>
 <context>

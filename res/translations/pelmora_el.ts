@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Το Numerals=%1 στο %2 δεν είναι καμία από τις τιμές %3: εμφανίζονται τα ψηφία 0 έως 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1, λείπει εδώ και %2 ημέρες</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: τελευταία εξάσκηση %2, πριν από %3 ημέρες</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Λείπει εδώ και %1 ημέρες</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 δευτερόλεπτα ανά άσκηση στην τελευταία εξάσκηση</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>πιο αργά</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: καμία προηγούμενη εξάσκηση</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 από τις προηγούμενες εξασκήσεις, %3 δευτερόλεπτα</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: λάθος %2 από %3 απαντήσεις</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, προπαίδεια του %2: δεν ρωτήθηκε</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1, προπαίδεια του %2: διάμεσος %3 δευτερόλεπτα, λάθος %4 από %5 απαντήσεις</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: τελευταία εξάσκηση %2, μεταγενέστερη από σήμερα</translation>
+        <source>last drill %1, later than today</source>
+        <translation>τελευταία εξάσκηση %1, μεταγενέστερη από σήμερα</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>τελευταία εξάσκηση %1, πριν από %2 ημέρες</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 δευτερόλεπτα ανά άσκηση στην τελευταία εξάσκηση</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>καμία προηγούμενη εξάσκηση</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 από τις προηγούμενες εξασκήσεις, %2 δευτερόλεπτα</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>λάθος %1 από %2 απαντήσεις</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 در %2 هیچ‌یک از %3 نیست: رقم‌های 0 تا 9 نشان داده می‌شوند.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1، %2 روز غایب</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: آخرین تمرین %2، %3 روز پیش</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>%1 روز غایب</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 ثانیه برای هر مسئله در آخرین تمرین</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>کندتر</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: تمرین قبلی ندارد</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 از تمرین‌های قبلی، %3 ثانیه</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %2 از %3 پاسخ نادرست</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1، جدول %2: پرسیده نشده</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1، جدول %2: میانه %3 ثانیه، %4 از %5 پاسخ نادرست</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: آخرین تمرین %2، دیرتر از امروز</translation>
+        <source>last drill %1, later than today</source>
+        <translation>آخرین تمرین %1، دیرتر از امروز</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>آخرین تمرین %1، %2 روز پیش</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 ثانیه برای هر مسئله در آخرین تمرین</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>تمرین قبلی ندارد</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 از تمرین‌های قبلی، %2 ثانیه</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 از %2 پاسخ نادرست</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 בקובץ %2 אינו אחד מהערכים %3: מוצגות הספרות 0 עד 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1, לא נראה %2 ימים</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: תרגול אחרון %2, לפני %3 ימים</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>לא נראה %1 ימים</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 שניות לתרגיל בתרגול האחרון</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>לאט יותר</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: אין תרגולים קודמים</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 מהתרגולים הקודמים, %3 שניות</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %2 מתוך %3 תשובות שגויות</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, לוח %2: לא נשאל</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1, לוח %2: חציון %3 שניות, %4 מתוך %5 תשובות שגויות</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: תרגול אחרון %2, מאוחר מהיום</translation>
+        <source>last drill %1, later than today</source>
+        <translation>תרגול אחרון %1, מאוחר מהיום</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>תרגול אחרון %1, לפני %2 ימים</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 שניות לתרגיל בתרגול האחרון</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>אין תרגולים קודמים</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 מהתרגולים הקודמים, %2 שניות</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 מתוך %2 תשובות שגויות</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>%2 में Numerals=%1, %3 में से कोई नहीं है: 0 से 9 तक के अंक दिखाए जाते हैं।</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1, %2 दिनों से दिखाई नहीं दिया</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: पिछला अभ्यास %2, %3 दिन पहले</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>%1 दिनों से दिखाई नहीं दिया</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: पिछले अभ्यास में प्रति सवाल %2 सेकंड</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>धीमा</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: कोई पहले का अभ्यास नहीं</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: पहले के अभ्यासों की तुलना में %2, %3 सेकंड</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %3 में से %2 उत्तर गलत</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, तालिका %2: नहीं पूछी गई</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1, तालिका %2: माध्यिका %3 सेकंड, %5 में से %4 उत्तर गलत</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: पिछला अभ्यास %2, आज के बाद की तारीख</translation>
+        <source>last drill %1, later than today</source>
+        <translation>पिछला अभ्यास %1, आज के बाद की तारीख</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>पिछला अभ्यास %1, %2 दिन पहले</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>पिछले अभ्यास में प्रति सवाल %1 सेकंड</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>कोई पहले का अभ्यास नहीं</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>पहले के अभ्यासों की तुलना में %1, %2 सेकंड</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%2 में से %1 उत्तर गलत</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,13 @@ Hak cipta dilindungi undang-undang</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 di %2 bukan salah satu dari %3: yang ditampilkan angka 0 sampai 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ Hak cipta dilindungi undang-undang</translation>
         <translation>%1, tidak muncul selama %2 hari</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: latihan terakhir %2, %3 hari yang lalu</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Tidak muncul selama %1 hari</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 detik per soal pada latihan terakhir</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Hak cipta dilindungi undang-undang</translation>
         <translation>lebih lambat</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: tidak ada latihan sebelumnya</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 dibandingkan latihan sebelumnya, %3 detik</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %2 dari %3 jawaban salah</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, tabel %2: belum ditanyakan</translation>
     </message>
@@ -584,8 +567,28 @@ Hak cipta dilindungi undang-undang</translation>
         <translation>%1, tabel %2: median %3 detik, %4 dari %5 jawaban salah</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: latihan terakhir %2, setelah hari ini</translation>
+        <source>last drill %1, later than today</source>
+        <translation>latihan terakhir %1, setelah hari ini</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>latihan terakhir %1, %2 hari yang lalu</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 detik per soal pada latihan terakhir</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>tidak ada latihan sebelumnya</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 dibandingkan latihan sebelumnya, %2 detik</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 dari %2 jawaban salah</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>%2 の Numerals=%1 は %3 のどれでもありません。数字 0〜9 で表示します。</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1、%2 日来ていません</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: 最後の練習 %2、%3 日前</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>%1 日来ていません</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: 前回の練習で 1 問あたり %2 秒</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>遅くなった</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: 以前の練習はありません</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: 以前の練習より %2、%3 秒</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %3 問中 %2 問まちがい</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1、%2 の段: 出題なし</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1、%2 の段: 中央値 %3 秒、%5 問中 %4 問まちがい</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: 最後の練習 %2 (今日より後の日付)</translation>
+        <source>last drill %1, later than today</source>
+        <translation>最後の練習 %1 (今日より後の日付)</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>最後の練習 %1、%2 日前</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>前回の練習で 1 問あたり %1 秒</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>以前の練習はありません</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>以前の練習より %1、%2 秒</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%2 問中 %1 問まちがい</translation>
     </message>
 </context>
 <context>

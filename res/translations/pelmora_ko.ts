@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>%2의 Numerals=%1 값은 %3 중 어느 것도 아닙니다. 숫자 0~9로 표시합니다.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1, %2일 동안 안 옴</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: 마지막 연습 %2, %3일 전</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>%1일 동안 안 옴</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: 마지막 연습에서 문제당 %2초</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>느려짐</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: 이전 연습 없음</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: 이전 연습보다 %2, %3초</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: 답 %3개 중 %2개 틀림</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, %2단: 출제 안 됨</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1, %2단: 중앙값 %3초, 답 %5개 중 %4개 틀림</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: 마지막 연습 %2, 오늘보다 나중 날짜</translation>
+        <source>last drill %1, later than today</source>
+        <translation>마지막 연습 %1, 오늘보다 나중 날짜</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>마지막 연습 %1, %2일 전</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>마지막 연습에서 문제당 %1초</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>이전 연습 없음</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>이전 연습보다 %1, %2초</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>답 %2개 중 %1개 틀림</translation>
     </message>
 </context>
 <context>

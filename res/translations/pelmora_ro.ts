@@ -289,6 +289,13 @@ Toate drepturile rezervate</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 din %2 nu este niciuna dintre valorile %3: se afișează cifrele de la 0 la 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ Toate drepturile rezervate</translation>
         <translation>%1, absent de %2 zile</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: ultimul antrenament %2, acum %3 zile</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Absent de %1 zile</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 secunde pe exercițiu la ultimul antrenament</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Toate drepturile rezervate</translation>
         <translation>mai încet</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: niciun antrenament anterior</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 decât la antrenamentele anterioare, %3 secunde</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %2 din %3 răspunsuri greșite</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, tabla lui %2: neîntrebată</translation>
     </message>
@@ -584,8 +567,28 @@ Toate drepturile rezervate</translation>
         <translation>%1, tabla lui %2: mediana %3 secunde, %4 din %5 răspunsuri greșite</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: ultimul antrenament %2, după ziua de azi</translation>
+        <source>last drill %1, later than today</source>
+        <translation>ultimul antrenament %1, după ziua de azi</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>ultimul antrenament %1, acum %2 zile</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 secunde pe exercițiu la ultimul antrenament</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>niciun antrenament anterior</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 decât la antrenamentele anterioare, %2 secunde</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 din %2 răspunsuri greșite</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 в %2 не совпадает ни с одним из значений %3: показываются цифры от 0 до 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1, не появлялся дней: %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: последняя тренировка %2, дней назад: %3</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Не появлялся дней: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 с на пример в последней тренировке</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>медленнее</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: нет более ранних тренировок</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2, чем в прежних тренировках, %3 с</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: неверно %2 из %3 ответов</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, таблица %2: не спрашивали</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1, таблица %2: медиана %3 с, неверно %4 из %5 ответов</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: последняя тренировка %2, позже сегодняшнего дня</translation>
+        <source>last drill %1, later than today</source>
+        <translation>последняя тренировка %1, позже сегодняшнего дня</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>последняя тренировка %1, дней назад: %2</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 с на пример в последней тренировке</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>нет более ранних тренировок</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1, чем в прежних тренировках, %2 с</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>неверно %1 из %2 ответов</translation>
     </message>
 </context>
 <context>

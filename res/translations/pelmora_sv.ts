@@ -289,6 +289,13 @@ Med ensamrätt</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 i %2 är inget av %3: siffrorna 0 till 9 visas.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ Med ensamrätt</translation>
         <translation>%1, inte sedd på %2 dagar</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: senaste övning %2, för %3 dagar sedan</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Inte sedd på %1 dagar</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 sekunder per uppgift i senaste övningen</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Med ensamrätt</translation>
         <translation>långsammare</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: inga tidigare övningar</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 än de tidigare övningarna, %3 sekunder</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %2 av %3 svar fel</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, %2:ans tabell: inte frågad</translation>
     </message>
@@ -584,8 +567,28 @@ Med ensamrätt</translation>
         <translation>%1, %2:ans tabell: median %3 sekunder, %4 av %5 svar fel</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: senaste övning %2, senare än i dag</translation>
+        <source>last drill %1, later than today</source>
+        <translation>senaste övning %1, senare än i dag</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>senaste övning %1, för %2 dagar sedan</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 sekunder per uppgift i senaste övningen</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>inga tidigare övningar</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 än de tidigare övningarna, %2 sekunder</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 av %2 svar fel</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,13 @@ Giữ mọi quyền</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 trong %2 không thuộc %3: hiển thị các chữ số từ 0 đến 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>&amp;Select</source>
@@ -536,20 +543,8 @@ Giữ mọi quyền</translation>
         <translation>%1, vắng mặt %2 ngày</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: lần gần nhất %2, cách đây %3 ngày</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Vắng mặt %1 ngày</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 giây mỗi bài trong lần luyện tập gần nhất</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Giữ mọi quyền</translation>
         <translation>chậm hơn</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: không có lần luyện tập nào trước đó</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 so với các lần trước, %3 giây</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: sai %2 trong %3 câu trả lời</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, bảng %2: chưa được hỏi</translation>
     </message>
@@ -584,8 +567,28 @@ Giữ mọi quyền</translation>
         <translation>%1, bảng %2: trung vị %3 giây, sai %4 trong %5 câu trả lời</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: lần gần nhất %2, sau ngày hôm nay</translation>
+        <source>last drill %1, later than today</source>
+        <translation>lần gần nhất %1, sau ngày hôm nay</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>lần gần nhất %1, cách đây %2 ngày</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 giây mỗi bài trong lần luyện tập gần nhất</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>không có lần luyện tập nào trước đó</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 so với các lần trước, %2 giây</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>sai %1 trong %2 câu trả lời</translation>
     </message>
 </context>
 <context>
