@@ -150,6 +150,11 @@ bench)
     bench/review-throughput.sh build-bench 100000 3
     echo "== progress over 10,000 logs"
     QT_QPA_PLATFORM=offscreen bench/progress-throughput.sh build-bench
+    echo "== a practice round chosen from 1,000 logs of one pupil, the reading included"
+    practice_logs=$(mktemp -d)
+    ./build-bench/bench/make_logs "$practice_logs" 1000 1
+    ./build-bench/bench/practice-bench "$practice_logs"
+    rm -rf "$practice_logs"
     echo "== end of a drill: results log and top-ten update with their syncs, on this disk"
     (cd build-bench && ./bench/topten-bench --updates 1000)
     drill_bench() {
