@@ -18,13 +18,7 @@ std::chrono::sys_days Day(int32_t date) {
 } // namespace
 
 int ClassRow::Trend() const {
-    if (std::isnan(earlierMean) || std::isnan(lastMean))
-        return 0;
-    if (lastMean < earlierMean * 0.9)
-        return -1;
-    if (lastMean > earlierMean * 1.1)
-        return 1;
-    return 0;
+    return TrendOf(lastMean, earlierMean);
 }
 
 ClassSummary SummarizeClass(const Progress& progress, int32_t operation) {

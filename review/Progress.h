@@ -7,6 +7,7 @@
 //   review/Progress.h         the aggregate, and ReadProgress, which makes it from files and
 //                             folders (review/ProgressReader.cpp: a few threads, batch by batch)
 //   review/FactStats.h        one fact: its counters, latest answers, median and trend
+//   review/FactMap.h          a pupil's facts under an operation, drill by drill
 //   review/ProgressBuilder.h  collects logs one at a time into the aggregate
 //   review/ProgressText.h     the texts that the window and pelmora-review both show
 //
@@ -24,7 +25,7 @@
 
 #include "results/LogName.h"
 #include "results/Operations.h"
-#include "review/FactStats.h"
+#include "review/FactMap.h"
 #include "review/ProgressText.h"
 
 namespace pelmora {

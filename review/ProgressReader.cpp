@@ -16,6 +16,7 @@
 #include "results/FolderEntries.h"
 #include "results/ResultsLog.h"
 #include "review/ProgressBuilder.h"
+#include "review/ReadingThreads.h"
 
 namespace pelmora {
 
@@ -75,9 +76,8 @@ public:
             }
         };
         // One thread more while the caller adds the batch before, and then reads along.
-        const size_t threads =
-            std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u),
-                             (batch.files.size() + 63) / 64 + (m_read.read > 0 ? 1 : 0));
+        const size_t threads = std::min<size_t>(
+            ReadingThreads() + 1, (batch.files.size() + 63) / 64 + (m_read.read > 0 ? 1 : 0));
         std::vector<std::thread> pool;
         try {
             pool.reserve(threads);

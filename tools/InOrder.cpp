@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 #include <new>
-#include <sched.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -74,13 +73,6 @@ void InOrder(size_t count, unsigned threads, const std::function<void(size_t)>& 
     }
     if (failure)
         std::rethrow_exception(failure);
-}
-
-unsigned ReadingThreads() {
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    const int available = ::sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
-    return static_cast<unsigned>(std::clamp(available, 1, 4));
 }
 
 } // namespace pelmora

@@ -15,7 +15,4 @@ namespace pelmora {
 void InOrder(size_t count, unsigned threads, const std::function<void(size_t)>& work,
              const std::function<bool(size_t)>& emit);
 
-// The threads worth reading with: the processors this process may run on, at most four.
-unsigned ReadingThreads();
-
 } // namespace pelmora

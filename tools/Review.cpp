@@ -12,6 +12,7 @@
 #include "results/FolderEntries.h"
 #include "results/ResultsLog.h"
 #include "review/ProgressBuilder.h"
+#include "review/ReadingThreads.h"
 #include "settings/Location.h"
 #include "tools/ClassOutput.h"
 #include "tools/CsvOutput.h"

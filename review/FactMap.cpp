@@ -1,0 +1,211 @@
+#include "review/FactMap.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace pelmora {
+
+namespace {
+
+constexpr size_t kKept = FactStats::kKeptAnswers;
+
+using Mask = std::array<uint64_t, 2>;
+
+bool Has(const Mask& m, size_t p) {
+    return (m[p / 64] >> (p % 64)) & 1u;
+}
+
+void Set(Mask& m, size_t p) {
+    m[p / 64] |= uint64_t{1} << (p % 64);
+}
+
+void Clear(Mask& m, size_t p) {
+    m[p / 64] &= ~(uint64_t{1} << (p % 64));
+}
+
+bool IsEmpty(const Mask& m) {
+    return (m[0] | m[1]) == 0;
+}
+
+// How many of the mask's problems come before p.
+size_t CountBefore(const Mask& m, size_t p) {
+    const uint64_t below = (uint64_t{1} << (p % 64)) - 1;
+    return static_cast<size_t>((p >= 64 ? std::popcount(m[0]) : 0) +
+                               std::popcount(m[p / 64] & below));
+}
+
+// Calls f(p) for each problem of the mask, in ascending order.
+template <typename F> void ForEach(const Mask& m, F f) {
+    for (size_t w = 0; w < m.size(); ++w)
+        for (uint64_t bits = m[w]; bits; bits &= bits - 1)
+            f(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
+}
+
+// The fastest correct answer: a time of 0 ms stands for none, as everywhere else, so that the
+// best does not depend on the order the logs came in.
+void CountAnswer(uint32_t& asked, uint32_t& wrongCount, uint32_t& bestMs, uint32_t ms, bool wrong) {
+    ++asked;
+    wrongCount += wrong;
+    if (!wrong && ms != 0 && (bestMs == 0 || ms < bestMs))
+        bestMs = ms;
+}
+
+} // namespace
+
+uint32_t FactMap::TimeOf(const Drill& d, size_t problem) const {
+    return m_times[d.first + CountBefore(d.held, problem)];
+}
+
+void FactMap::Count(FactStats& fact, size_t problem) const {
+    if (!m_totals.empty()) {
+        const Totals& t = m_totals[problem];
+        fact.asked = t.asked;
+        fact.wrong = t.wrong;
+        fact.bestMs = t.bestMs;
+    } else {
+        for (const FactAnswer& a : fact.latest)
+            CountAnswer(fact.asked, fact.wrong, fact.bestMs, a.ms, a.wrong);
+    }
+}
+
+FactStats FactMap::operator[](size_t problem) const {
+    FactStats fact;
+    if (problem >= kProblemCount)
+        return fact;
+    for (const Drill& d : m_drills)
+        if (Has(d.kept, problem))
+            fact.latest.push_back(FactAnswer{TimeOf(d, problem), d.index, Has(d.wrong, problem)});
+    Count(fact, problem);
+    return fact;
+}
+
+std::array<FactStats, kProblemCount> FactMap::All() const {
+    std::array<FactStats, kProblemCount> facts;
+    for (const Drill& d : m_drills) {
+        size_t time = d.first;
+        ForEach(d.held, [&](size_t p) {
+            if (Has(d.kept, p))
+                facts[p].latest.push_back(FactAnswer{m_times[time], d.index, Has(d.wrong, p)});
+            ++time;
+        });
+    }
+    for (size_t p = 0; p < facts.size(); ++p)
+        Count(facts[p], p);
+    return facts;
+}
+
+void FactMap::MakeTotals() {
+    m_totals.assign(kProblemCount, Totals{});
+    for (const Drill& d : m_drills)
+        ForEach(d.kept, [&](size_t p) {
+            Totals& t = m_totals[p];
+            CountAnswer(t.asked, t.wrong, t.bestMs, TimeOf(d, p), Has(d.wrong, p));
+        });
+}
+
+size_t FactMap::Position(int64_t stamp) const {
+    // After every drill of the same date or before: those of one date keep the order added.
+    if (m_drills.empty() || m_drills.back().stamp <= stamp)
+        return m_drills.size();
+    return static_cast<size_t>(
+        std::upper_bound(m_drills.begin(), m_drills.end(), stamp,
+                         [](int64_t s, const Drill& d) { return s < d.stamp; }) -
+        m_drills.begin());
+}
+
+size_t FactMap::OldestKept(size_t problem) {
+    uint32_t& from = m_totals[problem].from;
+    while (!Has(m_drills[from].kept, problem))
+        ++from;
+    return from;
+}
+
+void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
+    Mask answered{}, wrong{};
+    bool full = false;
+    for (size_t p = 0; p < records.size(); ++p) {
+        if (records[p].m_dwTime == 0)
+            continue;
+        Set(answered, p);
+        if (records[p].m_nWrong != CAnswerInfo::kNoWrongAnswer)
+            Set(wrong, p);
+        full |= m_keptCount[p] == kKept;
+    }
+    if (IsEmpty(answered))
+        return;
+    size_t at = Position(stamp);
+    // The first answer a fact lets go is the first its kept ones no longer tell all about.
+    if (full && m_totals.empty())
+        MakeTotals();
+    Mask kept{};
+    ForEach(answered, [&](size_t p) {
+        if (!m_totals.empty()) {
+            Totals& t = m_totals[p];
+            CountAnswer(t.asked, t.wrong, t.bestMs, records[p].m_dwTime - 1, Has(wrong, p));
+        }
+        if (m_keptCount[p] < kKept) {
+            ++m_keptCount[p];
+            Set(kept, p);
+            return;
+        }
+        const size_t oldest = OldestKept(p);
+        if (oldest >= at)
+            return; // older than every answer kept
+        Clear(m_drills[oldest].kept, p);
+        ++m_let;
+        Set(kept, p);
+    });
+    if (!IsEmpty(kept)) {
+        const auto count = static_cast<size_t>(std::popcount(kept[0]) + std::popcount(kept[1]));
+        // Where there is no room, times no fact keeps make way first; more room is a quarter
+        // again, not double: most maps hold a few drills, and a map that lets go of answers
+        // as fast as it takes them stays at its kept answers and a quarter.
+        if (m_times.capacity() < m_times.size() + count) {
+            if (m_let > 0) {
+                Squeeze(count);
+                at = Position(stamp); // drills that kept nothing are gone
+            } else {
+                m_times.reserve(std::max(m_times.size() + count, m_times.size() * 5 / 4));
+            }
+        }
+        Drill d;
+        d.stamp = stamp;
+        d.index = drill;
+        d.first = static_cast<uint32_t>(m_times.size());
+        d.held = d.kept = kept;
+        d.wrong = {wrong[0] & kept[0], wrong[1] & kept[1]};
+        ForEach(kept, [&](size_t p) { m_times.push_back(records[p].m_dwTime - 1); });
+        // A fact's Totals::from stays a bound: a fact kept by this drill is either not full
+        // (from is 0) or full with its oldest before this drill.
+        m_drills.insert(m_drills.begin() + static_cast<std::ptrdiff_t>(at), d);
+    }
+}
+
+void FactMap::Squeeze(size_t room) {
+    std::vector<uint32_t> times;
+    const size_t kept = m_times.size() - m_let;
+    times.reserve(kept + std::max(room, kept / 4));
+    size_t held = 0;
+    for (const Drill& d : m_drills) {
+        if (IsEmpty(d.kept))
+            continue;
+        Drill moved = d;
+        moved.first = static_cast<uint32_t>(times.size());
+        ForEach(d.kept, [&](size_t p) { times.push_back(TimeOf(d, p)); });
+        moved.held = d.kept;
+        moved.wrong = {d.wrong[0] & d.kept[0], d.wrong[1] & d.kept[1]};
+        m_drills[held++] = moved;
+    }
+    m_drills.resize(held);
+    m_times = std::move(times);
+    m_let = 0;
+    for (Totals& t : m_totals)
+        t.from = 0;
+}
+
+void FactMap::RenumberDrills(const std::vector<uint32_t>& to) {
+    for (Drill& d : m_drills)
+        d.index = to[d.index];
+}
+
+} // namespace pelmora

@@ -1,0 +1,101 @@
+#pragma once
+// A pupil's facts under one operation, kept drill by drill (review/FactStats.h for one fact).
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "results/AnswerInfo.h"
+#include "review/FactStats.h"
+
+namespace pelmora {
+
+// One pupil's facts under one operation, by problem index. Kept drill by drill: each drill
+// holds the times of the facts it answered, 4 bytes each, with bit masks of which facts those
+// are and which were wrong, so that a map costs what was answered and not a full table of 100
+// facts. A fact keeps its latest kKeptAnswers answers by date (then by the order added); the
+// times it no longer keeps are squeezed out when the block of times is full. A fact is read as
+// a FactStats made on the spot.
+class FactMap {
+public:
+    // The fact of the problem; one never answered is empty.
+    FactStats operator[](size_t problem) const;
+    // Every fact, by problem index, made in one pass over the drills held.
+    std::array<FactStats, kProblemCount> All() const;
+
+    // Every fact, by problem index.
+    class Iterator {
+    public:
+        using value_type = FactStats;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const FactMap* map, size_t problem) : m_map(map), m_problem(problem) {}
+        FactStats operator*() const { return (*m_map)[m_problem]; }
+        Iterator& operator++() {
+            ++m_problem;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator was = *this;
+            ++m_problem;
+            return was;
+        }
+        bool operator==(const Iterator& other) const { return m_problem == other.m_problem; }
+
+    private:
+        const FactMap* m_map = nullptr;
+        size_t m_problem = 0;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, kProblemCount}; }
+    static constexpr size_t size() { return kProblemCount; }
+
+    // A drill's answers (the records with a time), as the drill of that index and date.
+    // Indexes grow in the order drills are added.
+    void Add(uint32_t drill, int64_t stamp, const AnswerRecords& records);
+    // The drills' indexes renumbered: drill d becomes to[d], in the same order.
+    void RenumberDrills(const std::vector<uint32_t>& to);
+
+    // What is held, for the tests and benchmarks: drills holding a kept answer or not yet
+    // squeezed out, and times held, kept or not.
+    size_t HeldDrills() const { return m_drills.size(); }
+    size_t HeldTimes() const { return m_times.size(); }
+
+private:
+    using Mask = std::array<uint64_t, 2>; // bit p: problem p
+    struct Drill {
+        int64_t stamp = 0;
+        uint32_t index = 0; // into Progress::drills
+        uint32_t first = 0; // its first time in m_times
+        Mask held{};        // the facts whose times it holds, in problem order
+        Mask kept{};        // those still among their fact's latest
+        Mask wrong{};
+    };
+    // Counters over all of a fact's answers, and a drill before which it keeps none: made once
+    // a fact has let an answer go, since until then its kept answers are all it had.
+    struct Totals {
+        uint32_t asked = 0;
+        uint32_t wrong = 0;
+        uint32_t bestMs = 0;
+        uint32_t from = 0;
+    };
+
+    uint32_t TimeOf(const Drill& d, size_t problem) const;
+    // The fact's counts, from its totals or else its latest answers.
+    void Count(FactStats& fact, size_t problem) const;
+    // Where a drill of that date goes among those held.
+    size_t Position(int64_t stamp) const;
+    size_t OldestKept(size_t problem);
+    void MakeTotals();
+    // Only the kept times, in a block with room for that many more (a quarter again at least).
+    void Squeeze(size_t room);
+
+    std::vector<Drill> m_drills; // by date, then in the order added
+    std::vector<uint32_t> m_times;
+    std::array<uint8_t, kProblemCount> m_keptCount{};
+    std::vector<Totals> m_totals; // empty, or one per problem
+    size_t m_let = 0;             // times held that no fact keeps
+};
+
+} // namespace pelmora
