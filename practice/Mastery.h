@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "results/Operations.h"
+#include "review/FactMap.h"
 #include "review/FactStats.h"
 #include "review/Progress.h"
 

@@ -18,6 +18,7 @@
 #include "practice/Mastery.h"
 #include "results/AnswerInfo.h"
 #include "results/Operations.h"
+#include "review/FactMap.h"
 #include "review/FactStats.h"
 #include "review/Progress.h"
 
