@@ -34,10 +34,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : 21;
+    const long runs = argc == 3 ? std::clamp(std::strtol(argv[2], nullptr, 10), 1L, 100000L) : 21;
     std::vector<double> ms;
     size_t drills = 0, chosen = 0, round = 0;
-    for (int i = 0; i <= runs; ++i) {
+    for (long i = 0; i <= runs; ++i) {
         const auto start = Clock::now();
         const pelmora::Progress progress = pelmora::ReadProgress({folder});
         FixedRandom random;
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         round = session.Round().size();
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("practice round from %zu logs: median %.2f ms, max %.2f ms (%d runs; %zu facts "
+    std::printf("practice round from %zu logs: median %.2f ms, max %.2f ms (%ld runs; %zu facts "
                 "chosen, %zu in the round)\n",
                 drills, ms[ms.size() / 2], ms.back(), runs, chosen, round);
     return 0;

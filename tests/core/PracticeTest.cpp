@@ -137,7 +137,7 @@ TEST(Mastery, CountsFluentFactsPerPupilAndPerTable) {
     AnswerRecords r{};
     for (int i = 0; i < 3; ++i) {
         r[k7x8].m_dwTime = 1001;
-        builder.Add(LogName{20261001090000 + i * 100, 'M', "Anna"}, kMultiplication, r);
+        builder.Add(LogName{20261001090000 + int64_t{i} * 100, 'M', "Anna"}, kMultiplication, r);
     }
     const Progress progress = std::move(builder).Finish();
     EXPECT_EQ(CountFluent(progress, 0, kMultiplication, 3.0).fluent, 1u);
@@ -364,7 +364,7 @@ TEST(PracticeSession, StartsFromTheNamedPupilsHistoryOrFromTheTables) {
     for (int i = 0; i < 3; ++i) {
         for (int32_t p = 60; p < 70; ++p)
             r[p].m_dwTime = p == k7x8 ? 6001 : 1001;
-        builder.Add(LogName{20261001090000 + i * 100, 'M', "Anna"}, kMultiplication, r);
+        builder.Add(LogName{20261001090000 + int64_t{i} * 100, 'M', "Anna"}, kMultiplication, r);
     }
     const Progress progress = std::move(builder).Finish();
     FixedRandom random;
