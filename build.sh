@@ -200,10 +200,11 @@ package)
     echo "lintian: no error or warning"
     ;;
 tidy)
-    # Every source: the core, the windows, both programs, the tests, benchmarks and fuzzers.
+    # Every source: the core, the windows, both programs, the tests, benchmarks and the fuzz
+    # targets (which the tests build as replay programs).
     # The build runs first, so that the files moc and the version table generate are there.
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang-tidy
-    configure_and_build build-tidy -DPELMORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+    configure_and_build build-tidy -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
     # The sources, not what the build generates (moc). run-clang-tidy colours its output
     # whatever it is written to.

@@ -15,9 +15,9 @@ namespace pelmora {
 
 // The fluency bar's default, in seconds.
 inline constexpr double kDefaultFluentSeconds = 3.0;
-// How many right answers in a row make a fact fluent, and how far back a wrong answer still
-// counts against it: a slip is forgiven once a few answers have followed it, so a fact missed
-// once in September is not held back for the hundred answers a fact keeps.
+// How many of a fact's last right answers must be within the bar, and how far back a wrong
+// answer still counts against it: a slip is forgiven once a few answers have followed it, so a fact
+// missed once in September is not held back for the hundred answers a fact keeps.
 inline constexpr size_t kFluentRightAnswers = 3;
 inline constexpr size_t kRecentAnswers = 5;
 
