@@ -7,8 +7,6 @@
 #include "drill/CommandLine.h"
 #include "results/AppState.h"
 
-class QSettings;
-
 namespace pelmora {
 
 class CDrillApp final : public IOperationSwitch {

@@ -663,10 +663,10 @@ void CDrillDlg::SaveResults(const std::string& name, const AnswerRecords& answer
     std::tm local{};
     localtime_r(&now, &local);
     const std::string folder = m_app.ResultsFolder();
-    m_saveError = WriteResultsLog(folder, m_app.m_nOperation, name, answers, local);
-    // Only a log that is there can be shown as the last drill's.
-    m_lastLog =
-        m_saveError ? std::string() : ResultsLogPath(folder, local, m_app.m_nOperation, name);
+    SavedLog saved = SaveResultsLog(folder, m_app.m_nOperation, name, answers, local);
+    m_saveError = std::move(saved.error);
+    // Only a log that is there can be shown as the last drill's, under the name it took.
+    m_lastLog = m_saveError ? std::string() : std::move(saved.path);
     m_actionLastDrill->setEnabled(!m_lastLog.empty());
     if (m_saveError)
         ShowMessage(this, m_saveError->Text(), MessageButtons::Ok);

@@ -133,6 +133,158 @@ bool FolderRefuses(int err) {
     return err == EACCES || err == EPERM;
 }
 
+using Deadline = std::chrono::steady_clock::time_point;
+
+// Not an errno: the name is to be opened again (another copy made it or replaced it meanwhile).
+constexpr int kOpenAgain = -1000;
+
+// Opens the name, creating it for an update when it is missing; 0 with fd set, kOpenAgain, or
+// the errno the caller reports.
+int OpenDescriptor(int at, const char* path, FileMode mode, Deadline deadline, int& fd) {
+    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; such a file is refused
+    // later anyway. O_NOFOLLOW: a link planted under the name must not lead the write elsewhere.
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
+    flags |= mode == FileMode::Update ? O_RDWR : O_RDONLY;
+    fd = ::openat(at, path, flags, 0666);
+    // An existing file is opened without O_CREAT: in a sticky shared folder the kernel
+    // (fs.protected_regular) refuses O_CREAT on another user's file. A missing one is
+    // created exclusively; if another copy made it meanwhile, open that one.
+    if (fd < 0 && errno == ENOENT && mode == FileMode::Update && ParentFolderExists(at, path)) {
+        fd = ::openat(at, path, flags | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 && errno == EEXIST && std::chrono::steady_clock::now() < deadline)
+            return kOpenAgain;
+    }
+    if (fd >= 0)
+        return 0;
+    const int err = errno;
+    // Linux says ENOENT for a missing folder too; the user is told "invalid path" then.
+    if (err == ENOENT && !ParentFolderExists(at, path))
+        return ENOTDIR;
+    // ELOOP: a link at the name. ENXIO: a socket, which no open reaches.
+    return err == ELOOP || err == ENXIO ? EACCES : err;
+}
+
+// A lock nobody holds is taken at once, and the file is then looked at once. Only a held lock
+// is waited for, and not on what is no file of ours, which is refused now. waited says which.
+int TakeLock(int fd, int lock, Deadline deadline, bool& waited) {
+    waited = ::flock(fd, lock | LOCK_NB) != 0;
+    if (!waited)
+        return 0;
+    const int err = errno;
+    struct stat before {};
+    if (::fstat(fd, &before) != 0)
+        return errno;
+    if (const int kind = KindError(before))
+        return kind;
+    if (err != EWOULDBLOCK && err != EINTR)
+        return err;
+    return LockBefore(fd, lock, deadline);
+}
+
+// Looks at the locked file only now: the holder may have replaced it meanwhile, and then this
+// one is an old copy that no longer has the name (kOpenAgain).
+int LookAtLocked(int at, const char* path, int fd, FileMode mode, bool waited, struct stat& held) {
+    if (::fstat(fd, &held) != 0)
+        return errno;
+    if (const int kind = KindError(held))
+        return kind;
+    // A replacement renames a new file over the name, which leaves the old one with no link:
+    // opened again. A reader that got its lock at once, on a file with its one link, has what
+    // the name held when it was opened, with no writer in it, and reads it without a look at
+    // the name. After a wait, or with other links (a second name may be all that is left of the
+    // file), the name is checked, as a writer always checks it.
+    bool stale = held.st_nlink == 0;
+    if (!stale && (mode != FileMode::Read || waited || held.st_nlink != 1)) {
+        struct stat named {};
+        stale = ::fstatat(at, path, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+                named.st_dev != held.st_dev || named.st_ino != held.st_ino;
+    }
+    return stale ? kOpenAgain : 0;
+}
+
+// A new file's errno as the user is told it: a missing folder is an invalid path.
+int NewFileError(int err) {
+    return err == ENOENT ? ENOTDIR : err;
+}
+
+// A new hidden temporary file in the folder, its name in temporary: the descriptor, or -errno.
+int OpenTemporary(const std::string& folder, std::string& temporary) {
+    for (int attempt = 0;; ++attempt) {
+        temporary = TemporaryName(folder);
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST || attempt == 100)
+            return -errno;
+    }
+}
+
+// The new file keeps the old one's permissions and group (a class's list that the class may
+// read and update): 0, or the errno of the permissions' change. A group this user is not in
+// cannot be given; the file then has the group that a new file gets. The group goes first: a
+// change of it clears set-id bits.
+int KeepOwnership(int fd, unsigned mode, unsigned gid) {
+    struct stat made {};
+    if (::fstat(fd, &made) == 0 && made.st_gid != gid &&
+        ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(gid)) != 0) {
+        // not in that group: the new file keeps the group it was made with
+    }
+    return ::fchmod(fd, mode) != 0 ? errno : 0;
+}
+
+// Fills a temporary file and syncs it, unless err says that its preparation failed; then
+// closes it. The first error counts. Its link or rename is the commit point: the data must be
+// on the disk before it.
+int WriteAndSync(int fd, std::span<const uint8_t> bytes, int err) {
+    if (err == 0)
+        err = WriteWhole(fd, bytes.data(), bytes.size(), 0, ReplaceStep::WriteTemporary);
+    if (err == 0)
+        err = Fault(ReplaceStep::SyncTemporary);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    return err;
+}
+
+// A new name lasts only once its folder is synced. A file system that cannot sync a folder
+// says EINVAL, and a folder that may be written but not listed (a hand-in folder) cannot be
+// opened to sync it; the new file is in place all the same.
+int SyncFolder(const std::string& folder) {
+    int err = Fault(ReplaceStep::SyncFolder);
+    if (err != 0)
+        return err;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return errno == EACCES ? 0 : errno;
+    if (::fsync(dir) != 0 && errno != EINVAL)
+        err = errno;
+    ::close(dir);
+    return err;
+}
+
+// Where no temporary file can be linked into place: the new file is created exclusively under
+// the first free name and written there. One that could not be written whole is taken away
+// again, where the folder lets it.
+int CreateInPlace(std::span<const uint8_t> bytes, int tries,
+                  const std::function<std::string(int)>& name, std::string& path) {
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < tries; ++attempt) {
+        path = name(attempt);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return NewFileError(errno);
+    const int err =
+        SyncAndClose(fd, WriteWhole(fd, bytes.data(), bytes.size(), 0, ReplaceStep::WriteInPlace));
+    if (err != 0)
+        ::unlink(path.c_str());
+    return err;
+}
+
 } // namespace
 
 std::chrono::milliseconds LockWait() {
@@ -212,74 +364,28 @@ int File::OpenToRead(int folder, const char* name) {
 
 int File::OpenIn(int at, const char* path, FileMode mode) {
     Close();
-    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; such a file is refused
-    // below anyway. O_NOFOLLOW: a link planted under the name must not lead the write elsewhere.
-    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
-    flags |= mode == FileMode::Update ? O_RDWR : O_RDONLY;
     const int lock = mode == FileMode::Read ? LOCK_SH : LOCK_EX;
-    const auto deadline = std::chrono::steady_clock::now() + LockWait();
+    const Deadline deadline = std::chrono::steady_clock::now() + LockWait();
     for (;;) {
-        int fd = ::openat(at, path, flags, 0666);
-        // An existing file is opened without O_CREAT: in a sticky shared folder the kernel
-        // (fs.protected_regular) refuses O_CREAT on another user's file. A missing one is
-        // created exclusively; if another copy made it meanwhile, open that one.
-        if (fd < 0 && errno == ENOENT && mode == FileMode::Update && ParentFolderExists(at, path)) {
-            fd = ::openat(at, path, flags | O_CREAT | O_EXCL, 0666);
-            if (fd < 0 && errno == EEXIST && std::chrono::steady_clock::now() < deadline)
-                continue;
-        }
-        if (fd < 0) {
-            const int err = errno;
-            // Linux says ENOENT for a missing folder too; the user is told "invalid path" then.
-            if (err == ENOENT && !ParentFolderExists(at, path))
-                return ENOTDIR;
-            if (err == ENOENT && mode == FileMode::Replace) {
-                m_path = path; // nothing to lock: the new file is the first of its name
-                m_open = true;
-                return 0;
-            }
-            // ELOOP: a link at the name. ENXIO: a socket, which no open reaches.
-            return err == ELOOP || err == ENXIO ? EACCES : err;
-        }
-        // A lock nobody holds is taken at once, and the file is then looked at once. Only a
-        // held lock is waited for, and not on what is no file of ours, which is refused now.
-        const bool waited = ::flock(fd, lock | LOCK_NB) != 0;
-        if (waited) {
-            const int err = errno;
-            struct stat before {};
-            if (::fstat(fd, &before) != 0)
-                return CloseKeepingErrno(fd, errno);
-            if (const int kind = KindError(before))
-                return CloseKeepingErrno(fd, kind);
-            if (err != EWOULDBLOCK && err != EINTR)
-                return CloseKeepingErrno(fd, err);
-            if (const int held = LockBefore(fd, lock, deadline))
-                return CloseKeepingErrno(fd, held);
-        }
-        // Look only now: the holder may have replaced the file meanwhile, and then this one
-        // is an old copy that no longer has the name; open the name again.
+        int fd = -1;
+        int err = OpenDescriptor(at, path, mode, deadline, fd);
+        if (err == kOpenAgain)
+            continue;
+        if (err != 0)
+            return err;
+        bool waited = false;
         struct stat held {};
-        if (::fstat(fd, &held) != 0)
-            return CloseKeepingErrno(fd, errno);
-        if (const int kind = KindError(held))
-            return CloseKeepingErrno(fd, kind);
-        // A replacement renames a new file over the name, which leaves the old one with no
-        // link: opened again. A reader that got its lock at once, on a file with its one link,
-        // has what the name held when it was opened, with no writer in it, and reads it without
-        // a look at the name. After a wait, or with other links (a second name may be all that
-        // is left of the file), the name is checked, as a writer always checks it.
-        bool stale = held.st_nlink == 0;
-        if (!stale && (mode != FileMode::Read || waited || held.st_nlink != 1)) {
-            struct stat named {};
-            stale = ::fstatat(at, path, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-                    named.st_dev != held.st_dev || named.st_ino != held.st_ino;
-        }
-        if (stale) {
+        err = TakeLock(fd, lock, deadline, waited);
+        if (err == 0)
+            err = LookAtLocked(at, path, fd, mode, waited, held);
+        if (err == kOpenAgain) {
             ::close(fd);
             if (std::chrono::steady_clock::now() >= deadline)
                 return kErrLockHeld; // replaced again and again: as good as held
             continue;
         }
+        if (err != 0)
+            return CloseKeepingErrno(fd, err);
         // A regular file reads and writes the same with O_NONBLOCK; a writer's descriptor
         // is made an ordinary one all the same.
         if (mode != FileMode::Read)
@@ -306,69 +412,29 @@ long File::Read(void* buffer, size_t size) {
 }
 
 int File::ReplaceWith(std::span<const uint8_t> bytes, InPlace inPlace) {
+    if (m_fd < 0)
+        return EBADF;
     const std::string folder = ParentFolder(m_path);
     // An append-only folder lets a temporary file be made but neither renamed nor removed: it
     // would stay behind. There the file is written in place, as in a folder that refuses.
     if (AppendOnlyFolder(folder))
-        return m_fd >= 0 ? RewriteInPlace(bytes, inPlace, EPERM) : WriteNew(bytes);
+        return RewriteInPlace(bytes, inPlace, EPERM);
     std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = TemporaryName(folder);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100)) {
-            const int err = errno;
-            if (FolderRefuses(err))
-                return RewriteInPlace(bytes, inPlace, err);
-            return err == ENOENT ? ENOTDIR : err;
-        }
+    const int fd = OpenTemporary(folder, temporary);
+    if (fd < 0)
+        return FolderRefuses(-fd) ? RewriteInPlace(bytes, inPlace, -fd) : NewFileError(-fd);
+    if (const int err = WriteAndSync(fd, bytes, KeepOwnership(fd, m_mode, m_gid))) {
+        ::unlink(temporary.c_str());
+        return err;
     }
-    // The new file keeps the old one's permissions and group (a class's list that the class
-    // may read and update). A group this user is not in cannot be given; the file then has the
-    // group that a new file gets. The group goes first: a change of it clears set-id bits.
-    int err = 0;
-    if (m_fd >= 0) {
-        struct stat made {};
-        if (::fstat(fd, &made) == 0 && made.st_gid != m_gid &&
-            ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(m_gid)) != 0) {
-            // not in that group: the new file keeps the group it was made with
-        }
-        if (::fchmod(fd, m_mode) != 0)
-            err = errno;
-    }
-    // The rename is the commit point: the data must be on the disk before it.
-    if (err == 0)
-        err = WriteWhole(fd, bytes.data(), bytes.size(), 0, ReplaceStep::WriteTemporary);
-    if (err == 0)
-        err = Fault(ReplaceStep::SyncTemporary);
-    if (err == 0 && ::fsync(fd) != 0)
+    int err = Fault(ReplaceStep::Rename);
+    if (err == 0 && ::rename(temporary.c_str(), m_path.c_str()) != 0)
         err = errno;
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    bool renameRefused = false;
-    if (err == 0) {
-        err = Fault(ReplaceStep::Rename);
-        if (err == 0 && ::rename(temporary.c_str(), m_path.c_str()) != 0)
-            err = errno;
-        renameRefused = FolderRefuses(err);
-    }
     if (err != 0) {
         ::unlink(temporary.c_str());
-        return renameRefused ? RewriteInPlace(bytes, inPlace, err) : err;
+        return FolderRefuses(err) ? RewriteInPlace(bytes, inPlace, err) : err;
     }
-    // The rename itself lasts only once the folder is synced. A file system that cannot sync
-    // a folder says EINVAL, and a folder that may be written but not listed (a hand-in folder)
-    // cannot be opened to sync it; the new file is in place all the same.
-    err = Fault(ReplaceStep::SyncFolder);
-    if (err == 0) {
-        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir < 0)
-            return errno == EACCES ? 0 : errno;
-        if (::fsync(dir) != 0 && errno != EINVAL)
-            err = errno;
-        ::close(dir);
-    }
-    return err;
+    return SyncFolder(folder);
 }
 
 int File::RewriteInPlace(std::span<const uint8_t> bytes, InPlace inPlace, int refusal) {
@@ -408,13 +474,33 @@ int File::RewriteInPlace(std::span<const uint8_t> bytes, InPlace inPlace, int re
     return SyncAndClose(fd, err);
 }
 
-int File::WriteNew(std::span<const uint8_t> bytes) {
-    const int fd =
-        ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+int CreateWith(std::span<const uint8_t> bytes, int tries,
+               const std::function<std::string(int)>& name, std::string& path) {
+    path = name(0);
+    const std::string folder = ParentFolder(path);
+    if (AppendOnlyFolder(folder))
+        return CreateInPlace(bytes, tries, name, path); // a temporary file could never be removed
+    std::string temporary;
+    const int fd = OpenTemporary(folder, temporary);
     if (fd < 0)
-        return errno == ENOENT ? ENOTDIR : errno;
-    return SyncAndClose(fd,
-                        WriteWhole(fd, bytes.data(), bytes.size(), 0, ReplaceStep::WriteInPlace));
+        return NewFileError(-fd);
+    int err = WriteAndSync(fd, bytes, 0);
+    bool linkUnsupported = false;
+    // Unlike a rename, a link never takes the place of what the name holds.
+    for (int attempt = 0; err == 0 && attempt < tries; ++attempt) {
+        path = name(attempt);
+        err = Fault(ReplaceStep::Link);
+        if (err == 0 && ::link(temporary.c_str(), path.c_str()) != 0)
+            err = errno;
+        linkUnsupported = err == EPERM || err == EOPNOTSUPP;
+        if (err != EEXIST || attempt + 1 == tries)
+            break;
+        err = 0;
+    }
+    ::unlink(temporary.c_str());
+    if (linkUnsupported)
+        return CreateInPlace(bytes, tries, name, path); // a file system without hard links
+    return err != 0 ? err : SyncFolder(folder);
 }
 
 void File::Close() {

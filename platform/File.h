@@ -7,6 +7,8 @@
 // so a reader finds the old content or the new, whole, after a crash or a power cut. Only in a
 // folder that refuses the temporary file or the rename (sticky, or not writable by this user)
 // is a file that this user may write rewritten in place under its lock, which a crash can tear.
+// A file that must be new (a results log) is created by CreateWith: written and synced under a
+// hidden name, then linked to its own, which fails when the name is taken.
 // Errors are errno values; FileErrorCause turns them into the causes the user's messages are
 // keyed by.
 #include <chrono>
@@ -19,9 +21,8 @@
 namespace pelmora {
 
 enum class FileMode {
-    Read,    // shared lock; the file must exist
-    Update,  // exclusive lock; created empty when absent, never shortened in place
-    Replace, // exclusive lock on the file of that name if one exists; nothing is created
+    Read,   // shared lock; the file must exist
+    Update, // exclusive lock; created empty when absent, never shortened in place
 };
 
 // Sentinel "errno" for a held lock, kept apart from EWOULDBLOCK of ordinary reads.
@@ -72,7 +73,7 @@ public:
     // Open(name, FileMode::Read) with name taken relative to the open folder descriptor: a
     // folder's files are then read without looking up the folder's path again for each.
     int OpenToRead(int folder, const char* name);
-    // True once Open succeeded; in Replace mode there may be no old file behind it.
+    // True once Open succeeded.
     bool IsOpen() const { return m_open; }
 
     // Bytes read (0 at the end), or -1 with errno set.
@@ -93,9 +94,6 @@ private:
     // In a folder that refuses the new file or the rename, a file that may itself be written
     // is rewritten in place under its lock; else the folder's refusal is returned.
     int RewriteInPlace(std::span<const uint8_t> bytes, InPlace inPlace, int refusal);
-    // Where no file of the name exists and a temporary one could not be renamed away (an
-    // append-only folder): the new file is written under its name directly.
-    int WriteNew(std::span<const uint8_t> bytes);
 
     int m_fd = -1;
     bool m_open = false;
@@ -106,12 +104,24 @@ private:
     std::string m_path;
 };
 
+// Puts a new file holding bytes under the first free one of the names name(0) ... name(tries -
+// 1), all in one folder, never in place of anything already there (a file, a link, a folder):
+// 0 with path set to the name it took, else the errno of the step that failed (EEXIST when all
+// the names are taken), path the name tried last, and no file of its own left behind. The bytes
+// are written and synced once, under a hidden name, and then linked to each name in turn until
+// a link succeeds: until then no reader sees the file, and then the whole of it. In an
+// append-only folder, or on a file system without hard links, the file is created exclusively
+// under the name and written there.
+int CreateWith(std::span<const uint8_t> bytes, int tries,
+               const std::function<std::string(int)>& name, std::string& path);
+
 // For tests of crashes and failing devices: called before each step of a replacement, with
 // the size of a write, which the hook may shorten. A nonzero result fails the step with it.
 enum class ReplaceStep {
     WriteTemporary,
     SyncTemporary,
     Rename,
+    Link, // CreateWith's commit: the temporary file's link to the new name
     SyncFolder,
     WriteInPlace, // in a folder that refuses the rename
     SyncInPlace,

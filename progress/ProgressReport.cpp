@@ -439,7 +439,7 @@ QPageSize::PageSizeId ProgressReport::DefaultPageSize() {
 }
 
 QString ProgressReport::SchoolTitle() {
-    return QString::fromStdString(ReadTextSetting("ReportTitle", true).value).trimmed();
+    return QString::fromStdString(SettingText(settings::kReportTitle).value).trimmed();
 }
 
 } // namespace pelmora

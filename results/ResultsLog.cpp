@@ -27,35 +27,40 @@ std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t oper
     return ar.Bytes();
 }
 
+namespace {
+
+// The local time some seconds later, by the calendar alone (no zone, no change of clocks): the
+// names a log takes when its own is taken.
+std::tm SecondsLater(std::tm local, int seconds) {
+    local.tm_sec += seconds;
+    local.tm_isdst = 0;
+    const std::time_t asUtc = ::timegm(&local);
+    std::tm next{};
+    ::gmtime_r(&asUtc, &next);
+    return next;
+}
+
+} // namespace
+
+SavedLog SaveResultsLog(const std::string& folder, int32_t operation, const std::string& name,
+                        const AnswerRecords& answers, const std::tm& local) {
+    if (::access(folder.c_str(), F_OK) != 0)
+        ::mkdir(folder.c_str(), 0777); // a failure shows at the creation
+    const auto nameAt = [&](int later) {
+        return ResultsLogPath(folder, later == 0 ? local : SecondsLater(local, later), operation,
+                              name);
+    };
+    SavedLog saved;
+    if (const int err = CreateWith(EncodeResultsLog(answers, operation), kMaxLaterSeconds + 1,
+                                   nameAt, saved.path))
+        saved.error = CFileException(err, saved.path).Report();
+    return saved;
+}
+
 std::optional<ErrorReport> WriteResultsLog(const std::string& folder, int32_t operation,
                                            const std::string& name, const AnswerRecords& answers,
                                            const std::tm& local) {
-    if (::access(folder.c_str(), F_OK) != 0)
-        ::mkdir(folder.c_str(), 0777); // a failure shows at the open
-    const std::string path = ResultsLogPath(folder, local, operation, name);
-    // A log of the same name (the same pupil, the same second) is replaced whole: until the
-    // new one is in place, the old one stays as it was.
-    File file;
-    if (const int err = file.Open(path, FileMode::Replace))
-        return CFileException(err, path).Report();
-    // Only a file that reads as a log may be rewritten in place, where the folder refuses the
-    // replacement: anything else under the name is not ours to overwrite.
-    InPlace inPlace = InPlace::Allowed; // an empty file holds nothing to lose
-    if (file.Size() > 0) {
-        using Status = ResultsLogRead::Status;
-        inPlace = InPlace::Refused;
-        try {
-            FileSource source(file, path);
-            const Status status = ParseResultsLog(source).status;
-            if (status == Status::Log || status == Status::NoRecords)
-                inPlace = InPlace::Allowed;
-        } catch (const std::exception&) {
-            // a device error or no memory: not known to be ours, so left alone
-        }
-    }
-    if (const int err = file.ReplaceWith(EncodeResultsLog(answers, operation), inPlace))
-        return CFileException(err, path).Report();
-    return std::nullopt;
+    return SaveResultsLog(folder, operation, name, answers, local).error;
 }
 
 ResultsLogRead ParseResultsLog(ByteSource& source) {

@@ -25,8 +25,22 @@ std::string ResultsLogPath(const std::string& folder, const std::tm& local, int3
 // The whole file as the writer stores it.
 std::vector<uint8_t> EncodeResultsLog(const AnswerRecords& answers, int32_t operation);
 
-// Creates the folder when it is missing, then writes the log under the local time given. The
-// error, if any, is for the window to show; a write that fails after the open is reported too.
+// How many seconds past its own a log may move when the names are taken.
+constexpr int kMaxLaterSeconds = 3600;
+
+// Where a log went, or why it could not go anywhere.
+struct SavedLog {
+    std::string path;                 // the log's path; on an error, the one that was refused
+    std::optional<ErrorReport> error; // for the window to show
+};
+
+// Creates the folder when it is missing, then writes the log as a new file named after the
+// local time given. A log never replaces anything: where the name is taken (the same pupil
+// finishing in the same second on another machine, or anything else under that name), the log
+// takes the next second's name that is free, in the same form, so every reader reads it.
+SavedLog SaveResultsLog(const std::string& folder, int32_t operation, const std::string& name,
+                        const AnswerRecords& answers, const std::tm& local);
+// SaveResultsLog's error alone.
 std::optional<ErrorReport> WriteResultsLog(const std::string& folder, int32_t operation,
                                            const std::string& name, const AnswerRecords& answers,
                                            const std::tm& local);

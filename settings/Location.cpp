@@ -1,10 +1,7 @@
 #include "settings/Location.h"
 
-#include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
-#include <QStringDecoder>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -19,9 +16,6 @@
 namespace pelmora {
 
 namespace {
-
-constexpr const char* kOrganisation = "Korvane Software";
-constexpr const char* kApplication = "Pelmora";
 
 std::string WithoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/')
@@ -54,16 +48,6 @@ bool UsableBesideProgram(const std::string& programFolder) {
     return IsWritableFolder(programFolder.empty() ? "." : programFolder);
 }
 
-// True for a file that is missing or holds only UTF-8.
-bool IsUtf8File(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true; // absent or unreadable: Qt reads nothing from it either
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)QString(utf8(file.readAll()));
-    return !utf8.hasError();
-}
-
 } // namespace
 
 std::string AbsoluteFolder(const std::string& path) {
@@ -83,37 +67,7 @@ ResultsLocation ChooseResultsFolder(const ResultsInputs& in) {
 }
 
 ResultsSetting ReadResultsSetting() {
-    return ReadTextSetting("ResultsFolder");
-}
-
-ResultsSetting ReadTextSetting(const std::string& entry, bool joinList) {
-    const QString org = QString::fromUtf8(kOrganisation), app = QString::fromUtf8(kApplication);
-    const QString key = QStringLiteral("Settings/") + QString::fromStdString(entry);
-    // Qt's fallbacks, in its order: the user's application file, the user's organisation file,
-    // then the same two of the system's (an administrator's).
-    const QString files[] = {
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, org, app).fileName(),
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, org).fileName(),
-        QSettings(QSettings::NativeFormat, QSettings::SystemScope, org, app).fileName(),
-        QSettings(QSettings::NativeFormat, QSettings::SystemScope, org).fileName(),
-    };
-    for (const QString& file : files) {
-        // Qt would read bytes that are not UTF-8 as U+FFFD, and write them back so: such a file
-        // is refused whole, its value and those of the files after it unused.
-        if (!IsUtf8File(file))
-            return {{}, file.toStdString()};
-        const QSettings one(file, QSettings::IniFormat);
-        if (!one.contains(key))
-            continue;
-        const QVariant value = one.value(key);
-        if (joinList && value.typeId() == QMetaType::QStringList)
-            return {value.toStringList().join(QStringLiteral(", ")).toStdString(), {}};
-        // A list ("a, b") or a typed value ("@Variant(...)") is no folder name, nor a title.
-        if (value.typeId() != QMetaType::QString)
-            return {};
-        return {value.toString().toStdString(), {}};
-    }
-    return {};
+    return SettingText(settings::kResultsFolder);
 }
 
 std::string RefusedSettingsText(const std::string& file) {
@@ -127,7 +81,8 @@ std::string ResultsFolderSetting() {
 std::string PerUserResultsFolder() {
     // AppDataLocation for the program's names, without changing this process's application names.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return Normal(data.toStdString() + "/" + kOrganisation + "/" + kApplication + "/results");
+    return Normal(data.toStdString() + "/" + std::string(kOrganisationName) + "/" +
+                  std::string(kApplicationName) + "/results");
 }
 
 std::string ExecutableFolder() {

@@ -10,6 +10,8 @@
 // names it, rather than the results going where the teacher does not look.
 #include <string>
 
+#include "settings/Settings.h"
+
 namespace pelmora {
 
 enum class ResultsSource { Environment, Setting, ProgramFolder, PerUser };
@@ -35,17 +37,10 @@ ResultsLocation ChooseResultsFolder(const ResultsInputs& in);
 // Relative names are taken from the current folder, so every reader sees the same place.
 std::string AbsoluteFolder(const std::string& path);
 
-// Settings/ResultsFolder from the settings store, as the program's QSettings reads it; empty
-// when unset or not a plain text. A settings file that is not UTF-8 is refused, and named.
-struct ResultsSetting {
-    std::string value;
-    std::string refusedFile;
-};
+// Settings/ResultsFolder (settings/Settings.h); empty when unset or not a plain text. A
+// settings file that is not UTF-8 is refused, and named.
+using ResultsSetting = TextSetting;
 ResultsSetting ReadResultsSetting();
-// Any text entry of [Settings] (such as "ReportTitle"), read as ResultsFolder is. The settings
-// file reads an unquoted comma as a list: with joinList, such a list is the text it was typed
-// as, its parts joined by ", " (a title may hold commas; a folder name so split is refused).
-ResultsSetting ReadTextSetting(const std::string& key, bool joinList = false);
 // What the user is told of a refused settings file: "<file> has a bad format."
 std::string RefusedSettingsText(const std::string& file);
 std::string ResultsFolderSetting();

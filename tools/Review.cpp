@@ -190,9 +190,12 @@ private:
     void Log(Job& job) const {
         job.log = ReadLog(job);
         const ResultsLogRead& log = job.log;
+        // In a folder, a file of another kind is passed over, unless it is named as a log: then
+        // it was meant as one (an empty log is what a crash leaves), and is named, as the
+        // progress modes name it.
         if (std::optional<std::string> why = WhyNoAnswers(log, job.path)) {
-            // In a folder, a file of another kind is passed over.
-            if (!(job.inFolder && log.status == ResultsLogRead::Status::NotALog))
+            if (!(job.inFolder && log.status == ResultsLogRead::Status::NotALog &&
+                  !IsResultsLogName(job.path.c_str() + job.nameAt)))
                 job.before = std::move(why);
             return;
         }
@@ -216,7 +219,8 @@ private:
         const bool otherKind =
             list.formatError && list.formatError->cause == CArchiveException::genericException;
         if (otherKind) {
-            if (!job.inFolder)
+            // As for a log: named unless a file of another name in a folder.
+            if (!job.inFolder || IsHallOfFameName(path.c_str() + job.nameAt))
                 job.before = "no hall of fame file";
             return;
         }

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <new>
 #include <string>
@@ -9,6 +10,9 @@
 #include "tools/Review.h"
 
 int main(int argc, char** argv) {
+    // A closed pipe (| head) must end the run with the status the help gives, 1, not kill it:
+    // a write then fails with EPIPE, which the output reports as not whole.
+    std::signal(SIGPIPE, SIG_IGN);
     // Output goes through a buffer of its own that keeps why a write failed; each file's part
     // is written as it is made.
     pelmora::FdOutputBuffer buffer(STDOUT_FILENO);

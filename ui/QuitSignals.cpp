@@ -5,8 +5,10 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace pelmora {
 
@@ -23,7 +25,25 @@ void OnSignalAsync(int) {
     errno = saved;
 }
 
+std::function<void()> g_lostDisplay;
+
+void RunLostDisplay() {
+    if (auto action = std::exchange(g_lostDisplay, nullptr))
+        action();
+}
+
 } // namespace
+
+OnLostDisplay::OnLostDisplay(std::function<void()> action) {
+    // Registered after the toolkit's objects already made, so it runs before they go.
+    static const bool registered = std::atexit(RunLostDisplay) == 0;
+    if (registered)
+        g_lostDisplay = std::move(action);
+}
+
+OnLostDisplay::~OnLostDisplay() {
+    g_lostDisplay = nullptr;
+}
 
 bool QuitRequested() {
     return g_bQuitRequested;

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <set>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -26,6 +27,7 @@
 #include "results/ResultsLog.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/Noon.h"
+#include "tests/support/Opened.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -119,13 +121,24 @@ AnswerRecords Answers(uint32_t base) {
 
 using test::Noon;
 
-// One writer of each kind, from a known old file to a known new one.
+// Where a log of noon goes when noon's name is taken.
+std::string NextSecondLog(const std::string& folder) {
+    std::tm next = Noon();
+    next.tm_sec = 1;
+    return ResultsLogPath(folder, next, 1, "pupil");
+}
+
+// One writer of each kind, from a known old file to a known new one. A list is replaced under
+// its name; a log never replaces one: where the name is taken it goes to the next second's.
 struct Writer {
     const char* what;
     std::string path;
     std::optional<std::vector<uint8_t>> oldBytes; // none: the file does not exist yet
     std::vector<uint8_t> newBytes;
     std::function<void()> write;
+    std::string newPath{}; // where the new bytes go; empty: path
+    ReplaceStep commit = ReplaceStep::Rename;
+    const std::string& NewPath() const { return newPath.empty() ? path : newPath; }
 };
 
 std::vector<Writer> Writers(const TempDir& tmp, size_t nameBytes) {
@@ -135,16 +148,24 @@ std::vector<Writer> Writers(const TempDir& tmp, size_t nameBytes) {
     placed.insert(placed.begin(), {1000, "new"});
     placed.pop_back();
     const std::string log = ResultsLogPath(dir, Noon(), 1, "pupil");
+    std::tm second = Noon();
+    second.tm_sec = 1;
     const auto write = [dir](const AnswerRecords& a) {
         return [dir, a] { WriteResultsLog(dir, 1, "pupil", a, Noon()); };
     };
     return {
         {"top ten of long wide names", HallOfFamePath(dir, 'M', 0x3FF), EncodeTopTen(stored),
          EncodeTopTen(placed), [dir] { UpdateTopTen(dir, 'M', 0x3FF, "new", 1000); }},
-        {"log over a log of the same second", log, EncodeResultsLog(Answers(500), 1),
-         EncodeResultsLog(Answers(900), 1), write(Answers(900))},
-        {"first log of its name", log, std::nullopt, EncodeResultsLog(Answers(900), 1),
-         write(Answers(900))},
+        {"log beside a log of the same second", log, EncodeResultsLog(Answers(500), 1),
+         EncodeResultsLog(Answers(900), 1), write(Answers(900)),
+         ResultsLogPath(dir, second, 1, "pupil"), ReplaceStep::Link},
+        {"first log of its name",
+         log,
+         std::nullopt,
+         EncodeResultsLog(Answers(900), 1),
+         write(Answers(900)),
+         {},
+         ReplaceStep::Link},
     };
 }
 
@@ -154,6 +175,8 @@ void Restore(const Writer& w) {
         test::WriteAll(w.path, *w.oldBytes);
     else
         fs::remove(w.path);
+    if (w.NewPath() != w.path)
+        fs::remove(w.NewPath());
 }
 
 // What a reader finds: the old file or the new one, whole; the file's bytes, or none.
@@ -163,7 +186,22 @@ std::optional<std::vector<uint8_t>> Found(const std::string& path) {
     return ReadAll(path);
 }
 
-TEST(FileSafety, TwentyCopiesAtOnceLoseNoScore) {
+// What the folder holds after a writer: the old state or the new one, each whole, or neither.
+enum class Seen { Old, New, Torn };
+Seen Look(const Writer& w) {
+    if (w.NewPath() == w.path) {
+        const auto found = Found(w.path);
+        return found == w.oldBytes ? Seen::Old : found == w.newBytes ? Seen::New : Seen::Torn;
+    }
+    if (Found(w.path) != w.oldBytes)
+        return Seen::Torn; // the old log is never touched
+    const auto found = Found(w.NewPath());
+    return !found ? Seen::Old : found == w.newBytes ? Seen::New : Seen::Torn;
+}
+
+// Twenty copies ending a drill of the same pupil at the same instant, as the drill window ends
+// one: each log under a name of its own, each score in the list.
+TEST(FileSafety, TwentyCopiesAtOnceLoseNoScoreAndNoLog) {
     constexpr int kCopies = 20;
     constexpr int kRounds = 10;
     // The locks are under test here, not the disk: in memory, where a sync costs nothing, a
@@ -190,10 +228,12 @@ TEST(FileSafety, TwentyCopiesAtOnceLoseNoScore) {
                 ::close(start[1]);
                 char go;
                 (void)!::read(start[0], &go, 1); // all start when the pipe closes
+                const auto log = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil",
+                                                 Answers(1000u + static_cast<uint32_t>(c)), Noon());
                 const auto result =
                     UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, all.back().name, score);
                 // 0: placed and reported fine; 1: not placed; 2: an error was reported.
-                ::_exit(result.error ? 2 : result.newIndex ? 0 : 1);
+                ::_exit(log || result.error ? 2 : result.newIndex ? 0 : 1);
             }
             copies.push_back(pid);
         }
@@ -214,7 +254,20 @@ TEST(FileSafety, TwentyCopiesAtOnceLoseNoScore) {
         const auto stored = ReadTopTenFile(path);
         EXPECT_EQ(stored.error, std::nullopt);
         EXPECT_EQ(stored.entries, expected) << "round " << round;
-        EXPECT_EQ(Listing(tmp.Path("results")), std::vector<std::string>{"Mtables3ff.dat"});
+        // The logs of noon and the 19 seconds after it, each copy's own.
+        std::vector<std::string> expectedNames;
+        std::set<uint32_t> logsOf;
+        for (int second = 0; second < kCopies; ++second) {
+            std::tm at = Noon();
+            at.tm_sec = second;
+            const std::string log = ResultsLogPath(ResultsFolder(tmp.Dir()), at, 1, "pupil");
+            expectedNames.push_back(fs::path(log).filename().string());
+            logsOf.insert(ReadResultsLog(log).records[0].m_dwTime);
+        }
+        expectedNames.push_back("Mtables3ff.dat");
+        std::sort(expectedNames.begin(), expectedNames.end());
+        EXPECT_EQ(Listing(tmp.Path("results")), expectedNames) << "round " << round;
+        EXPECT_EQ(logsOf.size(), size_t{kCopies}) << "every copy's own log, round " << round;
     }
 }
 
@@ -232,7 +285,8 @@ TEST(FileSafety, AWaitingCopyReadsTheListThatReplacedTheOneItOpened) {
         const auto result = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "waiter", 3000);
         ::_exit(result.error ? 1 : 0);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the waiter has opened it
+    // The waiter has the old file open (beside this process's): it waits for its lock.
+    EXPECT_TRUE(test::WaitForDescriptors(waiter, path, 1));
     const std::string newer = tmp.Path("results/newer");
     test::WriteAll(newer, EncodeTopTen({{1000, "holder"}, {5000, "old"}}));
     fs::rename(newer, path);
@@ -255,17 +309,30 @@ TEST(FileSafety, LocksAreWaitedForAndReadersShare) {
     const auto begin = std::chrono::steady_clock::now();
     EXPECT_EQ(ReadTopTenFile(path).entries.size(), 1u);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
-    // A writer waits until the holder lets go, well within its two seconds.
+    // A writer waits until the holder lets go, well within its two seconds. The holder, which
+    // shares the reader's lock, lets go once the writer has the file open: once this process,
+    // its own reader closed, has a descriptor on the file again.
+    int closed[2];
+    ASSERT_EQ(::pipe(closed), 0);
+    const pid_t writer = ::getpid();
     const pid_t holder = ::fork();
     if (holder == 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ::_exit(0); // the shared lock goes with the process's last descriptor
+        ::close(closed[1]);
+        char byte;
+        const bool told = ::read(closed[0], &byte, 1) == 1;
+        ::_exit(told && test::WaitForDescriptors(writer, path, 1) ? 0 : 1);
+        // the shared lock goes with the process's last descriptor
     }
+    ::close(closed[0]);
     ::close(reader);
+    ASSERT_EQ(::write(closed[1], "c", 1), 1);
+    ::close(closed[1]);
     const auto result = UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "new", 1000);
     EXPECT_EQ(result.error, std::nullopt);
     EXPECT_EQ(result.newIndex, std::optional<size_t>(0));
-    ::waitpid(holder, nullptr, 0);
+    int status = 0;
+    ::waitpid(holder, &status, 0);
+    EXPECT_TRUE(ExitedWith(status, 0)) << "the holder saw the writer open the file";
 }
 
 TEST(FileSafety, AWriterKilledAtAnyInstantLeavesTheOldFileOrTheNew) {
@@ -284,7 +351,7 @@ TEST(FileSafety, AWriterKilledAtAnyInstantLeavesTheOldFileOrTheNew) {
                                    }),
                                    0));
         }
-        ASSERT_EQ(Found(w.path), std::optional(w.newBytes)) << w.what;
+        ASSERT_EQ(Look(w), Seen::New) << w.what;
         const auto span = (std::chrono::steady_clock::now() - begin) / 5 * 3 / 2;
         int oldSeen = 0, newSeen = 0, leftovers = 0;
         for (int kill = 0; kill < 150; ++kill) {
@@ -301,14 +368,14 @@ TEST(FileSafety, AWriterKilledAtAnyInstantLeavesTheOldFileOrTheNew) {
             }
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
-            const auto found = Found(w.path);
-            if (found == w.oldBytes)
+            const Seen seen = Look(w);
+            if (seen == Seen::Old)
                 ++oldSeen;
-            else if (found == w.newBytes)
+            else if (seen == Seen::New)
                 ++newSeen;
             else
                 ADD_FAILURE() << w.what << ": torn after a kill at " << kill << ", "
-                              << (found ? found->size() : 0) << " bytes";
+                              << (Found(w.NewPath()) ? Found(w.NewPath())->size() : 0) << " bytes";
             leftovers += RemoveLeftovers(tmp.Path("results"));
         }
         std::cout << w.what << ": " << oldSeen << " old, " << newSeen << " new, " << leftovers
@@ -333,7 +400,7 @@ TEST(FileSafety, APowerCutAfterAnyPrefixOfTheNewBytesLeavesTheOldFile) {
         SetReplaceFaultHook({});
         EXPECT_EQ(steps,
                   (std::vector<ReplaceStep>{ReplaceStep::WriteTemporary, ReplaceStep::SyncTemporary,
-                                            ReplaceStep::Rename, ReplaceStep::SyncFolder}))
+                                            w.commit, ReplaceStep::SyncFolder}))
             << w.what;
         // The power goes after any prefix of the new bytes has reached the disk (the model of
         // an unsynced write): the name still holds the old file, whole. Every prefix is cut
@@ -352,7 +419,7 @@ TEST(FileSafety, APowerCutAfterAnyPrefixOfTheNewBytesLeavesTheOldFile) {
             });
             w.write();
             SetReplaceFaultHook({});
-            ASSERT_EQ(Found(w.path), w.oldBytes) << w.what << ", prefix " << prefix;
+            ASSERT_EQ(Look(w), Seen::Old) << w.what << ", prefix " << prefix;
             if (prefix % (size / 40 + 1) != 0 && prefix != size)
                 continue;
             Restore(w);
@@ -369,11 +436,11 @@ TEST(FileSafety, APowerCutAfterAnyPrefixOfTheNewBytesLeavesTheOldFile) {
                 return 1;
             });
             ASSERT_TRUE(ExitedWith(status, 0));
-            ASSERT_EQ(Found(w.path), w.oldBytes) << w.what << ", died after " << prefix;
+            ASSERT_EQ(Look(w), Seen::Old) << w.what << ", died after " << prefix;
         }
         // Cut at each step after the bytes: the old file until the rename, the new one after.
         for (const auto& [step, expectNew] :
-             {std::pair{ReplaceStep::SyncTemporary, false}, std::pair{ReplaceStep::Rename, false},
+             {std::pair{ReplaceStep::SyncTemporary, false}, std::pair{w.commit, false},
               std::pair{ReplaceStep::SyncFolder, true}}) {
             Restore(w);
             const int status = InChild([&, step = step] {
@@ -386,17 +453,17 @@ TEST(FileSafety, APowerCutAfterAnyPrefixOfTheNewBytesLeavesTheOldFile) {
                 return 1;
             });
             ASSERT_TRUE(ExitedWith(status, 0));
-            EXPECT_EQ(Found(w.path), expectNew ? std::optional(w.newBytes) : w.oldBytes)
+            EXPECT_EQ(Look(w), expectNew ? Seen::New : Seen::Old)
                 << w.what << ", step " << static_cast<int>(step);
         }
         // A failure at any step (not a crash) leaves the old file and no temporary file.
         for (const ReplaceStep step :
-             {ReplaceStep::WriteTemporary, ReplaceStep::SyncTemporary, ReplaceStep::Rename}) {
+             {ReplaceStep::WriteTemporary, ReplaceStep::SyncTemporary, w.commit}) {
             Restore(w);
             SetReplaceFaultHook([step](ReplaceStep at, size_t&) { return at == step ? EIO : 0; });
             w.write();
             SetReplaceFaultHook({});
-            EXPECT_EQ(Found(w.path), w.oldBytes) << w.what << ", failed " << int(step);
+            EXPECT_EQ(Look(w), Seen::Old) << w.what << ", failed " << int(step);
             EXPECT_EQ(RemoveLeftovers(tmp.Path("results")), 0)
                 << w.what << ", failed " << int(step);
         }
@@ -434,7 +501,11 @@ TEST(FileSafety, AReplacedFileKeepsItsPermissions) {
     fs::permissions(fame, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all);
     fs::permissions(log, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(UpdateTopTen(folder, 'M', 0x3FF, "new", 1000).error, std::nullopt);
-    ASSERT_EQ(WriteResultsLog(folder, 1, "pupil", Answers(500), Noon()), std::nullopt);
+    // A log is never replaced: the old one keeps its bytes and permissions, the new is beside it.
+    const SavedLog saved = SaveResultsLog(folder, 1, "pupil", Answers(500), Noon());
+    ASSERT_EQ(saved.error, std::nullopt);
+    EXPECT_NE(saved.path, log);
+    EXPECT_EQ(ReadAll(log), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(fs::status(fame).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all);
     EXPECT_EQ(fs::status(log).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -465,7 +536,8 @@ TEST(FileSafety, AReplacedFileKeepsItsGroup) {
         ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
     }
     ASSERT_EQ(UpdateTopTen(folder, 'M', 0x3FF, "new", 1000).error, std::nullopt);
-    ASSERT_EQ(WriteResultsLog(folder, 1, "pupil", Answers(500), Noon()), std::nullopt);
+    ASSERT_NE(SaveResultsLog(folder, 1, "pupil", Answers(500), Noon()).path, log);
+    EXPECT_EQ(ReadAll(log), (std::vector<uint8_t>{1, 2, 3})) << "the old log is never replaced";
     for (const std::string& path : {fame, log}) {
         struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -515,10 +587,14 @@ TEST(FileSafety, LinksDevicesPipesAndFoldersUnderTheNameAreRefused) {
             << p.what;
         EXPECT_EQ(ReadTopTenFile(fame).error, denied(fame)) << p.what;
         fs::remove(fame);
+        // A log does not go where the planted name leads: it takes the next second's name.
         p.plant(log);
-        EXPECT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", Answers(500), Noon()),
-                  denied(log))
-            << p.what;
+        const SavedLog saved =
+            SaveResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", Answers(500), Noon());
+        EXPECT_EQ(saved.error, std::nullopt) << p.what;
+        EXPECT_EQ(saved.path, NextSecondLog(ResultsFolder(tmp.Dir()))) << p.what;
+        EXPECT_EQ(ReadResultsLog(saved.path).status, ResultsLogRead::Status::Log) << p.what;
+        fs::remove(saved.path);
         const auto read = ReadResultsLog(log);
         EXPECT_EQ(read.status, ResultsLogRead::Status::CannotOpen) << p.what;
         EXPECT_EQ(read.error, denied(log)) << p.what;
@@ -572,11 +648,13 @@ TEST(FileSafety, AFolderThatMayNotBeListedStillSavesWithoutAnError) {
 }
 
 // Class folders in which the folder refuses the replacement but the files may be written:
-// rewritten in place, the pupils' scores are still saved.
+// rewritten in place, the pupils' scores are still saved. A log is never rewritten in place:
+// it is a new file, saved only where the pupils may add one.
 struct RefusingFolder {
     const char* what;
     std::function<void(const TempDir&)> make;
     std::vector<TopTenEntry> stored; // the list the folder starts with; empty: none
+    bool newFiles;                   // pupils may add files to it
 };
 
 std::vector<RefusingFolder> RefusingFolders() {
@@ -587,7 +665,8 @@ std::vector<RefusingFolder> RefusingFolders() {
              for (const std::string& folder : {tmp.Path(""), tmp.Path("results")})
                  ::chmod(folder.c_str(), 01777);
          },
-         {}},
+         {},
+         true},
         {"teacher's folder with a list and a log that all may write",
          [](const TempDir& tmp) {
              const std::string folder = ResultsFolder(tmp.Dir());
@@ -603,18 +682,22 @@ std::vector<RefusingFolder> RefusingFolders() {
              for (const std::string& path : {tmp.Path(""), folder})
                  ::chmod(path.c_str(), 0755);
          },
-         WideList(10, 2000, 40)},
+         WideList(10, 2000, 40), false},
     };
 }
 
 // What a pupil does at the end of a drill, as user, with a umask that lets others write.
+// Where no file may be added, the log is refused with "Access ... denied." under its own name.
 std::string FinishDrill(const std::string& folder, const TopTenEntry& score, uint32_t answers,
-                        mode_t umask) {
+                        mode_t umask, bool newFiles) {
     ::umask(umask);
     if (const auto fame = UpdateTopTen(folder, 'M', 0x3FF, score.name, score.score).error)
         return fame->Text();
-    if (const auto log = WriteResultsLog(folder, 1, "pupil", Answers(answers), Noon()))
-        return log->Text();
+    const auto log = WriteResultsLog(folder, 1, "pupil", Answers(answers), Noon());
+    if (newFiles)
+        return log ? log->Text() : "";
+    if (log != ErrorReport{ErrorReport::Kind::File, 5, ResultsLogPath(folder, Noon(), 1, "pupil")})
+        return "the log: " + (log ? log->Text() : "saved");
     return "";
 }
 
@@ -780,12 +863,12 @@ TEST(FileSafety, AFolderThatRefusesTheRenameStillSavesEveryPupilsScore) {
             const std::string log = ResultsLogPath(folder, Noon(), 1, "pupil");
             const test::Unprivileged first = test::RunUnprivileged(
                 [&] {
-                    return FinishDrill(folder, {1000, "nobody"}, 500, 0);
+                    return FinishDrill(folder, {1000, "nobody"}, 500, 0, setup.newFiles);
                 },
                 "nobody");
             const test::Unprivileged second = test::RunUnprivileged(
                 [&] {
-                    return FinishDrill(folder, {1500, "daemon"}, 900, 0);
+                    return FinishDrill(folder, {1500, "daemon"}, 900, 0, setup.newFiles);
                 },
                 "daemon");
             if (!first.skipped.empty() || !second.skipped.empty())
@@ -797,7 +880,13 @@ TEST(FileSafety, AFolderThatRefusesTheRenameStillSavesEveryPupilsScore) {
             expected.push_back({1500, "daemon"});
             EXPECT_EQ(ReadTopTenFile(fame).entries, Ranked(expected)) << setup.what;
             EXPECT_EQ(fs::file_size(fame), EncodeTopTen(Ranked(expected)).size()) << setup.what;
-            EXPECT_TRUE(ReadAll(log) == EncodeResultsLog(Answers(900), 1))
+            // Both pupils' logs where they may be added, each under a name of its own; else the
+            // teacher's log as it was.
+            EXPECT_TRUE(ReadAll(log) == EncodeResultsLog(Answers(setup.newFiles ? 500 : 100), 1))
+                << setup.what << ": the first log";
+            EXPECT_EQ(Found(NextSecondLog(folder)),
+                      setup.newFiles ? std::optional(EncodeResultsLog(Answers(900), 1))
+                                     : std::nullopt)
                 << setup.what << ": the second pupil's log";
             EXPECT_EQ(RemoveLeftovers(folder), 0) << setup.what;
         }
@@ -817,7 +906,7 @@ TEST(FileSafety, AFileThatMayNotBeWrittenInSuchAFolderIsStillRefused) {
         // The files are the first pupil's, or the teacher's, and only their owner may write them.
         const test::Unprivileged first = test::RunUnprivileged(
             [&] {
-                return FinishDrill(folder, {1000, "nobody"}, 500, 022);
+                return FinishDrill(folder, {1000, "nobody"}, 500, 022, setup.newFiles);
             },
             "nobody");
         for (const std::string& path : {fame, log})
@@ -829,8 +918,10 @@ TEST(FileSafety, AFileThatMayNotBeWrittenInSuchAFolderIsStillRefused) {
                 const auto placed = UpdateTopTen(folder, 'M', 0x3FF, "daemon", 500).error;
                 if (placed != ErrorReport{ErrorReport::Kind::File, 5, fame})
                     return "the list: " + (placed ? placed->Text() : "saved");
+                // A log that may be added takes the next second; it never writes the first.
                 const auto written = WriteResultsLog(folder, 1, "pupil", Answers(900), Noon());
-                if (written != ErrorReport{ErrorReport::Kind::File, 5, log})
+                if (setup.newFiles ? written.has_value()
+                                   : written != ErrorReport{ErrorReport::Kind::File, 5, log})
                     return "the log: " + (written ? written->Text() : "saved");
                 return "";
             },

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -9,6 +12,7 @@
 #include "platform/File.h"
 #include "results/ResultsLog.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Opened.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -69,20 +73,119 @@ TEST(ResultsLogWriter, WritesThe1443ByteLayoutUnderItsName) {
     EXPECT_EQ(back.records, answers);
 }
 
-TEST(ResultsLogWriter, SameSecondReplacesAndOtherOperationsHaveTheirLetter) {
-    // The second log of a second replaces the first whole; the folder holds nothing else.
+size_t Entries(const std::string& folder) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(ResultsLogWriter, ATakenNameMovesTheLogToTheNextFreeSecond) {
+    // Two drills of the same second: the first log stays as it was, the second takes 090704.
     TempDir tmp;
     auto answers = OneTableDrill();
     ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 3, "pupil", answers, kMarch5),
               std::nullopt);
     answers[0].m_nWrong = 99;
-    ASSERT_EQ(WriteResultsLog(ResultsFolder(tmp.Dir()), 3, "pupil", answers, kMarch5),
-              std::nullopt);
-    const auto back = ReadResultsLog(tmp.Path("results/20020305 090703 D pupil"));
+    const SavedLog second = SaveResultsLog(ResultsFolder(tmp.Dir()), 3, "pupil", answers, kMarch5);
+    ASSERT_EQ(second.error, std::nullopt);
+    EXPECT_EQ(second.path, tmp.Path("results/20020305 090704 D pupil"));
+    const auto first = ReadResultsLog(tmp.Path("results/20020305 090703 D pupil"));
+    EXPECT_EQ(first.records, OneTableDrill()) << "the first log is never replaced";
+    EXPECT_EQ(first.operation, 3);
+    const auto back = ReadResultsLog(second.path);
     EXPECT_EQ(back.records[0].m_nWrong, 99);
     EXPECT_EQ(back.operation, 3);
-    EXPECT_EQ(ReadAll(tmp.Path("results/20020305 090703 D pupil")).size(), kResultsLogSize);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path("results")), {}), 1);
+    EXPECT_EQ(ReadAll(second.path).size(), kResultsLogSize);
+    EXPECT_EQ(Entries(tmp.Path("results")), 2u);
+
+    // The next second by the calendar, and past names taken by anything at all.
+    const struct {
+        const char* what;
+        std::tm at;
+        std::vector<std::string> taken; // planted under these names first
+        const char* expected;
+    } cases[] = {
+        {"end of a minute",
+         At(2002, 3, 5, 9, 7, 59),
+         {"20020305 090759 M pupil"},
+         "20020305 090800 M pupil"},
+        {"end of a year",
+         At(2002, 12, 31, 23, 59, 59),
+         {"20021231 235959 M pupil"},
+         "20030101 000000 M pupil"},
+        {"end of February in a leap year",
+         At(2004, 2, 29, 23, 59, 59),
+         {"20040229 235959 M pupil"},
+         "20040301 000000 M pupil"},
+        {"a folder, then a text file",
+         At(2002, 3, 5, 9, 7, 3),
+         {"20020305 090703 M pupil/", "20020305 090704 M pupil"},
+         "20020305 090705 M pupil"},
+        {"another pupil's name is no obstacle",
+         At(2002, 3, 5, 9, 7, 3),
+         {"20020305 090703 M pupil two"},
+         "20020305 090703 M pupil"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directory(dir.Path("results"));
+        for (const std::string& taken : c.taken) {
+            if (taken.ends_with('/'))
+                std::filesystem::create_directory(dir.Path("results/" + taken));
+            else
+                test::WriteAll(dir.Path("results/" + taken), Ascii("notes"));
+        }
+        const SavedLog saved = SaveResultsLog(ResultsFolder(dir.Dir()), 1, "pupil", answers, c.at);
+        EXPECT_EQ(saved.error, std::nullopt) << c.what;
+        EXPECT_EQ(saved.path, dir.Path(std::string("results/") + c.expected)) << c.what;
+        EXPECT_EQ(ReadResultsLog(saved.path).status, Status::Log) << c.what;
+        for (const std::string& taken : c.taken) {
+            if (!taken.ends_with('/')) {
+                EXPECT_EQ(ReadAll(dir.Path("results/" + taken)), Ascii("notes")) << c.what;
+            }
+        }
+        EXPECT_EQ(Entries(dir.Path("results")), c.taken.size() + 1) << c.what;
+    }
+}
+
+// Two copies that end at the same instant: both have written and synced their logs, and both
+// link them to the same name at once. One link wins; the other copy finds the name taken and
+// takes the next second. Neither log replaces the other.
+TEST(ResultsLogWriter, TwoWritersAtTheSameInstantLoseNoLog) {
+    TempDir tmp;
+    std::filesystem::create_directory(tmp.Path("results"));
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int atLink = 0;
+    SetReplaceFaultHook([&](ReplaceStep step, size_t&) {
+        if (step != ReplaceStep::Link)
+            return 0;
+        std::unique_lock lock(mutex);
+        // The first link of each writer waits for the other's; a second attempt goes on.
+        if (++atLink <= 2) {
+            arrived.notify_all();
+            arrived.wait(lock, [&] { return atLink >= 2; });
+        }
+        return 0;
+    });
+    auto other = OneTableDrill();
+    other[5].m_nWrong = 55;
+    SavedLog first, second;
+    std::thread a([&] {
+        first = SaveResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", OneTableDrill(), kMarch5);
+    });
+    std::thread b(
+        [&] { second = SaveResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", other, kMarch5); });
+    a.join();
+    b.join();
+    SetReplaceFaultHook({});
+    ASSERT_EQ(first.error, std::nullopt);
+    ASSERT_EQ(second.error, std::nullopt);
+    EXPECT_EQ(atLink, 3) << "two links at once, and one more for the copy that lost";
+    const std::set<std::string> names{first.path, second.path};
+    EXPECT_EQ(names, (std::set<std::string>{tmp.Path("results/20020305 090703 M pupil"),
+                                            tmp.Path("results/20020305 090704 M pupil")}));
+    EXPECT_EQ(ReadResultsLog(first.path).records, OneTableDrill());
+    EXPECT_EQ(ReadResultsLog(second.path).records, other);
+    EXPECT_EQ(Entries(tmp.Path("results")), 2u) << "no temporary file left";
 }
 
 TEST(ResultsLogWriter, NonAnsiNameKeepsItsLetters) {
@@ -112,24 +215,28 @@ TEST(ResultsLogWriter, FailuresAreReportedWithTheirCause) {
     EXPECT_EQ(error->Text(), "Disk full while accessing " + path + ".");
     EXPECT_TRUE(std::filesystem::is_empty(tmp.Path("results"))) << "no 0-byte log, no temporary";
 
-    // Held by another opener: a sharing violation, and the holder's bytes stay whole.
+    // Held by another opener: the holder's bytes stay whole, and no lock is waited for, since
+    // the new log goes to a name of its own.
     test::WriteAll(path, Hex("01 02 03"));
-    const ScopedLockWait shortWait(std::chrono::milliseconds(50)); // the wait is not under test
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->Text(), "A sharing violation occurred while accessing " + path + ".");
+    const SavedLog beside = SaveResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);
+    EXPECT_EQ(beside.error, std::nullopt);
+    EXPECT_EQ(beside.path,
+              ResultsLogPath(ResultsFolder(tmp.Dir()), At(2002, 3, 5, 9, 7, 4), 1, "pupil"));
     EXPECT_EQ(ReadAll(path), Hex("01 02 03"));
     ::close(fd);
+    std::filesystem::remove(beside.path);
 
-    // A full disk under an existing log of that name leaves the old log whole.
+    // A full disk under an existing log of that name leaves the old log whole; the new log,
+    // which could not be written, is reported under the name it was to take first.
     SetReplaceFaultHook(
         [](ReplaceStep step, size_t&) { return step == ReplaceStep::SyncTemporary ? ENOSPC : 0; });
     error = WriteResultsLog(ResultsFolder(tmp.Dir()), 1, "pupil", answers, kMarch5);
     SetReplaceFaultHook({});
     ASSERT_TRUE(error);
     EXPECT_EQ(error->cause, 13);
+    EXPECT_EQ(error->fileName, path);
     EXPECT_EQ(ReadAll(path), Hex("01 02 03"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.Path("results")), {}), 1);
 }
@@ -271,7 +378,8 @@ TEST(ResultsLogReader, AWaitingReaderReadsTheLogThatReplacedTheOneItOpened) {
             byPath = ReadResultsLog(path);
             other.join();
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // both have opened it
+        // Both readers have the old file open, beside this thread's held descriptor.
+        EXPECT_TRUE(test::WaitForDescriptors(::getpid(), path, 3));
         test::WriteAll(tmp.Path("newer"), EncodeResultsLog(OneTableDrill(), 3));
         std::filesystem::rename(tmp.Path("newer"), path);
         ::close(held);

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "halloffame/TopTen.h"
@@ -572,6 +573,107 @@ TEST(ReviewTool, HallOfFameThatIsNotOneFails) {
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out + empty.err, "");
 }
+
+// One rule in every mode: a file that is named as the kind asked for but does not hold one is
+// passed over, named on standard error, and makes the status 1, in a folder as when named alone.
+// An empty file is what a crash leaves. A file of another name in a folder is passed over
+// without a word.
+TEST(ReviewTool, AFilePassedOverInAFolderIsNamedInEveryMode) {
+    TempDir tmp;
+    WriteLog(tmp, "20261217 090000 M Anna", 1);
+    test::WriteAll(tmp.Path("Mtables3ff.dat"), EncodeTopTen({{7000, "Ben"}}));
+    test::WriteAll(tmp.Path("notes.txt"), std::vector<uint8_t>(100, 'x'));
+    const auto list = EncodeTopTen({{7000, "Ben"}, {9000, "Anna"}});
+    const std::string passwd = "root:x:0:0:root:/root:/bin/bash\n";
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* why;
+    } logs[] =
+        {
+            {"20261218 090000 M Anna", {}, "no results log"},
+            {"20261218 090001 M Anna", {passwd.begin(), passwd.end()}, "no results log"},
+            {"20261218 090002 M Anna", EncodeResultsLog(AnswerRecords{}, 9), "no results log"},
+        },
+      lists[] = {
+          {"Atables3ff.dat", {}, "no hall of fame file"},
+          {"Dtables3ff.dat", {list.begin(), list.end() - 3}, nullptr}, // the archive's error
+          {"Stables3ff.dat", {passwd.begin(), passwd.end()}, "no hall of fame file"},
+      };
+    std::string logErr, listErr;
+    for (const auto& log : logs) {
+        test::WriteAll(tmp.Path(log.name), log.bytes);
+        logErr += tmp.Path(log.name) + ": " + log.why + "\n";
+    }
+    for (const auto& fame : lists) {
+        test::WriteAll(tmp.Path(fame.name), fame.bytes);
+        const std::string path = tmp.Path(fame.name);
+        listErr +=
+            path + ": " +
+            (fame.why ? fame.why : "An attempt was made to access " + path + " past its end.") +
+            "\n";
+    }
+    const struct {
+        std::vector<std::string> args;
+        const std::string& err;
+    } modes[] = {
+        {{tmp.Dir()}, logErr},
+        {{"--csv", tmp.Dir()}, logErr},
+        {{"--progress", tmp.Dir()}, logErr},
+        {{"--progress", "--csv", tmp.Dir()}, logErr},
+        {{"--facts", tmp.Dir()}, logErr},
+        {{"--class", tmp.Dir()}, logErr},
+        {{"--hall-of-fame", tmp.Dir()}, listErr},
+    };
+    for (const auto& mode : modes) {
+        const ReviewRun run(mode.args);
+        EXPECT_EQ(run.status, 1) << mode.args.front();
+        EXPECT_EQ(run.err, mode.err) << mode.args.front();
+        EXPECT_NE(run.out, "") << mode.args.front() << ": the good files are still shown";
+    }
+}
+
+#ifdef PELMORA_REVIEW_PROGRAM
+// pelmora-review ... | head -1 as a shell runs it: SIGPIPE at its default action, and the
+// reader gone after the first line while output is still to come. The status is the one the
+// help gives, 1, not a death by the signal.
+TEST(ReviewTool, AClosedPipeEndsTheProgramWithStatusOne) {
+    TempDir tmp;
+    // Far more output than a pipe holds, in every mode tried.
+    for (int i = 0; i < 2000; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "2026%02d%02d 09%02d%02d M Anna", 1 + i / 600 % 12,
+                      1 + i / 60 % 10, i / 60 % 60, i % 60);
+        WriteLog(tmp, name, 1);
+    }
+    for (const char* mode : {"--report", "--csv", "--progress"}) {
+        int ends[2];
+        ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::signal(SIGPIPE, SIG_DFL);
+            ::dup2(ends[1], STDOUT_FILENO);
+            const std::string folder = tmp.Dir();
+            const char* program = PELMORA_REVIEW_PROGRAM;
+            if (std::string_view(mode) == "--report")
+                ::execl(program, program, folder.c_str(), nullptr);
+            else
+                ::execl(program, program, mode, folder.c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::close(ends[1]);
+        char c = 0;
+        while (::read(ends[0], &c, 1) == 1 && c != '\n') {
+        }
+        EXPECT_EQ(c, '\n') << mode << ": a first line";
+        ::close(ends[0]); // as head -1 ends
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_FALSE(WIFSIGNALED(status)) << mode << ": killed by signal " << WTERMSIG(status);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << mode;
+    }
+}
+#endif
 
 // What a name or a path holds reaches neither the terminal nor a spreadsheet as a command.
 TEST(ReviewTool, NamesAndPathsAreEscapedInEveryMode) {

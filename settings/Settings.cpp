@@ -1,0 +1,137 @@
+#include "settings/Settings.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QString>
+#include <QStringDecoder>
+#include <QVariant>
+
+namespace pelmora {
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString KeyOf(const Setting& setting) {
+    return QStringLiteral("Settings/") + Q(setting.name);
+}
+
+QSettings UserStore() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Q(kOrganisationName),
+                     Q(kApplicationName));
+}
+
+// The files an entry may come from, in Qt's order: the user's application file, the user's
+// organisation file, then the same two of the system's where the entry allows them.
+std::vector<QString> FilesOf(const Setting& setting) {
+    const QString org = Q(kOrganisationName), app = Q(kApplicationName);
+    std::vector<QString> files = {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, org, app).fileName(),
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, org).fileName(),
+    };
+    if (setting.systemMaySet) {
+        files.push_back(
+            QSettings(QSettings::NativeFormat, QSettings::SystemScope, org, app).fileName());
+        files.push_back(QSettings(QSettings::NativeFormat, QSettings::SystemScope, org).fileName());
+    }
+    return files;
+}
+
+// True for a file that is missing or holds only UTF-8.
+bool IsUtf8File(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // absent or unreadable: Qt reads nothing from it either
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(utf8(file.readAll()));
+    return !utf8.hasError();
+}
+
+bool IsText(const Setting& setting) {
+    return setting.kind == SettingKind::Text || setting.kind == SettingKind::Title;
+}
+
+struct Found {
+    QVariant value; // invalid when no file holds the entry
+    std::string refusedFile;
+};
+
+// The entry in the first file that holds it. A text is not looked for past a file that is not
+// UTF-8; a number's digits are the same whatever the file's other bytes.
+Found Find(const Setting& setting) {
+    const QString key = KeyOf(setting);
+    for (const QString& file : FilesOf(setting)) {
+        if (IsText(setting) && !IsUtf8File(file))
+            return {{}, file.toStdString()};
+        const QSettings one(file, QSettings::IniFormat);
+        if (one.contains(key))
+            return {one.value(key), {}};
+    }
+    return {};
+}
+
+bool SwitchOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString word = value.toString().trimmed().toLower();
+    return word == QLatin1String("true") || word == QLatin1String("1") ||
+           word == QLatin1String("yes") || word == QLatin1String("on");
+}
+
+int NumberOf(const Setting& setting, const QVariant& value) {
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok)
+        return setting.defaultValue;
+    if (setting.kind == SettingKind::TableMask)
+        return static_cast<uint16_t>(number) & 0x3FF; // bits 10 to 15 select nothing
+    return number >= setting.least && number <= setting.most ? number : setting.defaultValue;
+}
+
+} // namespace
+
+const Setting& SelectedSetting(int32_t operation) {
+    static constexpr const Setting* kSelected[] = {&settings::kASelected, &settings::kMSelected,
+                                                   &settings::kSSelected, &settings::kDSelected};
+    return *kSelected[operation >= 0 && operation < 4 ? operation : 1];
+}
+
+int SettingNumber(const Setting& setting) {
+    const Found found = Find(setting);
+    if (setting.kind == SettingKind::Switch)
+        return found.value.isValid() ? int{SwitchOf(found.value)} : setting.defaultValue;
+    return found.value.isValid() ? NumberOf(setting, found.value) : setting.defaultValue;
+}
+
+bool SettingSwitch(const Setting& setting) {
+    return SettingNumber(setting) != 0;
+}
+
+TextSetting SettingText(const Setting& setting) {
+    const Found found = Find(setting);
+    const QVariant& value = found.value;
+    if (setting.kind == SettingKind::Title && value.typeId() == QMetaType::QStringList)
+        return {value.toStringList().join(QStringLiteral(", ")).toStdString(), {}};
+    if (value.typeId() != QMetaType::QString)
+        return {{}, found.refusedFile};
+    return {value.toString().toStdString(), {}};
+}
+
+void StoreSettings(std::span<const SettingValue> values, const std::string& refusedFile) {
+    QSettings store = UserStore();
+    if (!refusedFile.empty() && store.fileName().toStdString() == refusedFile)
+        return;
+    for (const SettingValue& entry : values) {
+        if (entry.setting.kind == SettingKind::Switch)
+            store.setValue(KeyOf(entry.setting), entry.value != 0);
+        else if (IsText(entry.setting))
+            continue; // the program stores no text
+        else
+            store.setValue(KeyOf(entry.setting), entry.value);
+    }
+    store.sync(); // a failed write is not reported
+}
+
+} // namespace pelmora
