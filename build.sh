@@ -27,8 +27,8 @@ TEST_PACKAGES+=(poppler-utils) # pdftotext and pdftoppm read the printed report 
 TEST_PACKAGES+=(locales) # pelmora-review's output is checked under de_DE.UTF-8 too
 TEST_PACKAGES+=(python3) # tests/layers.py reads the link graph
 # The screen-reader test: the AT-SPI bus and its Python client, in a D-Bus session of its own,
-# typing with xdotool.
-TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool)
+# typing with xdotool, the digits of other scripts put on keys of their own with xmodmap.
+TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool x11-xserver-utils)
 # The drill measured from outside the program: Xlib with DAMAGE and XTest, on Xvfb with openbox.
 BENCH_PACKAGES=(bc time libx11-dev libxdamage-dev libxtst-dev openbox x11-utils)
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <vector>
 
+#include "app/DisplayWindows.h"
 #include "drillwindow/DrillDlg.h"
 #include "settings/Location.h"
 #include "settings/Settings.h"
@@ -42,7 +43,8 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
     const OnLostDisplay lostDisplay([this] { ExitInstance(); });
     if (!m_refusedSettings.empty())
         ShowMessage(nullptr, RefusedSettingsText(m_refusedSettings), MessageButtons::Ok);
-    CDrillDlg dlg(m_state, m_layout);
+    DisplayWindows windows(m_state);
+    CDrillDlg dlg(m_state, windows, m_layout);
     dlg.SetOperationSwitch(this);
     dlg.DoModal();
 }

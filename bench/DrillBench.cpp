@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/DisplayWindows.h"
 #include "app/DrillApp.h"
 #include "drillwindow/DrillDlg.h"
 #include "drillwindow/ProblemLabel.h"
@@ -95,7 +96,8 @@ DrillFigures RunDrill(uint32_t seed) {
     SetMessageAnswerer([](const std::string&, MessageButtons) { return true; });
     SetModalDriver([](QDialog& dialog) { dialog.accept(); }); // the hall of fame at the end
 
-    CDrillDlg dlg(app, Layout::Wide);
+    DisplayWindows windows(app);
+    CDrillDlg dlg(app, windows, Layout::Wide);
     dlg.OnInitDialog();
     PaintWatch watch;
     auto* problem = dlg.findChild<ProblemLabel*>(QStringLiteral("problem"));
@@ -195,7 +197,8 @@ int FirstPaintChild(int argc, char** argv) {
     QApplication application(argc, argv);
     QTemporaryDir folder;
     AppState app{folder.path().toStdString() + "/", "MSelected", kAllTables, 1};
-    CDrillDlg dlg(app, Layout::Wide);
+    DisplayWindows windows(app);
+    CDrillDlg dlg(app, windows, Layout::Wide);
     dlg.OnInitDialog();
     struct FirstPaint : QObject {
         bool eventFilter(QObject*, QEvent* e) override {

@@ -15,8 +15,10 @@ struct ParsedAnswer {
     bool operator==(const ParsedAnswer&) const = default;
 };
 
-// Blanks and tabs around the number are ignored; a sign and digits must make up the rest. A
-// value of zero counts only when its text starts with the digit 0, so "-0" is no integer.
+// Blanks and tabs around the number are ignored; a sign and digits must make up the rest. The
+// digits may be those of any script (Unicode's decimal digits: Arabic-Indic, Devanagari,
+// full-width, ...), as a pupil's keyboard or input method gives them. A value of zero counts only
+// when its text starts with a zero digit, so "-0" is no integer.
 ParsedAnswer ParseAnswer(std::string_view text);
 
 } // namespace pelmora

@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>الحالة</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 زائد %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 ضرب %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 ناقص %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 قسمة %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 يساوي %2</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ Tutti i diritti riservati</translation>
         <translation>Stato</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 più %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 meno %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 diviso %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 fa %2</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ Alle rechten voorbehouden</translation>
         <translation>Status</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 keer %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 min %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 gedeeld door %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 is %2</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ Wszelkie prawa zastrzeżone</translation>
         <translation>Stan</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 razy %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 podzielone przez %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 równa się %2</translation>
     </message>
 </context>
 <context>

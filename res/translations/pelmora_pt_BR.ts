@@ -383,8 +383,24 @@ Todos os direitos reservados</translation>
         <translation>Situação</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 mais %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 vezes %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 menos %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 dividido por %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 é igual a %2</translation>
     </message>
 </context>
 <context>

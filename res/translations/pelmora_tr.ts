@@ -383,8 +383,24 @@ Tüm hakları saklıdır</translation>
         <translation>Durum</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 artı %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 çarpı %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 eksi %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 bölü %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 eşittir %2</translation>
     </message>
 </context>
 <context>

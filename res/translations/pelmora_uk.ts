@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>Стан</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1 плюс %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 помножити на %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 мінус %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 поділити на %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 дорівнює %2</translation>
     </message>
 </context>
 <context>

@@ -383,8 +383,24 @@ All rights reserved</source>
         <translation>状态</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>%1 plus %2</source>
+        <translation>%1加%2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1乘以%2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1减%2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1除以%2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1等于%2</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # The drill window as a screen reader gets it: over the AT-SPI bus, the names, roles and order of
 # its parts, and the events that announce a problem shown, an answer taken and the end of a
-# drill, without the focus leaving the answer box. Then the hall of fame's lines as spoken.
+# drill, without the focus leaving the answer box; answers typed in the digits of other scripts
+# taken as the numbers they are. Then the hall of fame's lines as spoken.
 #
 #   screen_reader_test.py PELMORA LAYOUT      (LAYOUT: M for the wide layout, M/s for the card)
 #
@@ -21,6 +22,9 @@ from gi.repository import GLib
 failures = []
 # A problem as the window shows it: "4 x 8=" in the wide layout, "32 ÷ 4" in the card layout.
 PROBLEM = r"(\d+) ([-+x÷]) (\d+)=?"
+# And as a screen reader says it: "4 times 8".
+SPOKEN = r"(\d+) (plus|times|minus|divided by) (\d+)"
+SIGNS = {"plus": "+", "times": "x", "minus": "-", "divided by": "÷"}
 
 
 def check(ok, what):
@@ -90,10 +94,44 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
 
 
-def answer_of(problem):
-    m = re.fullmatch(PROBLEM, problem)
-    a, op, b = int(m.group(1)), m.group(2), int(m.group(3))
+# Some answers are typed in the digits a keyboard of another script gives (the zero of each):
+# Arabic-Indic, Devanagari, full-width from an input method, Extended Arabic-Indic.
+DIGITS = {2: "\u0660", 3: "\u0966", 6: "\uff10", 7: "\u06f0"}
+
+
+def bind_digits():
+    """Puts those digits on keys of their own before the program starts: xdotool would otherwise
+    map each onto a spare key for its press only, and the program could read the keyboard map
+    after the key had been given back."""
+    keys = subprocess.run(["xmodmap", "-pke"], capture_output=True, text=True,
+                          check=True).stdout.splitlines()
+    # One digit a key, on letters the test never types, then on keys with nothing on them.
+    letters = set("qwertyuiopsdfghjklzxcvbm")
+    spare = [int(line.split()[1]) for line in keys
+             if line.split("=")[1].split()[:1] and line.split("=")[1].split()[0] in letters]
+    spare += [int(line.split()[1]) for line in keys
+              if line.split("=")[1].strip() == "" and int(line.split()[1]) > 8]
+    digits = [chr(ord(zero) + d) for zero in DIGITS.values() for d in range(10)]
+    expressions = ["keycode %d = U%04X" % (code, ord(c)) for code, c in zip(spare, digits)]
+    check(len(expressions) == len(digits), "a key for each digit of the other scripts")
+    for e in expressions:
+        subprocess.run(["xmodmap", "-e", e], check=True)
+
+
+def in_digits(number, zero):
+    return "".join(chr(ord(zero) + int(c)) if c.isdigit() else c for c in number)
+
+
+def answer_of(spoken):
+    m = re.fullmatch(SPOKEN, spoken)
+    a, op, b = int(m.group(1)), SIGNS[m.group(2)], int(m.group(3))
     return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
+
+
+def shown_as(spoken):
+    """The problem as the screen shows it: "4 x 8=" for "4 times 8"."""
+    m = re.fullmatch(SPOKEN, spoken)
+    return "%s %s %s=" % (m.group(1), SIGNS[m.group(2)], m.group(3))
 
 
 def notices_since(start):
@@ -119,11 +157,12 @@ def main():
     os.makedirs(os.path.join(work, "config", "Korvane Software"))
     # One table: a drill of ten problems.
     with open(os.path.join(work, "config", "Korvane Software", "Pelmora.conf"), "w") as f:
-        f.write("[Settings]\nMSelected=4\n")
+        f.write("[Settings]\nMSelected=4\nShowCorrection=true\n")
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     program = None
     try:
         time.sleep(0.5)
+        bind_digits()
         program = subprocess.Popen([pelmora, layout], env=env)
         app = find_app("Pelmora")
         if not check(app is not None, "the program is on the accessibility bus"):
@@ -131,8 +170,9 @@ def main():
         for kind in ("object:property-change:accessible-name", "object:state-changed:focused",
                      "object:state-changed:showing", "object:text-changed", "focus:"):
             pyatspi.Registry.registerEventListener(on_event, kind)
-        window = wait_for(lambda: find(app, "dialog", "Pelmora"))
-        check(window is not None, "the drill window is a dialog named Pelmora")
+        window = wait_for(lambda: find(app, "frame", "Pelmora"))
+        # A frame: a screen reader reads a dialog's labels before whatever appears in it.
+        check(window is not None, "the drill window is a frame named Pelmora")
         parts = pyatspi.findAllDescendants(window, lambda a: a.getRoleName() in ("label", "text"))
         described = [(a.getRoleName(), a.description) for a in parts if a.description]
         print("parts in reading order:", described)
@@ -170,24 +210,41 @@ def main():
         key("Return")
         for n in range(10):
             shown = wait_for(lambda: [p for p in names_since(start, "text")
-                                      if re.fullmatch(PROBLEM, p)])
+                                      if re.fullmatch(SPOKEN, p)])
             if not check(len(shown) == 1,
                          "problem %d announced once as the answer box's name: %s" % (n + 1, shown)):
                 return
             text = shown[0]
             said = wait_for(lambda: notices_since(start))
             check(said == [text], "a notification says it: %s" % said)
-            wanted = text.split(" ", 1)[0] if card else text
+            wanted = shown_as(text)[:-1].split(" ", 1)[0] if card else shown_as(text)
             check(problem.name == wanted, "the problem reads %r" % problem.name)
             if card:
-                check(operator.name == text.split(" ", 1)[1], "the operator reads %r" %
-                      operator.name)
+                check(operator.name == shown_as(text)[:-1].split(" ", 1)[1],
+                      "the operator reads %r" % operator.name)
             check(focused(answer), "the focus stays in the answer box")
             check(re.match(r"There are %d problems left\." % (9 - n), status.name) is not None,
                   "the status reads %r" % status.name)
             start = len(events)
-            type_text(str(answer_of(text) + (1 if n == 4 else 0)))  # the fifth one wrong
+            typed = in_digits(str(answer_of(text) + (1 if n == 4 else 0)), DIGITS.get(n, "0"))
+            if n in DIGITS:  # each digit's key by its keysym, one at a time
+                subprocess.run(["xdotool", "key", "--delay", "60",
+                                *["U%04X" % ord(c) for c in typed]], check=True)
+            else:
+                type_text(typed)  # the fifth one wrong
+            if n in DIGITS:
+                check(wait_for(lambda: answer.queryText().getText(0, -1) == typed, 3),
+                      "the answer box shows %r as typed: %r" % (typed, answer.queryText().getText(0, -1)))
             key("Return")
+            if n == 4:
+                right = "The right answer is: %s equals %d" % (text, answer_of(text))
+                said = wait_for(lambda: notices_since(start))
+                check(said == [right], "the mistake is heard with its right answer: %s" % said)
+                alert = find(window, "alert")
+                check(alert is not None and alert.name.startswith("The right answer is: "),
+                      "the correction card is an alert: %r" % (alert and alert.name))
+                start = len(events)
+                key("Return")  # the next problem at once
         fame = wait_for(lambda: find(app, "dialog", "Top Ten Best times"))
         if check(fame is not None, "the hall of fame opens at the end"):
             lines = find(fame, "list")
@@ -198,6 +255,8 @@ def main():
         final = wait_for(lambda: [p for p in names_since(start, "text")
                                   if "Press ESC to play again." in p])
         check(len(final) == 1, "the answer box is named by the final status: %s" % final)
+        check(len(final) == 1 and "You made 1 mistakes." in final[0],
+              "the answers typed in other scripts' digits are taken as right: %s" % final)
         said = wait_for(lambda: [n for n in notices_since(start) if "Press ESC" in n])
         check(said == final, "a notification says the end of the drill: %s" % said)
         check(wait_for(lambda: focused(answer)), "the focus is back in the answer box")

@@ -76,5 +76,50 @@ TEST(AnswerParse, DataExchangeRules) {
         EXPECT_EQ(ParseAnswer(c.text), (ParsedAnswer{c.kind, c.value})) << '"' << c.text << '"';
 }
 
+// The digits a pupil's keyboard or input method gives, of any script, read as the same number;
+// the rules for signs, blanks, zero and the range stay those of the ASCII digits.
+TEST(AnswerParse, DigitsOfEveryScript) {
+    using K = ParsedAnswer::Kind;
+    const struct {
+        const char* script;
+        const char* text;
+        K kind;
+        int32_t value;
+    } cases[] = {
+        {"Arabic-Indic", "\u0662\u0661", K::Value, 21},
+        {"Arabic-Indic nine to six", "\u0669\u0668\u0667\u0666", K::OutOfRange, 0},
+        {"Arabic-Indic with a sign and blanks", " -\u0665\u0666\t", K::Value, -56},
+        {"Extended Arabic-Indic (Persian, Urdu)", "\u06F4\u06F9", K::Value, 49},
+        {"Devanagari", "\u0967\u0966\u0966", K::Value, 100},
+        {"Bengali", "\u09EF", K::Value, 9},
+        {"full-width", "\uFF17\uFF12", K::Value, 72},
+        {"Thai", "\u0E53\u0E56", K::Value, 36},
+        {"N'Ko", "\u07C8", K::Value, 8},
+        {"Mathematical bold, beyond the first plane", "\U0001D7CF\U0001D7D0", K::Value, 12},
+        {"Adlam, the last set of the first edition", "\U0001E959", K::Value, 9},
+        {"scripts mixed", "1\u0662", K::Value, 12},
+        {"a zero of another script", "\u0660", K::Value, 0},
+        {"two zeros", "\u0660\u0660", K::Value, 0},
+        {"minus zero", "-\u0660", K::NotInteger, 0},
+        {"out of range", "\u0661\u0660\u0660\u0661", K::OutOfRange, 0},
+        {"the range's end", "-\u0661\u0660\u0660\u0660", K::Value, -1000},
+        {"far too large", "\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19\uFF19",
+         K::OutOfRange, 0},
+        // Numbers that are no decimal digits.
+        {"Arabic decimal separator", "\u0661\u066B\u0665", K::NotInteger, 0},
+        {"superscript two", "\u00B2", K::NotInteger, 0},
+        {"circled one", "\u2460", K::NotInteger, 0},
+        {"Roman numeral", "\u2167", K::NotInteger, 0},
+        {"Chinese numeral", "\u4E09", K::NotInteger, 0},
+        {"the code point after a set of ten", "\u066A", K::NotInteger, 0},
+        {"the code point before one", "\u065F", K::NotInteger, 0},
+        {"full-width minus", "\uFF0D\uFF15", K::NotInteger, 0},
+        {"a byte that is no character", "1\xFF", K::NotInteger, 0},
+        {"a character cut short", "\xD9", K::NotInteger, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseAnswer(c.text), (ParsedAnswer{c.kind, c.value})) << c.script;
+}
+
 } // namespace
 } // namespace pelmora

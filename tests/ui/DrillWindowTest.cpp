@@ -1,15 +1,18 @@
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <array>
 #include <filesystem>
 
+#include "app/DisplayWindows.h"
 #include "browser/ResultsFileDlg.h"
+#include "drill/AnswerParse.h"
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "halloffame/TopTen.h"
@@ -47,6 +50,26 @@ public:
     uint32_t Below(uint32_t) override { return 0; }
 };
 
+// A test's clock that counts how often it is read.
+class ReadCountingClock final : public IClock {
+public:
+    explicit ReadCountingClock(uint32_t startMs) : m_clock(startMs) {}
+    uint32_t TickCount() override {
+        ++reads;
+        return m_clock.TickCount();
+    }
+    int64_t Microseconds() override {
+        ++reads;
+        return m_clock.Microseconds();
+    }
+    void Advance(uint32_t ms) { m_clock.Advance(ms); }
+
+    int reads = 0;
+
+private:
+    FakeClock m_clock;
+};
+
 std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -63,8 +86,9 @@ class DrillWindowTest : public QObject {
     struct Window {
         Window(uint16_t mask, int32_t op, Layout layout, IRandom* random = nullptr,
                bool showCorrection = false)
-            : state{tmp.Dir(), SelectedEntryName(op), mask, op},
-              dlg((state.m_showCorrection = showCorrection, state), layout, &clock, random) {
+            : state{tmp.Dir(), SelectedEntryName(op), mask, op}, windows(state),
+              dlg((state.m_showCorrection = showCorrection, state), windows, layout, &clock,
+                  random) {
             dlg.OnInitDialog();
             test::ShowActive(dlg);
         }
@@ -77,6 +101,13 @@ class DrillWindowTest : public QObject {
             QTest::keyClicks(Answer(), text);
             QTest::keyClick(Answer(), Qt::Key_Return);
         }
+        // Characters beyond ASCII, each a key whose text is the character, as an input method
+        // or a keyboard of another script gives them.
+        void TypeUnicode(const QString& text) {
+            for (const QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, Answer(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        }
         void AnswerRightly(uint32_t ms) {
             clock.Advance(ms);
             Type(QString::number(SolveFromScreen(Problem(), Operator())));
@@ -87,10 +118,17 @@ class DrillWindowTest : public QObject {
             return action && test::PickFromMenuBar(dlg.findChild<QMenuBar*>(), menu, action);
         }
         QWidget* Correction() { return dlg.CorrectionPanel(); }
+        // Whether the correction card has looked at the drill's clock since now: nothing else
+        // reads it while a correction waits.
+        bool CardLooked() {
+            const int seen = clock.reads;
+            return QTest::qWaitFor([&] { return clock.reads > seen; }, 2000);
+        }
 
         test::TempDir tmp;
-        FakeClock clock{1000};
+        ReadCountingClock clock{1000};
         AppState state;
+        DisplayWindows windows;
         CDrillDlg dlg;
     };
 
@@ -270,6 +308,61 @@ private slots:
 
     // The name is typed in the 48-pixel font, whatever its length, until a name is accepted;
     // a restart brings it back.
+    // The digits a pupil's keyboard or input method gives are the answer's: the box keeps them as
+    // typed, the record holds the number.
+    void answerInTheDigitsTheKeyboardGives_data() {
+        QTest::addColumn<uint>("zero");
+        QTest::newRow("Arabic-Indic") << 0x0660u;
+        QTest::newRow("Extended Arabic-Indic") << 0x06F0u;
+        QTest::newRow("Devanagari") << 0x0966u;
+        QTest::newRow("Bengali") << 0x09E6u;
+        QTest::newRow("full-width") << 0xFF10u;
+    }
+    void answerInTheDigitsTheKeyboardGives() {
+        QFETCH(uint, zero);
+        const auto inScript = [zero](int number) {
+            QString digits = QString::number(number);
+            for (QChar& c : digits)
+                c = QChar(char16_t(zero + uint(c.unicode() - u'0')));
+            return digits;
+        };
+        test::MessageRecorder messages;
+        Window w(1 << 6, 1, Layout::Wide);
+        w.Type(QStringLiteral("Mo"));
+        const int wrongOne = w.dlg.Logic().m_nCurrent;
+        const int expected = SolveFromScreen(w.Problem(), w.Operator());
+        w.clock.Advance(1300);
+        w.TypeUnicode(inScript(expected + 1));
+        QCOMPARE(w.Answer()->text(), inScript(expected + 1));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(wrongOne)].m_nWrong, expected + 1);
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(wrongOne)].m_dwTime, 1301u);
+        const int rightOne = w.dlg.Logic().m_nCurrent;
+        w.clock.Advance(800);
+        w.TypeUnicode(inScript(SolveFromScreen(w.Problem(), w.Operator())));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QCOMPARE(w.dlg.Logic().m_nWrongCount, 1); // the right one is no mistake
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(rightOne)].m_dwTime, 801u);
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 7);
+        QVERIFY(messages.messages.empty());
+    }
+
+    // Every decimal digit Qt's Unicode data knows is read as its value, as the only character of
+    // an answer.
+    void everyDecimalDigitIsAnAnswerDigit() {
+        int digits = 0;
+        for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
+            if (QChar::category(cp) != QChar::Number_DecimalDigit)
+                continue;
+            ++digits;
+            const std::string text = QString::fromUcs4(&cp, 1).toStdString();
+            QVERIFY2(ParseAnswer(text) ==
+                         (ParsedAnswer{ParsedAnswer::Kind::Value, QChar::digitValue(cp)}),
+                     qPrintable(QString::number(uint(cp), 16)));
+        }
+        QVERIFY(digits >= 650);
+    }
+
     void nameEntryUsesTheSmallFont_data() {
         QTest::addColumn<int>("layout");
         QTest::newRow("wide") << int(Layout::Wide);
@@ -316,10 +409,11 @@ private slots:
         Window w(1, 1, Layout::Wide);
         w.Type(QStringLiteral("pupil"));
         QMenu* select = w.dlg.SelectMenu();
-        // The ten items come first; the whole selections follow them.
-        QCOMPARE(select->actions()[0]->text(), QStringLiteral("1s table"));
-        QCOMPARE(select->actions()[1]->text(), QStringLiteral("2's table"));
-        QCOMPARE(select->actions()[9]->text(), QStringLiteral("10's table"));
+        // The ten items come first, each reached by its number's last digit; the whole
+        // selections follow them.
+        QCOMPARE(select->actions()[0]->text(), QStringLiteral("&1s table"));
+        QCOMPARE(select->actions()[1]->text(), QStringLiteral("&2's table"));
+        QCOMPARE(select->actions()[9]->text(), QStringLiteral("1&0's table"));
         QVERIFY(select->actions()[10]->isSeparator());
         select->actions()[2]->trigger(); // mid-drill: restarts, no question
         QVERIFY(messages.messages.empty());
@@ -460,7 +554,9 @@ private slots:
         QCOMPARE(labels.size(), card ? 2 : 1);
         QCOMPARE(labels[0].first->object(), static_cast<QObject*>(w.Label("problem")));
         w.Type(QStringLiteral("Ann"));
-        const QString shown = card ? w.Problem() + ' ' + w.Operator() : w.Problem();
+        // Named, and said, in words: "3 x 7=" is "3 times 7".
+        QString shown = card ? w.Problem() + ' ' + w.Operator() : w.Problem();
+        shown.remove(QLatin1Char('=')).replace(QStringLiteral(" x "), QStringLiteral(" times "));
         QTRY_COMPARE(answer->text(QAccessible::Name), shown);
         auto* notice = w.dlg.findChild<QWidget*>(QStringLiteral("announcer"));
         QVERIFY(notice);
@@ -569,18 +665,19 @@ private slots:
         QVERIFY(messages.messages.empty());
     }
 
-    // Without Enter the next problem comes by itself after a few seconds.
+    // Without Enter the next problem comes by itself after a few seconds of the drill's clock.
     void correctionEndsByItself() {
         test::MessageRecorder messages;
         Window w(1 << 2, 1, Layout::Wide, nullptr, true);
         w.Type(QStringLiteral("Mo"));
         w.Type(QStringLiteral("0"));
         QVERIFY(w.Correction()->isVisible());
-        QElapsedTimer shown;
-        shown.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), int(kCorrectionShownMs) + 2000);
-        QVERIFY2(shown.elapsed() >= qint64(kCorrectionShownMs) - 50,
-                 qPrintable(QString::number(shown.elapsed())));
+        w.clock.Advance(kCorrectionShownMs - 1);
+        QVERIFY(w.CardLooked());
+        QVERIFY(w.Correction()->isVisible());
+        QCOMPARE(w.dlg.Logic().CurrentState(), DrillLogic::State::Correcting);
+        w.clock.Advance(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), 2000);
         QCOMPARE(w.dlg.Logic().CurrentState(), DrillLogic::State::Answering);
         QCOMPARE(w.dlg.Logic().m_nRemaining, 8);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Answer()));
@@ -596,8 +693,8 @@ private slots:
         test::RealMessageBox question(
             [&](QMessageBox& box) {
                 QCOMPARE(box.text(), QStringLiteral("Do you really want to restart?"));
-                QTest::qWait(int(kCorrectionShownMs) + 400);
-                heldDuringTheQuestion = w.Correction()->isVisible();
+                w.clock.Advance(kCorrectionShownMs + 400);
+                heldDuringTheQuestion = w.CardLooked() && w.Correction()->isVisible();
             },
             Qt::Key_Escape); // No
         QTest::keyClick(w.Answer(), Qt::Key_Escape);
@@ -606,6 +703,38 @@ private slots:
         QCOMPARE(w.dlg.Logic().m_nRemaining, 9);
         QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), 1000);
         QCOMPARE(w.dlg.Logic().m_nRemaining, 8);
+    }
+
+    // So does a menu open over it: the next problem, and its clock, wait until it is closed.
+    void correctionWaitsForAMenuOverIt_data() {
+        QTest::addColumn<int>("menu");
+        QTest::newRow("Select") << 0;
+        QTest::newRow("Display") << 1;
+        QTest::newRow("Operation") << 2;
+    }
+    void correctionWaitsForAMenuOverIt() {
+        QFETCH(int, menu);
+        test::MessageRecorder messages;
+        Window w(1 << 2, 1, Layout::Wide, nullptr, true);
+        w.Type(QStringLiteral("Mo"));
+        w.Type(QStringLiteral("0"));
+        auto* bar = w.dlg.findChild<QMenuBar*>();
+        QMenu* open = std::array{w.dlg.SelectMenu(), w.dlg.DisplayMenu(),
+                                 w.dlg.OperationMenu()}[size_t(menu)];
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(open->menuAction()).center());
+        QTRY_VERIFY(open->isVisible());
+        w.clock.Advance(kCorrectionShownMs + 1500); // the pupil looks through the menu
+        QVERIFY(w.CardLooked());
+        QVERIFY(w.Correction()->isVisible());
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 9);
+        QTest::keyClick(open, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Correction()->isVisible(), 1000);
+        QCOMPARE(w.dlg.Logic().m_nRemaining, 8);
+        const int next = w.dlg.Logic().m_nCurrent;
+        w.AnswerRightly(900);
+        QCOMPARE(w.dlg.Logic().m_aAnswers[size_t(next)].m_dwTime, 901u);
+        QVERIFY(messages.messages.empty());
     }
 
     // The same keys at the same pace, with the correction off and on (looked at for a moment,
@@ -706,7 +835,7 @@ private slots:
         QMenu* only = w.dlg.findChild<QMenu*>(QStringLiteral("onlyOneTable"));
         QVERIFY(only);
         QCOMPARE(only->actions().size(), 10);
-        QCOMPARE(only->actions()[2]->text(), QStringLiteral("3's table"));
+        QCOMPARE(only->actions()[2]->text(), QStringLiteral("&3's table"));
         QVERIFY(test::PickFromMenuBar(w.dlg.findChild<QMenuBar*>(), w.dlg.SelectMenu(),
                                       only->actions()[2]));
         QCOMPARE(w.state.m_wSelected, uint16_t(1 << 2));
@@ -737,7 +866,7 @@ private slots:
         QStringList texts;
         for (QAction* action : menu->actions())
             texts << action->text();
-        QCOMPARE(texts, (QStringList{"Addition", "Multiplication", "Subtraction", "Division",
+        QCOMPARE(texts, (QStringList{"&Addition", "&Multiplication", "&Subtraction", "&Division",
                                      QString(), "&Card Layout"}));
         QVERIFY(menu->actions()[1]->isChecked());
         w.Type(QStringLiteral("Mo"));

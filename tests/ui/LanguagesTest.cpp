@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 #include <filesystem>
 
+#include "app/DisplayWindows.h"
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "halloffame/TopTen.h"
@@ -200,12 +201,13 @@ private slots:
 
         test::TempDir tmp;
         AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
-        CDrillDlg dlg(state, Layout::Wide);
+        DisplayWindows windows(state);
+        CDrillDlg dlg(state, windows, Layout::Wide);
         dlg.OnInitDialog();
         test::ShowActive(dlg);
         QCOMPARE(dlg.SelectMenu()->title(), QStringLiteral("&Auswahl"));
-        QCOMPARE(dlg.SelectMenu()->actions().at(6)->text(), QStringLiteral("7er-Reihe"));
-        QCOMPARE(dlg.DisplayMenu()->actions().at(1)->text(), QStringLiteral("Bestenliste..."));
+        QCOMPARE(dlg.SelectMenu()->actions().at(6)->text(), QStringLiteral("&7er-Reihe"));
+        QCOMPARE(dlg.DisplayMenu()->actions().at(1)->text(), QStringLiteral("&Bestenliste..."));
         QCOMPARE(dlg.findChild<QPushButton*>(QStringLiteral("next"))->text(),
                  QStringLiteral("Weiter"));
         auto* status = dlg.findChild<QLabel*>(QStringLiteral("status"));
@@ -216,6 +218,10 @@ private slots:
         QTest::keyClick(answer, Qt::Key_Return);
         QCOMPARE(status->text(),
                  QStringLiteral("Verbleibende Aufgaben: 99.  Fehler: 0.\nZeit bisher: 0 s."));
+        // A screen reader says the problem in German words: "7 mal 8", not "7 x 8=".
+        static const QRegularExpression spoken(QStringLiteral("^\\d+ mal \\d+$"));
+        QTRY_VERIFY2(spoken.match(answer->accessibleName()).hasMatch(),
+                     qPrintable(answer->accessibleName()));
 
         // Qt's own texts come in the same language, where Qt's translations are installed.
         if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
@@ -296,6 +302,38 @@ private slots:
         QCOMPARE(shown, lines);
     }
 
+    // In every language each item of the drill window's menus has an access letter, none of
+    // them twice in a menu.
+    void everyDrillMenuItemHasItsOwnAccessLetter_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        for (const QString& language : TsLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyDrillMenuItemHasItsOwnAccessLetter() {
+        QFETCH(QString, language);
+        InstallLanguage(language);
+        test::TempDir tmp;
+        AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
+        DisplayWindows windows(state);
+        CDrillDlg dlg(state, windows, Layout::Wide);
+        const QList<QMenu*> menus{dlg.SelectMenu(), dlg.DisplayMenu(), dlg.OperationMenu(),
+                                  dlg.findChild<QMenu*>(QStringLiteral("onlyOneTable"))};
+        for (const QMenu* menu : menus) {
+            QSet<QChar> letters;
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QString text = action->text();
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+                const QChar letter = text[at + 1].toCaseFolded();
+                QVERIFY2(!letters.contains(letter), qPrintable(text));
+                letters.insert(letter);
+            }
+        }
+    }
+
     void arabicMirrorsTheWindowsButNotTheProblem() {
         QCOMPARE(InstallLanguage(QStringLiteral("ar")), QStringLiteral("ar"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
@@ -307,13 +345,14 @@ private slots:
         test::TempDir tmp;
         AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
         for (const Layout layout : {Layout::Wide, Layout::Card}) {
-            CDrillDlg dlg(state, layout);
+            DisplayWindows windows(state);
+            CDrillDlg dlg(state, windows, layout);
             dlg.OnInitDialog();
             QCOMPARE(dlg.layoutDirection(), Qt::RightToLeft);
             for (const char* name : {"problem", "answer"})
                 QCOMPARE(dlg.findChild<QWidget*>(QLatin1String(name))->layoutDirection(),
                          Qt::LeftToRight);
-            QCOMPARE(dlg.SelectMenu()->actions().at(0)->text(), QStringLiteral("جدول 1"));
+            QCOMPARE(dlg.SelectMenu()->actions().at(0)->text(), QStringLiteral("جدول &1"));
         }
         // The progress window's diagrams keep their geometry: the map's counts stay beside its
         // crosses, drawn as in English, and the chart's first date under its first drill.

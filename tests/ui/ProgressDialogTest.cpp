@@ -15,6 +15,7 @@
 #include <mutex>
 #include <utility>
 
+#include "app/DisplayWindows.h"
 #include "drillwindow/DrillDlg.h"
 #include "progress/ProgressDlg.h"
 #include "results/ResultsLog.h"
@@ -593,7 +594,8 @@ private slots:
         Folder f;
         FakeClock clock{1000};
         AppState app{f.tmp.Dir(), "MSelected", 1, 1};
-        CDrillDlg drill(app, Layout::Wide, &clock);
+        DisplayWindows windows(app);
+        CDrillDlg drill(app, windows, Layout::Wide, &clock);
         drill.OnInitDialog();
         drill.show();
         QVERIFY(QTest::qWaitForWindowExposed(&drill));
@@ -633,8 +635,8 @@ private slots:
         });
         // The fourth item, after the template's three.
         const QList<QAction*> items = drill.DisplayMenu()->actions();
-        QCOMPARE(items[3]->text(), QStringLiteral("Progress..."));
-        QCOMPARE(items[2]->text(), QStringLiteral("Saved Results..."));
+        QCOMPARE(items[3]->text(), QStringLiteral("Pr&ogress..."));
+        QCOMPARE(items[2]->text(), QStringLiteral("&Saved Results..."));
         QVERIFY(test::PickFromMenuBar(drill.findChild<QMenuBar*>(), drill.DisplayMenu(), items[3]));
         QTRY_COMPARE(driver.opened, 1);
         QCOMPARE(pupil, QStringLiteral("Anna"));

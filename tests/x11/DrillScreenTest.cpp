@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
+#include "app/DisplayWindows.h"
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "drillwindow/ProblemLabel.h"
@@ -34,8 +36,8 @@ class DrillScreenTest : public QObject {
 
     struct Window {
         Window(int32_t op, Layout layout)
-            : state{tmp.Dir(), SelectedEntryName(op), kAllTables, op},
-              dlg(state, layout, &clock, &random) {
+            : state{tmp.Dir(), SelectedEntryName(op), kAllTables, op}, windows(state),
+              dlg(state, windows, layout, &clock, &random) {
             dlg.OnInitDialog();
             test::ShowActive(dlg);
         }
@@ -53,6 +55,7 @@ class DrillScreenTest : public QObject {
         FakeClock clock{1000};
         FirstPending random;
         AppState state;
+        DisplayWindows windows;
         CDrillDlg dlg;
     };
 
@@ -241,6 +244,37 @@ private slots:
             QTest::addRow("%s, a tenth too wide", text) << shown << fits * 10 / 11;
         }
     }
+    // Tab to Next, then Restart: a ring in the highlight colour shows on the button that has the
+    // focus, on neither before, and leaves the one the focus left.
+    void focusIsSeenOnTheButtonsWhenTabbedTo_data() {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("wide") << int(Layout::Wide);
+        QTest::newRow("card") << int(Layout::Card);
+    }
+    void focusIsSeenOnTheButtonsWhenTabbedTo() {
+        QFETCH(int, layout);
+        Window w(1, Layout(layout));
+        auto* next = w.dlg.findChild<QPushButton*>(QStringLiteral("next"));
+        auto* restart = w.dlg.findChild<QPushButton*>(QStringLiteral("restart"));
+        const QRgb ring = next->palette().color(QPalette::Highlight).rgb();
+        // The ring's pixels: a line of the highlight colour across the button's middle row,
+        // inside its own frame.
+        const auto ringed = [ring](QPushButton* button) {
+            const QImage image = ink::Grab(button);
+            int inRow = 0;
+            for (int x = 0; x < image.width(); ++x)
+                inRow += image.pixel(x, 3) == ring || image.pixel(x, 4) == ring;
+            return inRow > image.width() / 2;
+        };
+        QTRY_VERIFY(!ringed(next) && !ringed(restart));
+        QTest::keyClick(w.Answer(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(next));
+        QTRY_VERIFY_WITH_TIMEOUT(ringed(next), 1000);
+        QVERIFY(!ringed(restart));
+        QTest::keyClick(next, Qt::Key_Tab);
+        QTRY_VERIFY_WITH_TIMEOUT(ringed(restart) && !ringed(next), 1000);
+    }
+
     void aTextTooWideIsDrawnAtTheLargestSizeThatFits() {
         QFETCH(QString, text);
         QFETCH(int, width);
