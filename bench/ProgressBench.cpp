@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -1,97 +1,92 @@
 #include "progress/ClassView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSet>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
-#include <cmath>
-
-#include "progress/PaceScale.h"
-#include "progress/ProgressWindowText.h"
-#include "review/ProgressText.h"
+#include <algorithm>
 
 namespace pelmora {
 
 namespace {
 
-QString Seconds(double seconds) {
-    return Text(SecondsText(seconds));
-}
+// The class table measures a column by the different texts in it, each once: a class of
+// thousands has thousands of names but few different figures, and measuring a cell lays its
+// text out. The rows measured are those Qt measures, the first it would take (all of a class
+// of up to its precision), and the widths the same.
+class ClassTableView final : public QTableView {
+public:
+    using QTableView::QTableView;
 
-QTableWidgetItem* Item(const QString& text, const QString& spoken,
-                       Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(align);
-    item->setData(Qt::AccessibleTextRole, spoken);
-    return item;
-}
+    int sizeHintForColumn(int column) const override {
+        if (!model())
+            return -1;
+        ensurePolished();
+        const int rows = model()->rowCount();
+        const int precision = verticalHeader()->resizeContentsPrecision();
+        int first = 0, last = rows;
+        if (precision > 0 && rows > precision) {
+            first = isVisible() ? std::max(0, verticalHeader()->visualIndexAt(0)) : 0;
+            first = std::min(first, rows - precision);
+            last = first + precision;
+        }
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        QSet<QString> seen[2]; // plain, bold
+        int hint = 0;
+        for (int row = first; row < last; ++row) {
+            const QModelIndex index = model()->index(row, column);
+            const bool bold = index.data(Qt::FontRole).value<QFont>().bold();
+            const QString text = index.data().toString();
+            if (seen[bold].contains(text))
+                continue;
+            seen[bold].insert(text);
+            hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        return showGrid() ? hint + 1 : hint;
+    }
+};
 
-int32_t DateNumber(QDate date) {
-    return date.year() * 10000 + date.month() * 100 + date.day();
-}
+// A name too long for its column is cut, never the "(not seen)" mark behind it.
+class NameDelegate final : public QStyledItemDelegate {
+public:
+    NameDelegate(const ClassModel* model, QObject* parent)
+        : QStyledItemDelegate(parent), m_model(model) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() != kColumnName || option->rect.isEmpty())
+            return;
+        const QWidget* widget = option->widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int room =
+            style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * margin;
+        if (option->fontMetrics.horizontalAdvance(option->text) > room)
+            option->text = m_model->FittedNameText(index.row(), option->fontMetrics, room);
+    }
+
+private:
+    const ClassModel* m_model;
+};
 
 } // namespace
 
 ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("class"));
-    m_comboSort = new QComboBox(this);
-    m_comboSort->setObjectName(QStringLiteral("sort"));
-    for (int column = 0; column < kClassColumnCount; ++column)
-        m_comboSort->addItem(ColumnTitle(column), column);
-    m_comboSort->setAccessibleName(tr("Sort by"));
-    auto* sortLabel = new QLabel(tr("Sort &by:"), this);
-    sortLabel->setBuddy(m_comboSort);
-    m_checkDescending = new QCheckBox(tr("&Descending"), this);
-    m_checkDescending->setObjectName(QStringLiteral("descending"));
-    m_checkDescending->setAccessibleDescription(tr("Sorts from the largest figure down"));
-    m_spinDays = new QSpinBox(this);
-    m_spinDays->setObjectName(QStringLiteral("days"));
-    m_spinDays->setRange(1, 365);
-    m_spinDays->setValue(7);
-    m_spinDays->setSuffix(tr(" days"));
-    m_spinDays->setAccessibleName(tr("Mark pupils not seen for"));
-    m_spinDays->setAccessibleDescription(
-        tr("Pupils whose last drill of the operation is at least this many days old are marked"));
-    auto* daysLabel = new QLabel(tr("&Mark pupils not seen for:"), this);
-    daysLabel->setBuddy(m_spinDays);
-
-    m_tableClass = new QTableWidget(0, kClassColumnCount, this);
-    m_tableClass->setObjectName(QStringLiteral("classTable"));
-    m_tableClass->setAccessibleName(tr("Class"));
-    m_tableClass->setAccessibleDescription(
-        tr("One row per pupil; Enter opens the pupil's fact map. Each table's cell is the median "
-           "seconds of its right answers, with the wrong answers counted."));
-    m_tableClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tableClass->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tableClass->setTabKeyNavigation(false);
-    m_tableClass->verticalHeader()->setVisible(false);
-    m_tableClass->horizontalHeader()->setSectionsClickable(true);
-    m_tableClass->horizontalHeader()->setSortIndicatorShown(true);
-    for (int column = 0; column < kClassColumnCount; ++column) {
-        auto* head = new QTableWidgetItem(ColumnTitle(column));
-        if (column >= kColumnTable)
-            head->setToolTip(tr("Table %1: median seconds of its right answers; ✗ wrong answers")
-                                 .arg(column - kColumnTable + 1));
-        m_tableClass->setHorizontalHeaderItem(column, head);
-    }
-    m_tableClass->installEventFilter(this);
-
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(sortLabel);
-    controls->addWidget(m_comboSort);
-    controls->addWidget(m_checkDescending);
-    controls->addSpacing(16);
-    controls->addWidget(daysLabel);
-    controls->addWidget(m_spinDays);
-    controls->addStretch();
+    m_model = new ClassModel(this);
+    BuildTable();
+    QLayout* controls = BuildChoices();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tableClass, 1);
@@ -106,9 +101,64 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
             [this](int index) { SortBy(index, m_descending); });
     connect(m_checkDescending, &QCheckBox::toggled, this,
             [this](bool on) { SortBy(m_sortColumn, on); });
-    connect(m_spinDays, &QSpinBox::valueChanged, this, &ClassView::Fill);
-    connect(m_tableClass, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { OpenRow(row); });
+    connect(m_spinDays, &QSpinBox::valueChanged, this, [this](int days) {
+        m_model->SetUnseenDays(days);
+        Fill();
+    });
+    connect(m_tableClass, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OpenRow(index.row()); });
+}
+
+void ClassView::BuildTable() {
+    m_tableClass = new ClassTableView(this);
+    m_tableClass->setObjectName(QStringLiteral("classTable"));
+    m_tableClass->setModel(m_model);
+    m_tableClass->setItemDelegateForColumn(kColumnName, new NameDelegate(m_model, m_tableClass));
+    m_tableClass->setAccessibleName(tr("Class"));
+    m_tableClass->setAccessibleDescription(
+        tr("One row per pupil; Enter opens the pupil's fact map. Each table's cell is the median "
+           "seconds of its right answers, with the wrong answers counted."));
+    m_tableClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tableClass->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tableClass->setTabKeyNavigation(false);
+    m_tableClass->verticalHeader()->setVisible(false);
+    m_tableClass->horizontalHeader()->setSectionsClickable(true);
+    m_tableClass->horizontalHeader()->setSortIndicatorShown(true);
+    m_tableClass->installEventFilter(this);
+}
+
+// Sort by, Descending and Mark pupils not seen for, in a row under the table.
+QLayout* ClassView::BuildChoices() {
+    m_comboSort = new QComboBox(this);
+    m_comboSort->setObjectName(QStringLiteral("sort"));
+    for (int column = 0; column < kClassColumnCount; ++column)
+        m_comboSort->addItem(ColumnTitle(column), column);
+    m_comboSort->setAccessibleName(tr("Sort by"));
+    auto* sortLabel = new QLabel(tr("Sort &by:"), this);
+    sortLabel->setBuddy(m_comboSort);
+    m_checkDescending = new QCheckBox(tr("&Descending"), this);
+    m_checkDescending->setObjectName(QStringLiteral("descending"));
+    m_checkDescending->setAccessibleDescription(tr("Sorts from the largest figure down"));
+    m_spinDays = new QSpinBox(this);
+    m_spinDays->setObjectName(QStringLiteral("days"));
+    m_spinDays->setRange(1, 365);
+    m_spinDays->setValue(m_model->UnseenDays());
+    m_spinDays->setSuffix(tr(" days"));
+    m_spinDays->setAccessibleName(tr("Mark pupils not seen for"));
+    m_spinDays->setAccessibleDescription(
+        tr("Pupils whose last drill of the operation is at least this many days old are marked"));
+    auto* daysLabel = new QLabel(tr("&Mark pupils not seen for:"), this);
+    daysLabel->setBuddy(m_spinDays);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(sortLabel);
+    controls->addWidget(m_comboSort);
+    controls->addWidget(m_checkDescending);
+    controls->addSpacing(16);
+    controls->addWidget(daysLabel);
+    controls->addWidget(m_spinDays);
+    controls->addStretch();
+    return controls;
 }
 
 int ClassView::WidthNeeded() const {
@@ -147,20 +197,13 @@ QString ClassView::ColumnTitle(int column) {
 }
 
 void ClassView::SetClass(const Progress* progress, int32_t operation) {
-    m_progress = progress;
-    m_operation = operation;
-    m_rows = progress ? SummarizeClass(*progress, operation).rows : std::vector<ClassRow>{};
-    // Each pupil's own pace, which their cells' colours are judged against: taken once here,
-    // not again at every sort.
-    m_pupilMedians.assign(progress ? progress->pupils.size() : 0, 0.0);
-    for (const ClassRow& row : m_rows)
-        m_pupilMedians[row.pupil] = progress->PupilMedian(row.pupil, operation);
-    SortClassRows(m_rows, m_sortColumn, m_descending);
+    m_model->SetClass(progress, operation);
+    m_model->Sort(m_sortColumn, m_descending);
     Fill();
 }
 
 void ClassView::SetToday(QDate today) {
-    m_today = today;
+    m_model->SetToday(today);
     Fill();
 }
 
@@ -175,18 +218,13 @@ void ClassView::SortBy(int column, bool descending) {
         m_comboSort->setCurrentIndex(column);
         m_checkDescending->setChecked(descending);
     }
-    // The pupil under the cursor stays under it.
-    const int current = m_tableClass->currentRow(), at = m_tableClass->currentColumn();
-    const std::optional<uint32_t> pupil =
-        current >= 0 && current < static_cast<int>(m_rows.size())
-            ? std::optional(m_rows[static_cast<size_t>(current)].pupil)
-            : std::nullopt;
-    SortClassRows(m_rows, column, descending);
+    // The pupil under the cursor stays under it, and in sight.
+    const int before = m_tableClass->currentIndex().row();
+    m_model->Sort(column, descending);
     Fill();
-    if (pupil)
-        for (size_t i = 0; i < m_rows.size(); ++i)
-            if (m_rows[i].pupil == *pupil)
-                m_tableClass->setCurrentCell(static_cast<int>(i), at);
+    const QModelIndex current = m_tableClass->currentIndex();
+    if (current.isValid() && current.row() != before)
+        m_tableClass->scrollTo(current);
 }
 
 int ClassView::UnseenDays() const {
@@ -194,7 +232,7 @@ int ClassView::UnseenDays() const {
 }
 
 bool ClassView::Unseen(const ClassRow& row) const {
-    return DaysBetween(row.lastStamp, DateNumber(m_today)) >= UnseenDays();
+    return m_model->Unseen(row);
 }
 
 void ClassView::OnHeaderClicked(int column) {
@@ -202,89 +240,16 @@ void ClassView::OnHeaderClicked(int column) {
     SortBy(column, column == m_sortColumn ? !m_descending : false);
 }
 
+// The sort's mark on its column's head, and every column as wide as its texts.
 void ClassView::Fill() {
     m_tableClass->horizontalHeader()->setSortIndicator(
         m_sortColumn, m_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
-    m_tableClass->setRowCount(static_cast<int>(m_rows.size()));
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        const ClassRow& row = m_rows[i];
-        const int r = static_cast<int>(i);
-        const QString name = Text(m_progress->pupils[row.pupil]);
-        const double pupilMedian = m_pupilMedians[row.pupil];
-        const bool unseen = Unseen(row);
-        const int days = DaysBetween(row.lastStamp, DateNumber(m_today));
-
-        auto* nameItem = Item(unseen ? tr("%1 (not seen)").arg(name) : name,
-                              unseen ? tr("%1, not seen for %2 days").arg(name).arg(days) : name,
-                              Qt::AlignLeft | Qt::AlignVCenter);
-        m_tableClass->setItem(r, kColumnName, nameItem);
-        m_tableClass->setItem(
-            r, kColumnDrills,
-            Item(QString::number(row.drills), tr("%1: %2").arg(name, DrillsText(row.drills))));
-        auto* last =
-            Item(DateText(row.lastStamp),
-                 tr("%1: last drill %2, %3 days ago").arg(name, DateText(row.lastStamp)).arg(days));
-        if (unseen) {
-            QFont bold = last->font();
-            bold.setBold(true);
-            last->setFont(bold);
-            nameItem->setFont(bold);
-            last->setToolTip(tr("Not seen for %1 days").arg(days));
-        }
-        m_tableClass->setItem(r, kColumnLast, last);
-        m_tableClass->setItem(
-            r, kColumnMean,
-            Item(Seconds(row.lastMean), tr("%1: %2 seconds per problem in the last drill")
-                                            .arg(name, Seconds(row.lastMean))));
-        static const char* const kTrend[] = {QT_TR_NOOP("faster"), QT_TR_NOOP("steady"),
-                                             QT_TR_NOOP("slower")};
-        const QString trend =
-            std::isnan(row.earlierMean) ? QStringLiteral("-") : tr(kTrend[row.Trend() + 1]);
-        m_tableClass->setItem(r, kColumnTrend,
-                              Item(trend,
-                                   std::isnan(row.earlierMean)
-                                       ? tr("%1: no earlier drills").arg(name)
-                                       : tr("%1: %2 than the earlier drills, %3 seconds")
-                                             .arg(name, trend, Seconds(row.earlierMean)),
-                                   Qt::AlignLeft | Qt::AlignVCenter));
-        const QString share = QStringLiteral("%1%").arg(row.WrongShare() * 100, 0, 'f', 1);
-        m_tableClass->setItem(
-            r, kColumnWrong,
-            Item(share, tr("%1: %2 of %3 answers wrong").arg(name).arg(row.wrong).arg(row.asked)));
-        for (int t = 0; t < kTableCount; ++t) {
-            const ClassTable& table = row.tables[static_cast<size_t>(t)];
-            QString text, spoken;
-            if (table.asked == 0) {
-                text = QStringLiteral("·");
-                spoken = tr("%1, table %2: not asked").arg(name).arg(t + 1);
-            } else {
-                text = Seconds(table.median);
-                if (table.wrong)
-                    text += QStringLiteral(" ✗%1").arg(table.wrong);
-                // The figures read left to right in every language: the count stays behind the
-                // seconds under Arabic too.
-                if (QGuiApplication::isRightToLeft())
-                    text = QChar(0x2066) + text + QChar(0x2069);
-                spoken = tr("%1, table %2: median %3 seconds, %4 of %5 answers wrong")
-                             .arg(name)
-                             .arg(t + 1)
-                             .arg(Seconds(table.median))
-                             .arg(table.wrong)
-                             .arg(table.asked);
-            }
-            auto* cell = Item(text, spoken, Qt::AlignCenter);
-            cell->setBackground(FactColour(table.asked > 0, table.median, pupilMedian));
-            cell->setForeground(QColor(Qt::black));
-            cell->setToolTip(spoken);
-            m_tableClass->setItem(r, kColumnTable + t, cell);
-        }
-    }
     m_tableClass->resizeColumnsToContents();
 }
 
 void ClassView::OpenRow(int row) {
-    if (row >= 0 && row < static_cast<int>(m_rows.size()))
-        emit pupilChosen(m_rows[static_cast<size_t>(row)].pupil);
+    if (row >= 0 && row < static_cast<int>(Rows().size()))
+        emit pupilChosen(Rows()[static_cast<size_t>(row)].pupil);
 }
 
 bool ClassView::eventFilter(QObject* watched, QEvent* event) {
@@ -293,7 +258,7 @@ bool ClassView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_tableClass && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OpenRow(m_tableClass->currentRow());
+            OpenRow(m_tableClass->currentIndex().row());
             return true;
         }
     }

@@ -9,12 +9,14 @@
 #include <QWidget>
 #include <vector>
 
+#include "progress/ClassModel.h"
 #include "review/ClassSummary.h"
 
 class QCheckBox;
 class QComboBox;
+class QLayout;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 
 namespace pelmora {
 
@@ -29,17 +31,18 @@ public:
     void SortBy(int column, bool descending);
 
     // The rows in the order shown.
-    const std::vector<ClassRow>& Rows() const { return m_rows; }
+    const std::vector<ClassRow>& Rows() const { return m_model->Rows(); }
     int SortColumn() const { return m_sortColumn; }
     bool Descending() const { return m_descending; }
     int UnseenDays() const;
-    QDate Today() const { return m_today; }
+    QDate Today() const { return m_model->Today(); }
     // Whether a row's pupil has not drilled the operation for the chosen number of days.
     bool Unseen(const ClassRow& row) const;
     // A column's head as shown and printed.
     static QString ColumnTitle(int column);
 
-    QTableWidget* Table() const { return m_tableClass; }
+    QTableView* Table() const { return m_tableClass; }
+    const ClassModel* Model() const { return m_model; }
     QComboBox* SortBox() const { return m_comboSort; }
     QCheckBox* DescendingBox() const { return m_checkDescending; }
     QSpinBox* DaysBox() const { return m_spinDays; }
@@ -57,21 +60,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of construction: the table, then the row of choices under it.
+    void BuildTable();
+    QLayout* BuildChoices();
     void Fill();
     void OnHeaderClicked(int column);
     void OpenRow(int row);
 
-    const Progress* m_progress = nullptr;
-    int32_t m_operation = kMultiplication;
-    std::vector<ClassRow> m_rows;
-    std::vector<double> m_pupilMedians; // by pupil index
+    ClassModel* m_model = nullptr;
     int m_sortColumn = kColumnName;
     bool m_descending = false;
-    QDate m_today = QDate::currentDate();
     QComboBox* m_comboSort = nullptr;
     QCheckBox* m_checkDescending = nullptr;
     QSpinBox* m_spinDays = nullptr;
-    QTableWidget* m_tableClass = nullptr;
+    QTableView* m_tableClass = nullptr;
 };
 
 } // namespace pelmora

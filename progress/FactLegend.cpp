@@ -29,7 +29,7 @@ FactLegend::FactLegend(const QFont& font, double pupilMedian) : m_font(font) {
         m_items.push_back(
             {Kind::kPlain,
              Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "the middle is the pupil's median, %1 s"))
-                 .arg(LocalNumberText(SecondsText(pupilMedian))),
+                 .arg(LocalSecondsText(pupilMedian)),
              0});
     } else {
         m_items.push_back(

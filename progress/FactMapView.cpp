@@ -31,8 +31,7 @@ QString Tr(const char* text) {
 }
 
 QString Seconds(double seconds) {
-    return Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1 s"))
-        .arg(LocalNumberText(SecondsText(seconds)));
+    return Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1 s")).arg(LocalSecondsText(seconds));
 }
 
 // What a fact's tooltip tells, as FactHistoryText has it, in the pupil's language and numbers.
@@ -193,7 +192,7 @@ QString FactMapView::CellDescription(int problem) const {
         return tr("%1, not asked yet").arg(text);
     const auto add = [&text](const QString& part) { text = tr("%1, %2").arg(text, part); };
     add(std::isnan(cell.median) ? tr("no right answer")
-                                : tr("median %1 seconds").arg(Text(SecondsText(cell.median))));
+                                : tr("median %1 seconds").arg(LocalSecondsText(cell.median)));
     if (cell.wrong == 1)
         add(tr("wrong once"));
     else if (cell.wrong == 2)
@@ -380,7 +379,7 @@ void FactMapView::PaintCell(QPainter& painter, const Cell& cell, const QRect& r,
     painter.setFont(big);
     const QString median = !cell.asked               ? QString()
                            : std::isnan(cell.median) ? QStringLiteral("-")
-                                                     : LocalNumberText(SecondsText(cell.median));
+                                                     : LocalSecondsText(cell.median);
     painter.drawText(r.adjusted(0, 6, 0, 0), Qt::AlignCenter, median);
     if (cell.wrong) {
         PaintCross(painter, QPointF(r.left() + 4, r.top() + 4), 7);

@@ -26,7 +26,7 @@ namespace {
 // Each text names its context at the call: lupdate reads only the calls it knows.
 
 QString Seconds(double seconds) {
-    return Text(SecondsText(seconds));
+    return LocalSecondsText(seconds); // as the windows show it
 }
 
 QString OperationTitle(int32_t operation) {
@@ -126,8 +126,9 @@ Columns ClassColumns(double width) {
     return c;
 }
 
+// kept: what follows the text and is never cut (a name's "(not seen)").
 void Cell(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align,
-          const QColor& fill = QColor()) {
+          const QColor& fill = QColor(), const QString& kept = QString()) {
     if (fill.isValid())
         p.fillRect(r, fill);
     p.setPen(QColor(0x99, 0x99, 0x99));
@@ -136,12 +137,25 @@ void Cell(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align
     // A figure is never cut: a smaller letter instead, down to what paper still shows.
     const QFont font = p.font();
     QFont fitted = font;
-    while (fitted.pixelSize() > 5 && QFontMetricsF(fitted).horizontalAdvance(text) > r.width() - 3)
+    while (fitted.pixelSize() > 5 &&
+           QFontMetricsF(fitted).horizontalAdvance(text + kept) > r.width() - 3)
         fitted.setPixelSize(fitted.pixelSize() - 1);
     p.setFont(fitted);
-    p.drawText(r.adjusted(1.5, 0, -1.5, 0), align | Qt::AlignVCenter | Qt::TextSingleLine,
-               QFontMetricsF(fitted).elidedText(text, Qt::ElideRight, r.width() - 3));
+    const QFontMetricsF metrics(fitted);
+    p.drawText(
+        r.adjusted(1.5, 0, -1.5, 0), align | Qt::AlignVCenter | Qt::TextSingleLine,
+        metrics.elidedText(text, Qt::ElideRight, r.width() - 3 - metrics.horizontalAdvance(kept)) +
+            kept);
     p.setFont(font);
+}
+
+// What follows a pupil's name in the class table and is never cut: the mark of one not seen.
+QString NameMark(bool unseen) {
+    return unseen ? QCoreApplication::translate("ProgressReport", " (not seen)") : QString();
+}
+
+QString KeptAt(const QString& mark, int column) {
+    return column == kColumnName ? mark : QString();
 }
 
 // room: the height a page has for the blocks, which the pictures are sized to share with
@@ -154,7 +168,7 @@ std::vector<Block> PupilBlocks(const ReportInput& in, double width, double room,
         if (d.pupil == pupil && d.operation == in.operation)
             drills.push_back(d);
     heading = QCoreApplication::translate("ProgressReport", "%1, %2: %3")
-                  .arg(Text(progress.pupils[pupil]), OperationTitle(in.operation),
+                  .arg(IsolatedName(Text(progress.pupils[pupil])), OperationTitle(in.operation),
                        DrillsText(drills.size()));
     const FactMap* facts = progress.Facts(pupil, in.operation);
     FactMapView map;
@@ -255,28 +269,25 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
         Font(kSmall), width));
     blocks.push_back(Gap(4));
     blocks.push_back(tableHead);
-    const int32_t today = in.today.year() * 10000 + in.today.month() * 100 + in.today.day();
     struct Line {
         QStringList texts;
         std::vector<QColor> fills;
+        QString mark; // behind the name when not seen
         bool unseen;
     };
     std::vector<Line> lines;
     for (const ClassRow& row : in.rows) {
         const double pupilMedian = progress.PupilMedian(row.pupil, in.operation);
         Line& line = lines.emplace_back();
-        line.unseen = DaysBetween(row.lastStamp, today) >= in.unseenDays;
-        line.texts << Text(progress.pupils[row.pupil]) +
-                          (line.unseen
-                               ? QCoreApplication::translate("ProgressReport", " (not seen)")
-                               : QString())
-                   << QString::number(row.drills) << DateText(row.lastStamp)
-                   << Seconds(row.lastMean)
+        line.unseen = DaysSince(row.lastStamp, in.today) >= in.unseenDays;
+        line.mark = NameMark(line.unseen);
+        line.texts << IsolatedName(Text(progress.pupils[row.pupil])) << QString::number(row.drills)
+                   << DateText(row.lastStamp) << Seconds(row.lastMean)
                    << (std::isnan(row.earlierMean) ? QStringLiteral("-")
                        : row.Trend() < 0 ? QCoreApplication::translate("ProgressReport", "faster")
                        : row.Trend() > 0 ? QCoreApplication::translate("ProgressReport", "slower")
                                          : QCoreApplication::translate("ProgressReport", "steady"))
-                   << QStringLiteral("%1%").arg(row.WrongShare() * 100, 0, 'f', 1);
+                   << LocalPercentText(row.WrongShare() * 100);
         line.fills.resize(kClassColumnCount);
         for (int t = 0; t < kTableCount; ++t) {
             const ClassTable& table = row.tables[static_cast<size_t>(t)];
@@ -317,7 +328,7 @@ std::vector<Block> ClassBlocks(const ReportInput& in, double width, QString& hea
                           col == kColumnName || col == kColumnTrend ? Qt::AlignLeft
                           : col >= kColumnTable                     ? Qt::AlignHCenter
                                                                     : Qt::AlignRight,
-                          line.fills[static_cast<size_t>(col)]);
+                          line.fills[static_cast<size_t>(col)], KeptAt(line.mark, col));
                  }
              }});
     return blocks;

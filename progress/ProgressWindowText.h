@@ -1,11 +1,14 @@
 #pragma once
 // The texts the progress window's parts share, as Qt strings.
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <string>
 
+#include "review/ClassSummary.h"
 #include "review/Progress.h"
+#include "ui/Languages.h"
 
 namespace pelmora {
 
@@ -22,9 +25,17 @@ inline QString DrillsText(size_t n) {
     return QCoreApplication::translate("pelmora::ProgressDlg", "%n drills", nullptr, count);
 }
 
-// A drill's date, "2026-12-18"
+// A drill's date in the language's short form, "12/18/26"
 inline QString DateText(int64_t stamp) {
-    return Text(StampText(stamp).substr(0, 10));
+    return LocalDateText(QDate(static_cast<int>(stamp / 10000000000),
+                               static_cast<int>(stamp / 100000000 % 100),
+                               static_cast<int>(stamp / 1000000 % 100)));
+}
+
+// Whole days from a drill's stamp to a day, as the class view and its page count them;
+// negative for a drill dated after it.
+inline int DaysSince(int64_t stamp, QDate day) {
+    return DaysBetween(stamp, day.year() * 10000 + day.month() * 100 + day.day());
 }
 
 } // namespace pelmora

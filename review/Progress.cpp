@@ -25,7 +25,8 @@ int64_t Progress::LastStamp(const FactStats& fact) const {
 double Progress::PupilMedian(uint32_t pupil, int32_t operation) const {
     std::vector<double> medians;
     if (const FactMap* map = Facts(pupil, operation)) {
-        for (const FactStats& fact : *map)
+        // In one pass over the pupil's drills, not one per fact.
+        for (const FactStats& fact : map->All())
             if (const double m = fact.Median(); !std::isnan(m))
                 medians.push_back(m);
     }

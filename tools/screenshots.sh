@@ -254,6 +254,8 @@ if [ -x "$build/bench/make_logs" ]; then
     progress=$(wait_window "Progress")
     settle 1 # the folder is read in the background: the picture once it is read
     shot progress "$progress"
+    key alt+v Down # View: the class
+    shot progress-class "$progress"
     key Escape
     quit
     # While it reads: years of a large class, the program on one processor so that the reading

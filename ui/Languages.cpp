@@ -7,6 +7,8 @@
 #include <QTranslator>
 #include <algorithm>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
 
 #include "res/Strings.h"
 #include "results/Operations.h"
@@ -170,6 +172,31 @@ QString OperationNounText(int operation) {
 
 QString LocalNumberText(const std::string& text) {
     return QString::fromStdString(text).replace(QLatin1Char('.'), g_numbers.decimalPoint());
+}
+
+namespace {
+
+// One decimal as printf rounds it, so that a window's figure is the one pelmora-review prints.
+QString OneDecimal(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return LocalNumberText(text);
+}
+
+} // namespace
+
+QString LocalSecondsText(double seconds) {
+    return std::isnan(seconds) ? QStringLiteral("-") : OneDecimal(seconds);
+}
+
+QString LocalPercentText(double percent) {
+    return OneDecimal(percent) + g_numbers.percent();
+}
+
+QString LocalDateText(QDate date) {
+    if (g_numbers.language() == QLocale::C)
+        return date.toString(Qt::ISODate);
+    return g_numbers.toString(date, QLocale::ShortFormat);
 }
 
 QString ScoreText(qint64 milliseconds) {

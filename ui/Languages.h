@@ -3,6 +3,7 @@
 // LANGUAGE, LC_ALL, LC_MESSAGES and LANG), unless `Language` in [Settings] names one. The
 // program's own translation and Qt's (its dialogs' buttons) are loaded for it, the string table
 // is translated, the layout direction and the number convention follow it.
+#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,15 @@ QString OperationNounText(int operation);
 
 // A number as the core formats it ("1.800900", "nan"), with the language's decimal point.
 QString LocalNumberText(const std::string& text);
+
+// The figures of the windows and the reports, one convention per language. Seconds with one
+// decimal, rounded as pelmora-review rounds them ("1.7", German "1,7"), "-" for none (NaN).
+QString LocalSecondsText(double seconds);
+// A share in percent with one decimal ("3.3%", German "3,3%").
+QString LocalPercentText(double percent);
+// A date in the language's short form ("12/15/26", German "15.12.26"); ISO ("2026-12-15")
+// until a language is installed.
+QString LocalDateText(QDate date);
 
 // A score (milliseconds) as the hall of fame shows it, seconds with three decimals ("95.042",
 // German "95,042").

@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1، جدول %2: الوسيط %3 ثانية، الإجابات الخاطئة %4 من %5</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: آخر تمرين %2، بعد اليوم</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

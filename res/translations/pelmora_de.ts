@@ -583,6 +583,10 @@ Alle Rechte vorbehalten</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, %2er-Reihe: Median %3 Sekunden, %4 von %5 Antworten falsch</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: letzte Übung %2, nach heute</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

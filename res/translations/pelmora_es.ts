@@ -583,6 +583,10 @@ Todos los derechos reservados</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabla del %2: mediana %3 segundos, %4 de %5 respuestas incorrectas</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: último ejercicio el %2, posterior a hoy</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

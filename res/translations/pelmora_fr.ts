@@ -583,6 +583,10 @@ Tous droits réservés</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, table de %2 : médiane %3 secondes, %4 réponses fausses sur %5</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1 : dernier exercice le %2, après aujourd’hui</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

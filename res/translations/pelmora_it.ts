@@ -583,6 +583,10 @@ Tutti i diritti riservati</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabellina del %2: mediana %3 secondi, %4 risposte sbagliate su %5</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: ultimo esercizio %2, dopo oggi</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

@@ -583,6 +583,10 @@ Alle rechten voorbehouden</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tafel van %2: mediaan %3 seconden, %4 van %5 antwoorden fout</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: laatste oefening %2, later dan vandaag</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

@@ -583,6 +583,10 @@ Wszelkie prawa zastrzeżone</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabliczka %2: mediana %3 s, błędne odpowiedzi: %4 z %5</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: ostatnie ćwiczenie %2, później niż dziś</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

@@ -583,6 +583,10 @@ Todos os direitos reservados</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, tabuada do %2: mediana %3 segundos, %4 de %5 respostas erradas</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: último exercício em %2, depois de hoje</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

@@ -583,6 +583,10 @@ Tüm hakları saklıdır</translation>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, %2 tablosu: ortanca %3 saniye, %5 cevaptan %4 tanesi yanlış</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: son alıştırma %2, bugünden sonra</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1, таблиця на %2: медіана %3 с, неправильних відповідей: %4 з %5</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1: остання вправа %2, пізніше за сьогодні</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

@@ -583,6 +583,10 @@ All rights reserved</source>
         <source>%1, table %2: median %3 seconds, %4 of %5 answers wrong</source>
         <translation>%1，%2 的表：中位数 %3 秒，%5 个答案中错 %4 个</translation>
     </message>
+    <message>
+        <source>%1: last drill %2, later than today</source>
+        <translation>%1：最后练习 %2，晚于今天</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>

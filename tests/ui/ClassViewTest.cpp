@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -11,7 +12,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <filesystem>
 
@@ -63,8 +64,20 @@ struct Folder {
     test::TempDir tmp;
 };
 
-QString CellText(QTableWidget* table, int row, int column) {
-    return table->item(row, column)->text();
+QModelIndex Cell(QTableView* table, int row, int column) {
+    return table->model()->index(row, column);
+}
+
+QString CellText(QTableView* table, int row, int column) {
+    return Cell(table, row, column).data().toString();
+}
+
+QColor Background(QTableView* table, int row, int column) {
+    return Cell(table, row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+}
+
+QString Spoken(QTableView* table, int row, int column) {
+    return Cell(table, row, column).data(Qt::AccessibleTextRole).toString();
 }
 
 // Shows the class with the keyboard: the View choice, then the second entry.
@@ -138,8 +151,8 @@ private slots:
         ClassShown shown;
         ProgressDlg& dlg = shown.dlg;
         QVERIFY(!dlg.Map()->isVisible());
-        QTableWidget* table = dlg.Class()->Table();
-        QCOMPARE(table->rowCount(), 2); // Carl only added
+        QTableView* table = dlg.Class()->Table();
+        QCOMPARE(table->model()->rowCount(), 2); // Carl only added
         const struct {
             int row, column;
             const char* text;
@@ -162,32 +175,30 @@ private slots:
             QCOMPARE(CellText(table, c.row, c.column), QString::fromUtf8(c.text));
         // The fact map's scale against each pupil's own median: Anna's table 2 at the green
         // end, table 3 at the red end, Ben's table 1 at his median, not asked grey.
-        QCOMPARE(table->item(0, kColumnTable + 1)->background().color(), PaceColour(0.5));
-        QCOMPARE(table->item(0, kColumnTable + 2)->background().color(), PaceColour(1.5));
-        QCOMPARE(table->item(1, kColumnTable)->background().color(), PaceColour(1.0));
-        QCOMPARE(table->item(0, kColumnTable)->background().color(), kNotAskedColour);
+        QCOMPARE(Background(table, 0, kColumnTable + 1), PaceColour(0.5));
+        QCOMPARE(Background(table, 0, kColumnTable + 2), PaceColour(1.5));
+        QCOMPARE(Background(table, 1, kColumnTable), PaceColour(1.0));
+        QCOMPARE(Background(table, 0, kColumnTable), kNotAskedColour);
         // What a screen reader says of a cell.
-        QCOMPARE(table->item(0, kColumnTable + 2)->data(Qt::AccessibleTextRole).toString(),
+        QCOMPARE(Spoken(table, 0, kColumnTable + 2),
                  QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong"));
-        QCOMPARE(table->item(1, kColumnWrong)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Ben: 2 of 10 answers wrong"));
+        QCOMPARE(Spoken(table, 1, kColumnWrong), QStringLiteral("Ben: 2 of 10 answers wrong"));
         // Addition's class is Carl alone.
         dlg.OperationBox()->setCurrentIndex(dlg.OperationBox()->findData(0));
-        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->model()->rowCount(), 1);
         QCOMPARE(CellText(table, 0, kColumnName).left(4), QStringLiteral("Carl"));
     }
 
     void pupilsNotSeenForTheChosenDaysAreMarked() {
         ClassShown shown;
         ProgressDlg& dlg = shown.dlg;
-        QTableWidget* table = dlg.Class()->Table();
+        QTableView* table = dlg.Class()->Table();
         // Anna last drilled on 12-15, Ben on 12-10: on 12-20 at 7 days Ben is marked.
         dlg.Class()->SetToday(QDate(2026, 12, 20));
         QCOMPARE(CellText(table, 0, kColumnName), QStringLiteral("Anna"));
         QCOMPARE(CellText(table, 1, kColumnName), QStringLiteral("Ben (not seen)"));
-        QVERIFY(table->item(1, kColumnLast)->font().bold());
-        QCOMPARE(table->item(1, kColumnName)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Ben, not seen for 10 days"));
+        QVERIFY(Cell(table, 1, kColumnLast).data(Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(Spoken(table, 1, kColumnName), QStringLiteral("Ben, not seen for 10 days"));
         // 5 days: both; typed into the box as a teacher would.
         dlg.Class()->DaysBox()->setFocus();
         QTest::keyClick(dlg.Class()->DaysBox(), Qt::Key_A, Qt::ControlModifier);
@@ -203,7 +214,7 @@ private slots:
     void sortsByEveryColumnFromItsHeadOrTheKeyboard() {
         ClassShown shown;
         ProgressDlg& dlg = shown.dlg;
-        QTableWidget* table = dlg.Class()->Table();
+        QTableView* table = dlg.Class()->Table();
         QHeaderView* head = table->horizontalHeader();
         const auto first = [&] { return CellText(table, 0, kColumnName).left(3); };
         const auto clickHead = [&](int column) {
@@ -222,7 +233,7 @@ private slots:
             for (int twice = 0; twice < 2; ++twice) {
                 clickHead(column);
                 QCOMPARE(dlg.Class()->SortColumn(), column);
-                QCOMPARE(table->rowCount(), 2);
+                QCOMPARE(table->model()->rowCount(), 2);
             }
         // Table 3: Anna's 3.0 first; Ben has no figure there and stays last either way.
         dlg.Class()->SortBy(kColumnTable + 2, true);
@@ -242,9 +253,9 @@ private slots:
     void enterOrADoubleClickOpensThePupilsFactMap() {
         ClassShown shown;
         ProgressDlg& dlg = shown.dlg;
-        QTableWidget* table = dlg.Class()->Table();
+        QTableView* table = dlg.Class()->Table();
         table->setFocus();
-        table->setCurrentCell(1, kColumnMean);
+        table->setCurrentIndex(Cell(table, 1, kColumnMean));
         QTest::keyClick(table, Qt::Key_Return);
         QVERIFY(dlg.isVisible()); // not taken by the default button
         QCOMPARE(dlg.ViewBox()->currentIndex(), 0);
@@ -255,7 +266,7 @@ private slots:
         ShowClass(dlg);
         QTRY_VERIFY(table->isVisible());
         QApplication::processEvents();
-        const QRect cell = table->visualItemRect(table->item(0, kColumnDrills));
+        const QRect cell = table->visualRect(Cell(table, 0, kColumnDrills));
         // As the window system delivers a double click: a click, then the second press as a
         // double click.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -263,6 +274,87 @@ private slots:
         QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(dlg.ViewBox()->currentIndex(), 0);
         QCOMPARE(dlg.PupilBox()->currentText(), QStringLiteral("Anna"));
+    }
+
+    // The class table measures each different text once; its columns are as wide as Qt's own
+    // measure of every cell makes them, marked and bold names included.
+    void columnsAsWideAsEveryCellNeeds() {
+        ClassShown shown;
+        ClassView* view = shown.dlg.Class();
+        view->SetToday(QDate(2026, 12, 20)); // Ben not seen, in bold
+        QTableView plain;
+        plain.setModel(const_cast<ClassModel*>(view->Model()));
+        plain.setFont(view->Table()->font());
+        plain.horizontalHeader()->setSortIndicatorShown(true);
+        plain.resizeColumnsToContents();
+        for (int column = 0; column < kClassColumnCount; ++column)
+            QCOMPARE(view->Table()->columnWidth(column), plain.columnWidth(column));
+        QVERIFY(view->Table()->columnWidth(kColumnName) >=
+                view->Table()->fontMetrics().horizontalAdvance(QStringLiteral("Ben (not seen)")));
+    }
+
+    // What a screen reader is told of a cell, read through the accessibility tree. Anna last
+    // drilled on 12-15, Ben on 12-10.
+    void cellsHeardWithTheirMeaning_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("a table's cell")
+            << QDate(2026, 12, 20) << 0 << int(kColumnTable + 2)
+            << "Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong";
+        QTest::newRow("a table not asked")
+            << QDate(2026, 12, 20) << 1 << int(kColumnTable + 1) << "Ben, table 2: not asked";
+        QTest::newRow("the last drill") << QDate(2026, 12, 20) << 0 << int(kColumnLast)
+                                        << "Anna: last drill 2026-12-15, 5 days ago";
+        QTest::newRow("the last drill dated after today")
+            << QDate(2026, 12, 9) << 0 << int(kColumnLast)
+            << "Anna: last drill 2026-12-15, later than today";
+        QTest::newRow("a pupil not seen")
+            << QDate(2026, 12, 20) << 1 << int(kColumnName) << "Ben, not seen for 10 days";
+    }
+    void cellsHeardWithTheirMeaning() {
+        QFETCH(QDate, today);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, heard);
+        ClassShown shown;
+        shown.dlg.Class()->SetToday(today);
+        QAccessibleInterface* table =
+            QAccessible::queryAccessibleInterface(shown.dlg.Class()->Table());
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), heard);
+    }
+
+    // A name too long for its room is cut, and the mark behind it stays whole, on screen and on
+    // paper.
+    void aLongNameIsCutNeverItsMark() {
+        Folder f;
+        const std::string name(100, 'W');
+        f.Write("20261201 090000 M " + name, AnnaDrill(1000, 2000, -1, 0), 1);
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        dlg.ViewBox()->setCurrentIndex(1);
+        dlg.Class()->SetToday(QDate(2027, 6, 1)); // nobody seen
+        const int row = 2;                        // after Anna and Ben
+        QCOMPARE(CellText(dlg.Class()->Table(), row, kColumnName),
+                 QString::fromStdString(name) + QStringLiteral(" (not seen)"));
+        const QFontMetrics metrics(dlg.Class()->Table()->font());
+        const QString fitted = dlg.Class()->Model()->FittedNameText(row, metrics, 150);
+        QVERIFY2(fitted.endsWith(QStringLiteral("… (not seen)")), qPrintable(fitted));
+        QVERIFY(fitted.startsWith(QStringLiteral("WW")));
+        QVERIFY(metrics.horizontalAdvance(fitted) <= 150);
+        if (!m_havePoppler)
+            QSKIP("pdftotext missing (poppler-utils; build.sh installs it)");
+        const QString pdf = QString::fromStdString(f.tmp.Path("class.pdf"));
+        QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
+        const QString text = QString::fromUtf8(
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"}));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("WW…\\s*\\(not seen\\)"))),
+                 qPrintable(text));
     }
 
     void keyboardReachesEveryControlOfTheClass() {

@@ -24,6 +24,7 @@
 #include "progress/ProgressDlg.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
+#include "review/ProgressText.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
@@ -263,11 +264,105 @@ private slots:
             QVERIFY(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0);
             const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
             QVERIFY2(text.contains(QStringLiteral("Seite 1 von 1")), qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("2026-12-01 bis 2026-12-01")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("01.12.26 bis 01.12.26")), qPrintable(text));
             QVERIFY2(text.contains(view == 0 ? QStringLiteral("Anna, Multiplikation")
                                              : QStringLiteral("Multiplikation: die Klasse")),
                      qPrintable(text));
             QVERIFY2(!text.contains(QStringLiteral("Page")), qPrintable(text));
+        }
+    }
+
+    // One convention per language for the figures and dates of the progress window, its class
+    // view and both reports: the decimal separator, the percent and the short date. Ana's term
+    // runs from 2026-10-01 to 2026-10-05.
+    void figuresAndDatesAgreeEverywhere_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("point");
+        QTest::newRow("English") << "en"
+                                 << "10/1/26"
+                                 << "10/5/26"
+                                 << ".";
+        QTest::newRow("German") << "de"
+                                << "01.10.26"
+                                << "05.10.26"
+                                << ",";
+        QTest::newRow("French") << "fr"
+                                << "01/10/2026"
+                                << "05/10/2026"
+                                << ",";
+        QTest::newRow("Arabic") << "ar" << QString::fromUtf8("1\u200f/10\u200f/2026")
+                                << QString::fromUtf8("5\u200f/10\u200f/2026") << ",";
+    }
+    void figuresAndDatesAgreeEverywhere() {
+        QFETCH(QString, language);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, point);
+        InstallLanguage(language);
+        test::TempDir tmp;
+        WriteTerm(tmp);
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        // What is left once the dates are taken out: German dates have points.
+        const auto undated = [&](QString text) {
+            text.remove(QChar(0x200f)); // Arabic's dates carry right-to-left marks
+            for (QString date : {first, last})
+                text.remove(date.remove(QChar(0x200f)));
+            return text;
+        };
+        const auto local = [&](const std::string& figure) {
+            return QString::fromStdString(figure).replace(QLatin1Char('.'), point);
+        };
+        // A figure with the other language's separator, or a date as the files have it.
+        const QRegularExpression foreign(point == QLatin1String(".")
+                                             ? QStringLiteral("\\d,\\d|2026-10-0")
+                                             : QStringLiteral("\\d\\.\\d|2026-10-0"));
+        // The pupil: the title's range, the map's cells as painted and as heard.
+        const QString title = dlg.findChild<QLabel*>(QStringLiteral("title"))->text();
+        QVERIFY2(title.contains(first) && title.contains(last), qPrintable(title));
+        const FactMap& facts = *dlg.Data().Facts(0, 1);
+        const QString heard = dlg.Map()->CellDescription(12);
+        QVERIFY2(heard.contains(local(SecondsText(facts[12].Median()))), qPrintable(heard));
+        QVERIFY2(!undated(heard).contains(foreign), qPrintable(heard));
+        // The class: every cell as shown and as heard.
+        dlg.ViewBox()->setCurrentIndex(1);
+        const ClassRow& row = dlg.Class()->Rows().at(0);
+        const QAbstractItemModel* model = dlg.Class()->Model();
+        const auto cell = [&](int column, int role = Qt::DisplayRole) {
+            return model->index(0, column).data(role).toString();
+        };
+        QCOMPARE(cell(kColumnLast), last);
+        QCOMPARE(cell(kColumnMean), local(SecondsText(row.lastMean)));
+        char share[32];
+        std::snprintf(share, sizeof share, "%.1f", row.WrongShare() * 100);
+        QCOMPARE(cell(kColumnWrong), local(share) + NumberLocale().percent());
+        for (int column = 0; column < kClassColumnCount; ++column)
+            for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)})
+                QVERIFY2(!undated(cell(column, role)).contains(foreign),
+                         qPrintable(cell(column, role)));
+        // Both reports on paper.
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext missing (poppler-utils; build.sh installs it)");
+        for (const int view : {1, 0}) {
+            dlg.ViewBox()->setCurrentIndex(view);
+            const QString pdf = QString::fromStdString(tmp.Path("report.pdf"));
+            QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
+            QProcess process;
+            process.start(pdftotext, {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+            QVERIFY(process.waitForFinished(30000));
+            const QString text = QString::fromUtf8(process.readAllStandardOutput());
+            // pdftotext gives Arabic letter by letter, its dates in pieces: the dates are
+            // looked for in the left-to-right languages.
+            if (!QGuiApplication::isRightToLeft())
+                QVERIFY2(undated(text) != text, qPrintable(text));
+            QVERIFY2(!undated(text).contains(foreign), qPrintable(text));
+            QVERIFY2(text.contains(view ? local(SecondsText(row.lastMean))
+                                        : local(SecondsText(row.tables[0].median))),
+                     qPrintable(text));
         }
     }
 

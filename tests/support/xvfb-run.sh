@@ -1,0 +1,37 @@
+#!/bin/sh
+# Runs a command on an X server of its own, as `xvfb-run -a [-s ARGS] COMMAND...` does, but lets
+# the server choose its display itself (-displayfd): xvfb-run -a guesses a free number from the
+# lock files, and two tests started at once under ctest -j can guess the same one.
+set -u
+server_args="-screen 0 1280x1024x24 -nolisten tcp"
+while [ $# -gt 0 ]; do
+    case "$1" in
+    -a) shift ;;
+    -s) server_args=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+    esac
+done
+work=$(mktemp -d)
+# shellcheck disable=SC2086 # the server's arguments are words of their own
+Xvfb -displayfd 3 $server_args 3>"$work/display" >"$work/log" 2>&1 &
+server=$!
+i=0
+while [ ! -s "$work/display" ]; do
+    if ! kill -0 "$server" 2>/dev/null || [ $i -ge 200 ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$work/log" >&2
+        rm -rf "$work"
+        exit 1
+    fi
+    i=$((i + 1))
+    sleep 0.05
+done
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+"$@"
+status=$?
+kill "$server" 2>/dev/null
+wait "$server" 2>/dev/null
+rm -rf "$work"
+exit $status
