@@ -29,8 +29,8 @@ void DisplayWindows::SavedResults(QWidget* parent, const QString& log) {
     dlg.DoModal();
 }
 
-void DisplayWindows::Progress(QWidget* parent) {
-    ProgressDlg dlg(m_app, parent);
+void DisplayWindows::Progress(QWidget* parent, const std::string& pupil) {
+    ProgressDlg dlg(m_app, parent, pupil);
     dlg.DoModal();
 }
 

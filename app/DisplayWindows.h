@@ -14,7 +14,7 @@ public:
     void HallOfFame(QWidget* parent, const std::string& name, int32_t score,
                     std::optional<ErrorReport> alreadyTold) override;
     void SavedResults(QWidget* parent, const QString& log) override;
-    void Progress(QWidget* parent) override;
+    void Progress(QWidget* parent, const std::string& pupil) override;
 
 private:
     AppState& m_app;

@@ -290,7 +290,8 @@ void CDrillDlg::OnSavedResults() {
 }
 
 void CDrillDlg::OnProgress() {
-    m_windows.Progress(this);
+    // Opened after a drill, it shows that pupil's first.
+    m_windows.Progress(this, m_view->LastLog().empty() ? std::string() : m_logic->m_strName);
     m_view->AfterDisplayWindow();
 }
 

@@ -23,7 +23,8 @@ public:
     // The saved-results browser on the results folder; with a log, that log selected and its
     // answers listed at once.
     virtual void SavedResults(QWidget* parent, const QString& log) = 0;
-    virtual void Progress(QWidget* parent) = 0;
+    // The progress window; with a name (the pupil who has just drilled), that pupil first.
+    virtual void Progress(QWidget* parent, const std::string& pupil) = 0;
 };
 
 } // namespace pelmora

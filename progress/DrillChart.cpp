@@ -44,6 +44,24 @@ void DrillChart::SetDrills(std::vector<DrillSummary> drills) {
     update();
 }
 
+// The chart's scales: the seconds at the plot's top, a whole number, and the most wrong
+// answers, each at least 1.
+DrillChart::Scales DrillChart::ScalesOf(const std::vector<DrillSummary>& drills) {
+    Scales scales;
+    for (const DrillSummary& d : drills) {
+        if (std::isfinite(d.mean))
+            scales.maxSeconds = std::max(scales.maxSeconds, d.mean);
+        scales.maxWrong = std::max<int>(scales.maxWrong, d.wrong);
+    }
+    scales.maxSeconds = std::ceil(scales.maxSeconds);
+    return scales;
+}
+
+double DrillChart::DrillX(const QRect& plot, size_t i) const {
+    const double step = plot.width() / static_cast<double>(m_drills.size());
+    return plot.left() + (static_cast<double>(i) + 0.5) * step;
+}
+
 void DrillChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setLayoutDirection(layoutDirection()); // not the application's
@@ -54,34 +72,37 @@ void DrillChart::paintEvent(QPaintEvent*) {
         painter.drawText(rect(), Qt::AlignCenter, tr("No drills to show."));
         return;
     }
-    double maxSeconds = 1;
-    int maxWrong = 1;
-    for (const DrillSummary& d : m_drills) {
-        if (std::isfinite(d.mean))
-            maxSeconds = std::max(maxSeconds, d.mean);
-        maxWrong = std::max<int>(maxWrong, d.wrong);
-    }
-    maxSeconds = std::ceil(maxSeconds);
-    const auto n = static_cast<double>(m_drills.size());
-    const double step = plot.width() / n;
-    const auto x = [&](size_t i) { return plot.left() + (static_cast<double>(i) + 0.5) * step; };
+    const Scales scales = ScalesOf(m_drills);
+    PaintWrongBars(painter, plot, scales.maxWrong);
+    painter.drawRect(plot);
+    PaintMeanLine(painter, plot, scales.maxSeconds);
+    painter.setPen(palette().windowText().color());
+    PaintScales(painter, plot, scales);
+    PaintDates(painter, plot);
+    PaintKey(painter, plot);
+}
 
-    // Wrong answers: hatched bars against the right-hand scale.
+// Wrong answers: hatched bars against the right-hand scale.
+void DrillChart::PaintWrongBars(QPainter& painter, const QRect& plot, int maxWrong) {
+    const double step = plot.width() / static_cast<double>(m_drills.size());
     const double barWidth = std::max(1.0, step * 0.6);
     for (size_t i = 0; i < m_drills.size(); ++i) {
         if (m_drills[i].wrong == 0)
             continue;
         const double h = plot.height() * m_drills[i].wrong / double(maxWrong);
-        PaintHatched(painter, QRectF(x(i) - barWidth / 2, plot.bottom() - h, barWidth, h));
+        PaintHatched(painter,
+                     QRectF(DrillX(plot, i) - barWidth / 2, plot.bottom() - h, barWidth, h));
     }
-    painter.drawRect(plot);
+}
 
-    // The mean seconds per problem: a line with a dot per drill.
+// The mean seconds per problem: a line with a dot per drill.
+void DrillChart::PaintMeanLine(QPainter& painter, const QRect& plot, double maxSeconds) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPolygonF line;
     for (size_t i = 0; i < m_drills.size(); ++i)
         if (std::isfinite(m_drills[i].mean))
-            line << QPointF(x(i), plot.bottom() - plot.height() * m_drills[i].mean / maxSeconds);
+            line << QPointF(DrillX(plot, i),
+                            plot.bottom() - plot.height() * m_drills[i].mean / maxSeconds);
     painter.setPen(QPen(kMeanColour, 2));
     painter.drawPolyline(line);
     if (m_drills.size() <= 80) {
@@ -90,17 +111,23 @@ void DrillChart::paintEvent(QPaintEvent*) {
             painter.drawEllipse(point, 2.5, 2.5);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
+}
 
-    painter.setPen(palette().windowText().color());
+// Each scale's top and its 0, the seconds on the left and the wrong answers on the right.
+void DrillChart::PaintScales(QPainter& painter, const QRect& plot, const Scales& scales) {
     painter.drawText(QRect(0, plot.top() - 8, plot.left() - 4, 16),
                      Qt::AlignRight | Qt::AlignVCenter,
-                     tr("%1 s").arg(NumberLocale().toString(maxSeconds)));
+                     tr("%1 s").arg(NumberLocale().toString(scales.maxSeconds)));
     painter.drawText(QRect(0, plot.bottom() - 8, plot.left() - 4, 16),
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     painter.drawText(QRect(plot.right() + 4, plot.top() - 8, 30, 16),
-                     Qt::AlignLeft | Qt::AlignVCenter, NumberLocale().toString(maxWrong));
+                     Qt::AlignLeft | Qt::AlignVCenter, NumberLocale().toString(scales.maxWrong));
     painter.drawText(QRect(plot.right() + 4, plot.bottom() - 8, 30, 16),
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+}
+
+// Under the plot: the first and the last drill's dates and the count between them.
+void DrillChart::PaintDates(QPainter& painter, const QRect& plot) {
     const int dates = plot.bottom() + 4;
     painter.drawText(QRect(plot.left(), dates, 120, 16), Qt::AlignLeft,
                      DateText(m_drills.front().stamp));
@@ -109,7 +136,6 @@ void DrillChart::paintEvent(QPaintEvent*) {
                          DateText(m_drills.back().stamp));
     painter.drawText(QRect(plot.left(), dates, plot.width(), 16), Qt::AlignHCenter,
                      DrillsText(m_drills.size()));
-    PaintKey(painter, plot);
 }
 
 // The key, above the plot.

@@ -21,6 +21,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Scales {
+        double maxSeconds = 1;
+        int maxWrong = 1;
+    };
+    static Scales ScalesOf(const std::vector<DrillSummary>& drills);
+    // The middle of drill i's place across the plot.
+    double DrillX(const QRect& plot, size_t i) const;
+    void PaintWrongBars(QPainter& painter, const QRect& plot, int maxWrong);
+    void PaintMeanLine(QPainter& painter, const QRect& plot, double maxSeconds);
+    void PaintScales(QPainter& painter, const QRect& plot, const Scales& scales);
+    void PaintDates(QPainter& painter, const QRect& plot);
     void PaintKey(QPainter& painter, const QRect& plot);
 
     std::vector<DrillSummary> m_drills;

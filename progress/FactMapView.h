@@ -68,6 +68,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr int kLegendTop = 8; // the gap between the cells and the legend
+
     std::optional<int> ProblemAt(QPoint pos) const;
     FactLegend Legend() const;
     // The legend's height under a map of the given width, with the gap above it.

@@ -32,6 +32,15 @@ inline QString DateText(int64_t stamp) {
                                static_cast<int>(stamp / 1000000 % 100)));
 }
 
+// A drill's date and time of day in the language's short forms, "12/18/26 3:12 PM"
+inline QString DateTimeText(int64_t stamp) {
+    const QDate day(static_cast<int>(stamp / 10000000000),
+                    static_cast<int>(stamp / 100000000 % 100),
+                    static_cast<int>(stamp / 1000000 % 100));
+    const QTime time(static_cast<int>(stamp / 10000 % 100), static_cast<int>(stamp / 100 % 100));
+    return LocalDateTimeText(QDateTime(day, time));
+}
+
 // Whole days from a drill's stamp to a day, as the class view and its page count them;
 // negative for a drill dated after it.
 inline int DaysSince(int64_t stamp, QDate day) {

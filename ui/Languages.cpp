@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Escape.h"
 #include "res/Strings.h"
 #include "results/Operations.h"
 
@@ -136,13 +138,32 @@ QLocale NumberLocale() {
     return g_numbers;
 }
 
-QString IsolatedName(const QString& name) {
+namespace {
+
+QString Isolated(const QString& shown) {
     bool needed = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    for (qsizetype i = 0; i < name.size() && !needed; ++i) {
-        const QChar::Direction d = name.at(i).direction();
+    for (qsizetype i = 0; i < shown.size() && !needed; ++i) {
+        const QChar::Direction d = shown.at(i).direction();
         needed = d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN;
     }
-    return needed ? QChar(0x2068) + name + QChar(0x2069) : name;
+    return needed ? QChar(0x2068) + shown + QChar(0x2069) : shown;
+}
+
+} // namespace
+
+QString IsolatedName(const std::string& name) {
+    // A name the drill would refuse shows each invisible or text-turning character by its code,
+    // as pelmora-review does: a crafted file cannot reverse or hide what is printed beside it.
+    return Isolated(QString::fromStdString(EscapeControls(name)));
+}
+
+QString ElidedName(const std::string& name, const QFontMetricsF& metrics, qreal width) {
+    return Isolated(
+        metrics.elidedText(QString::fromStdString(EscapeControls(name)), Qt::ElideRight, width));
+}
+
+QString IsolatedName(const QString& name) {
+    return IsolatedName(name.toStdString());
 }
 
 // The operations' words as results/Operations.h has them, marked for lupdate in the same order.
@@ -197,6 +218,13 @@ QString LocalDateText(QDate date) {
     if (g_numbers.language() == QLocale::C)
         return date.toString(Qt::ISODate);
     return g_numbers.toString(date, QLocale::ShortFormat);
+}
+
+QString LocalDateTimeText(const QDateTime& when) {
+    if (g_numbers.language() == QLocale::C)
+        return when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return g_numbers.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           g_numbers.toString(when.time(), QLocale::ShortFormat);
 }
 
 QString ScoreText(qint64 milliseconds) {

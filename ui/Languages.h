@@ -4,6 +4,8 @@
 // program's own translation and Qt's (its dialogs' buttons) are loaded for it, the string table
 // is translated, the layout direction and the number convention follow it.
 #include <QDate>
+#include <QDateTime>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -27,11 +29,17 @@ QString InstallLanguage(const QString& setting);
 // no group separators, as the problems and the typed answers have them.
 QLocale NumberLocale();
 
-// A name from a file or the name entry placed inside a text, isolated (U+2068 ... U+2069) so
-// that a name in a right-to-left script does not reorder the text around it, nor the text it.
-// A name with no right-to-left character in left-to-right windows cannot reorder anything and
-// is left as it is.
+// A name from a file or the name entry as it is shown, alone or inside a text: escaped as
+// pelmora-review shows it (platform/Escape.h; a name the drill accepts is unchanged), then
+// isolated (U+2068 ... U+2069) so that a name in a right-to-left script does not reorder the
+// text around it, nor the text it. A name with no right-to-left character in left-to-right
+// windows cannot reorder anything and is left unisolated. The UTF-8 form shows bytes that are
+// not UTF-8 by their codes too.
+QString IsolatedName(const std::string& name);
 QString IsolatedName(const QString& name);
+// The same, shortened at its end with "…" where it is wider than `width` in `metrics`, so
+// that what follows it in a line keeps its place.
+QString ElidedName(const std::string& name, const QFontMetricsF& metrics, qreal width);
 
 // An operation's title ("Multiplication") and noun ("multiplication") in the language.
 QString OperationTitleText(int operation);
@@ -48,6 +56,9 @@ QString LocalPercentText(double percent);
 // A date in the language's short form ("12/15/26", German "15.12.26"); ISO ("2026-12-15")
 // until a language is installed.
 QString LocalDateText(QDate date);
+// A date and time of day in the language's short forms ("12/15/26 8:05 AM", German
+// "15.12.26 08:05"); ISO ("2026-12-15 08:05") until a language is installed.
+QString LocalDateTimeText(const QDateTime& when);
 
 // A score (milliseconds) as the hall of fame shows it, seconds with three decimals ("95.042",
 // German "95,042").

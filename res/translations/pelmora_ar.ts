@@ -750,10 +750,6 @@ All rights reserved</source>
         <source>&amp;Save Picture...</source>
         <translation>حفظ الصورة (&amp;S)...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -822,10 +818,6 @@ All rights reserved</source>
             <numerusform>%n تمرينًا</numerusform>
             <numerusform>%n تمرين</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>تعذّرت القراءة: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -901,6 +893,18 @@ All rights reserved</source>
             <numerusform>قُرئ %1 من أصل %n سجلًا</numerusform>
             <numerusform>قُرئ %1 من أصل %n سجل</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>تعذّرت قراءة مجلد النتائج: الذاكرة غير كافية.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>تعذّرت قراءة مجلد النتائج: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إغلاق (&amp;C)</translation>
     </message>
 </context>
 </TS>

@@ -746,10 +746,6 @@ Alle Rechte vorbehalten</translation>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Bild speichern...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -806,10 +802,6 @@ Alle Rechte vorbehalten</translation>
             <numerusform>%n Übung</numerusform>
             <numerusform>%n Übungen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -881,6 +873,18 @@ Alle Rechte vorbehalten</translation>
             <numerusform>%1 von %n Protokoll gelesen</numerusform>
             <numerusform>%1 von %n Protokollen gelesen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Der Ergebnisordner konnte nicht gelesen werden: nicht genug Speicher.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Der Ergebnisordner konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 </TS>

@@ -746,10 +746,6 @@ Todos los derechos reservados</translation>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Guardar imagen...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -806,10 +802,6 @@ Todos los derechos reservados</translation>
             <numerusform>%n ejercicio</numerusform>
             <numerusform>%n ejercicios</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>no se pudo leer: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -881,6 +873,18 @@ Todos los derechos reservados</translation>
             <numerusform>%1 de %n registro leído</numerusform>
             <numerusform>%1 de %n registros leídos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>No se pudo leer la carpeta de resultados: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>No se pudo leer la carpeta de resultados: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>

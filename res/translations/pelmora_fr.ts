@@ -746,10 +746,6 @@ Tous droits réservés</translation>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Enregistrer l’image...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -806,10 +802,6 @@ Tous droits réservés</translation>
             <numerusform>%n exercice</numerusform>
             <numerusform>%n exercices</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>n’a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -881,6 +873,18 @@ Tous droits réservés</translation>
             <numerusform>%1 sur %n journal lu</numerusform>
             <numerusform>%1 sur %n journaux lus</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Le dossier des résultats n’a pas pu être lu&#xa0;: mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Le dossier des résultats n’a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fer&amp;mer</translation>
     </message>
 </context>
 </TS>

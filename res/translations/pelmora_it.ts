@@ -746,10 +746,6 @@ Tutti i diritti riservati</translation>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Salva immagine...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -806,10 +802,6 @@ Tutti i diritti riservati</translation>
             <numerusform>%n esercizio</numerusform>
             <numerusform>%n esercizi</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>non è stato possibile leggerlo: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -881,6 +873,18 @@ Tutti i diritti riservati</translation>
             <numerusform>%1 di %n registro letto</numerusform>
             <numerusform>%1 di %n registri letti</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Impossibile leggere la cartella dei risultati: memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Impossibile leggere la cartella dei risultati: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 </TS>

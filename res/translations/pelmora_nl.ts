@@ -746,10 +746,6 @@ Alle rechten voorbehouden</translation>
         <source>&amp;Save Picture...</source>
         <translation>Afbeelding op&amp;slaan...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -806,10 +802,6 @@ Alle rechten voorbehouden</translation>
             <numerusform>%n oefening</numerusform>
             <numerusform>%n oefeningen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>kon niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -881,6 +873,18 @@ Alle rechten voorbehouden</translation>
             <numerusform>%1 van %n logboek gelezen</numerusform>
             <numerusform>%1 van %n logboeken gelezen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>De map met resultaten kon niet worden gelezen: onvoldoende geheugen.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>De map met resultaten kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Slui&amp;ten</translation>
     </message>
 </context>
 </TS>

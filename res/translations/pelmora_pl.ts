@@ -747,10 +747,6 @@ Wszelkie prawa zastrzeżone</translation>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Zapisz obraz...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -810,10 +806,6 @@ Wszelkie prawa zastrzeżone</translation>
             <numerusform>%n ćwiczenia</numerusform>
             <numerusform>%n ćwiczeń</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>nie udało się odczytać: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -886,6 +878,18 @@ Wszelkie prawa zastrzeżone</translation>
             <numerusform>Wczytano %1 z %n dzienników</numerusform>
             <numerusform>Wczytano %1 z %n dzienników</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Nie można odczytać folderu wyników: za mało pamięci.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Nie można odczytać folderu wyników: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Zamk&amp;nij</translation>
     </message>
 </context>
 </TS>

@@ -746,10 +746,6 @@ Todos os direitos reservados</translation>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Salvar imagem...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -806,10 +802,6 @@ Todos os direitos reservados</translation>
             <numerusform>%n exercício</numerusform>
             <numerusform>%n exercícios</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>não pôde ser lido: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -881,6 +873,18 @@ Todos os direitos reservados</translation>
             <numerusform>%1 de %n registro lido</numerusform>
             <numerusform>%1 de %n registros lidos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Não foi possível ler a pasta de resultados: memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Não foi possível ler a pasta de resultados: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fe&amp;char</translation>
     </message>
 </context>
 </TS>

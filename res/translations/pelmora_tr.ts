@@ -745,10 +745,6 @@ Tüm hakları saklıdır</translation>
         <source>&amp;Save Picture...</source>
         <translation>Resmi &amp;kaydet...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -802,10 +798,6 @@ Tüm hakları saklıdır</translation>
         <translation>
             <numerusform>%n alıştırma</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>okunamadı: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -876,6 +868,18 @@ Tüm hakları saklıdır</translation>
         <translation>
             <numerusform>%n kayıttan %1 tanesi okundu</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Sonuç klasörü okunamadı: yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Sonuç klasörü okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Kapa&amp;t</translation>
     </message>
 </context>
 </TS>

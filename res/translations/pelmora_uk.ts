@@ -747,10 +747,6 @@ All rights reserved</source>
         <source>&amp;Save Picture...</source>
         <translation>&amp;Зберегти зображення...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрити</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -810,10 +806,6 @@ All rights reserved</source>
             <numerusform>%n вправи</numerusform>
             <numerusform>%n вправ</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>не вдалося прочитати: %1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -886,6 +878,18 @@ All rights reserved</source>
             <numerusform>Прочитано %1 з %n журналів</numerusform>
             <numerusform>Прочитано %1 з %n журналів</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>Не вдалося прочитати теку результатів: бракує пам’яті.</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>Не вдалося прочитати теку результатів: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>За&amp;крити</translation>
     </message>
 </context>
 </TS>

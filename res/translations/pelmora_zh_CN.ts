@@ -745,10 +745,6 @@ All rights reserved</source>
         <source>&amp;Save Picture...</source>
         <translation>保存图片(&amp;S)...</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
     <message numerus="yes">
         <source>%n of the files could not be read, among them %1: %2</source>
         <translation>
@@ -802,10 +798,6 @@ All rights reserved</source>
         <translation>
             <numerusform>%n 次练习</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>could not be read: %1</source>
-        <translation>无法读取：%1</translation>
     </message>
     <message>
         <source>One pupil</source>
@@ -876,6 +868,18 @@ All rights reserved</source>
         <translation>
             <numerusform>已读取 %n 个记录中的 %1 个</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: not enough memory.</source>
+        <translation>无法读取结果文件夹：内存不足。</translation>
+    </message>
+    <message>
+        <source>The results folder could not be read: %1</source>
+        <translation>无法读取结果文件夹：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 </TS>

@@ -469,8 +469,9 @@ private slots:
     }
 
     // The progress window's fact histories are made in the window, to be translated: in
-    // English they are the core's text, fact for fact, and in German they use German words
-    // and numbers.
+    // English they are the core's text, fact for fact, but for each answer's date and time,
+    // which are in the language's short forms as every other date of the window is; in German
+    // they use German words and numbers.
     void factHistoriesAreTheCoresTextInEnglish() {
         test::TempDir tmp;
         WriteTerm(tmp);
@@ -479,9 +480,18 @@ private slots:
         QVERIFY(test::WaitUntilRead(dlg));
         const FactMap* facts = dlg.Data().Facts(0, 1);
         QVERIFY(facts);
-        for (int p = 0; p < kProblemCount; ++p)
-            QCOMPARE(dlg.Map()->CellAt(p).history,
-                     QString::fromStdString(FactHistoryText(dlg.Data(), (*facts)[p], p, 1)));
+        const QRegularExpression isoStamp(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d)  "),
+                                          QRegularExpression::MultilineOption);
+        for (int p = 0; p < kProblemCount; ++p) {
+            QString expected =
+                QString::fromStdString(FactHistoryText(dlg.Data(), (*facts)[p], p, 1));
+            for (auto m = isoStamp.globalMatch(QString(expected)); m.hasNext();) {
+                const QString iso = m.next().captured(1);
+                expected.replace(iso, LocalDateTimeText(QDateTime::fromString(
+                                          iso, QStringLiteral("yyyy-MM-dd HH:mm"))));
+            }
+            QCOMPARE(dlg.Map()->CellAt(p).history, expected);
+        }
 
         InstallLanguage(QStringLiteral("de"));
         ProgressDlg german(app);
@@ -489,6 +499,10 @@ private slots:
         const QString history = german.Map()->CellAt(12).history;
         QVERIFY2(history.contains(QStringLiteral("-mal gefragt, Fehler: ")), qPrintable(history));
         QVERIFY2(history.contains(QRegularExpression(QStringLiteral("Median \\d+,\\d s"))),
+                 qPrintable(history));
+        // Each answer's date and time in German's short forms, as the title's dates are.
+        QVERIFY2(history.contains(QRegularExpression(
+                     QStringLiteral("\\n\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d  \\d+,\\d s"))),
                  qPrintable(history));
     }
 

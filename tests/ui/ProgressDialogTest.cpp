@@ -4,9 +4,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
 #include <condition_variable>
@@ -246,6 +250,9 @@ private slots:
         QTest::newRow("1280 x 720") << QRect(0, 0, 1280, 720);
         QTest::newRow("1280 x 720 with a panel") << QRect(0, 0, 1280, 720 - 32);
         QTest::newRow("1366 x 768 with a panel") << QRect(0, 0, 1366, 768 - 32);
+        // Where the picture scrolls: a netbook's screen, and 1366 x 768 at a scale of 2.
+        QTest::newRow("1024 x 600") << QRect(0, 0, 1024, 600);
+        QTest::newRow("1366 x 768 at scale 2 with a panel") << QRect(0, 0, 683, 384 - 16);
     }
     void fitsASmallScreen() {
         QFETCH(QRect, available);
@@ -253,6 +260,7 @@ private slots:
         const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
         QVERIFY(test::WaitUntilRead(dlg));
+        dlg.FitPictureTo(available); // as the window does for the screen it opens on
         const QSize opening = dlg.FittingSize(available);
         // With room for a title bar and borders.
         QVERIFY2(opening.width() <= available.width() - 8 &&
@@ -273,10 +281,16 @@ private slots:
             for (QWidget* child : dlg.findChildren<QWidget*>()) {
                 if (!child->isVisible() || child->isWindow())
                     continue;
-                const QRect in(child->mapTo(&dlg, QPoint(0, 0)), child->size());
+                // What the picture's scroll area holds lies within what it scrolls, the rest
+                // within the window.
+                QWidget* within = &dlg;
+                if (auto* scroll = dlg.findChild<QScrollArea*>(QStringLiteral("pictureScroll"));
+                    scroll->widget()->isAncestorOf(child))
+                    within = scroll->widget();
+                const QRect in(child->mapTo(within, QPoint(0, 0)), child->size());
                 const QString what = child->metaObject()->className() + QStringLiteral(" ") +
                                      child->objectName() + QStringLiteral(" ") + at;
-                QVERIFY2(dlg.rect().contains(in), qPrintable(what));
+                QVERIFY2(within->rect().contains(in), qPrintable(what));
                 // Laid out no smaller than it needs: nothing of it is cut.
                 if (qobject_cast<QPushButton*>(child) || qobject_cast<QComboBox*>(child) ||
                     child == dlg.Map() || child == dlg.Chart())
@@ -301,6 +315,41 @@ private slots:
             QVERIFY2(14 + bold.horizontalAdvance(QStringLiteral("10")) + 2 <= cell.width() - 12,
                      qPrintable(at));
         }
+    }
+
+    // On the screen it opens on (on the X server: 1024 x 600, and 1366 x 768 at a scale of
+    // 2): within the available area, every control whole and no smaller than it needs, the
+    // picture scrolled where it must be.
+    void opensWithinTheScreen() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCoreApplication::processEvents();
+        const QRect available = dlg.screen()->availableGeometry();
+        QVERIFY2(dlg.width() <= available.width() && dlg.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                .arg(dlg.width())
+                                .arg(dlg.height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        for (QWidget* child : dlg.findChildren<QWidget*>()) {
+            if (!child->isVisible() ||
+                !(qobject_cast<QPushButton*>(child) || qobject_cast<QComboBox*>(child)))
+                continue;
+            const QRect in(child->mapTo(&dlg, QPoint(0, 0)), child->size());
+            QVERIFY2(dlg.rect().contains(in) &&
+                         child->width() >= child->minimumSizeHint().width() &&
+                         child->height() >= child->minimumSizeHint().height(),
+                     qPrintable(child->objectName()));
+        }
+        // The map's last fact can be scrolled to.
+        auto* scroll = dlg.findChild<QScrollArea*>(QStringLiteral("pictureScroll"));
+        QVERIFY(scroll->widget()->rect().contains(
+            QRect(dlg.Map()->mapTo(scroll->widget(), dlg.Map()->CellRect(10, 10).topLeft()),
+                  dlg.Map()->CellRect(10, 10).size())));
     }
 
     // A larger window gives the map larger cells, the chart more height, and the picture saved
@@ -377,6 +426,141 @@ private slots:
             shown.setPlainText(tip);
         QVERIFY2(shown.toPlainText().contains(QStringLiteral("20261002 090000 M <h1>Bad: ")),
                  qPrintable(shown.toPlainText()));
+    }
+
+    // A name the drill refuses, from a file someone else wrote, shows its hidden and
+    // text-turning characters by their codes, as pelmora-review does, in the choice, the title
+    // and on paper; a right-to-left name is isolated; a name the drill takes shows as typed.
+    void refusedNamesShowTheirCodes_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+        QTest::newRow("right-to-left override") << QByteArray("\xe2\x80\xae"
+                                                              "evil.exe")
+                                                << QStringLiteral("\\u202eevil.exe");
+        QTest::newRow("zero-width space")
+            << QByteArray("Zero\xe2\x80\x8bWidth") << QStringLiteral("Zero\\u200bWidth");
+        QTest::newRow("backslash") << QByteArray("a\\b") << QStringLiteral("a\\\\b");
+        QTest::newRow("not UTF-8") << QByteArray("Ann\xe9") << QStringLiteral("Ann\\xe9");
+        QTest::newRow("Arabic, accepted")
+            << QByteArray("\xd9\x85\xd8\xb1\xd9\x8a\xd9\x85")
+            << fsi + QString::fromUtf8("\xd9\x85\xd8\xb1\xd9\x8a\xd9\x85") + pdi;
+        QTest::newRow("Latin, accepted") << QByteArray("Łukasz") << QStringLiteral("Łukasz");
+    }
+    void refusedNamesShowTheirCodes() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        AnswerRecords r{};
+        r[0].m_dwTime = 1001;
+        test::WriteAll(tmp.Path("results/20261001 090000 M " + name.toStdString()),
+                       EncodeResultsLog(r, 1));
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        QCOMPARE(dlg.PupilBox()->currentText(), shown);
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("title"))->text(),
+                 shown + QStringLiteral(", Multiplication: 1 drill, 2026-10-01 to 2026-10-01"));
+    }
+
+    // A long name the drill accepts (220 bytes: 100 Latin and 60 Arabic letters) gives way on
+    // paper, never what follows it: the pupil report's title keeps ", Multiplication: 1 drill",
+    // the class table keeps the "(not seen)" mark.
+    void longNamesOnPaperKeepWhatFollows_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("pupil report")
+            << int(ProgressDlg::View::Pupil) << QStringLiteral(", Multiplication: 1 drill");
+        QTest::newRow("class report")
+            << int(ProgressDlg::View::Class) << QStringLiteral("(not seen)");
+    }
+    void longNamesOnPaperKeepWhatFollows() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext missing (poppler-utils; build.sh installs it)");
+        QFETCH(int, view);
+        QFETCH(QString, kept);
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        std::string name(100, 'a');
+        for (int i = 0; i < 60; ++i)
+            name += "\xd9\x85"; // Arabic meem
+        QCOMPARE(name.size(), size_t{220});
+        AnswerRecords r{};
+        r[0].m_dwTime = 1001;
+        test::WriteAll(tmp.Path("results/20200101 090000 M " + name), EncodeResultsLog(r, 1));
+        const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        dlg.ViewBox()->setCurrentIndex(view);
+        const QString pdf = QString::fromStdString(tmp.Path("report.pdf"));
+        QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(kept), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("aaaa")) && text.contains(QChar(0x2026)),
+                 qPrintable(text));
+    }
+
+    // Enter typed in a choice or a field leaves the window open: none of its buttons is the
+    // default. Space on Close, and its access letter, still close it.
+    void enterInAFieldKeepsTheWindowOpen() {
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        test::ShowActive(dlg);
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(&dlg, Qt::Key_P, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.PupilBox()));
+            QTest::keyClick(dlg.PupilBox(), key);
+            QVERIFY(dlg.isVisible());
+        }
+        QTest::keyClick(&dlg, Qt::Key_V, Qt::AltModifier);
+        QTest::keyClick(dlg.ViewBox(), Qt::Key_Down);
+        QTRY_VERIFY(dlg.Class()->isVisible());
+        dlg.Class()->DaysBox()->setFocus();
+        QTRY_VERIFY(dlg.Class()->DaysBox()->hasFocus());
+        QTest::keyClick(dlg.Class()->DaysBox(), Qt::Key_Return);
+        QVERIFY(dlg.isVisible());
+        auto* close = dlg.findChild<QPushButton*>(QStringLiteral("close"));
+        QVERIFY(!close->isDefault());
+        close->setFocus();
+        QTRY_VERIFY(close->hasFocus());
+        QTest::keyClick(close, Qt::Key_Return);
+        QVERIFY(dlg.isVisible());
+        QTest::keyClick(close, Qt::Key_Space);
+        QTRY_VERIFY(!dlg.isVisible());
+        test::ShowActive(dlg);
+        QTest::keyClick(&dlg, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!dlg.isVisible());
+    }
+
+    // The pupil who has just drilled is shown first where the folder has their drills; a name
+    // without drills falls back on whoever drilled last.
+    void opensOnThePupilJustDrilled_data() {
+        QTest::addColumn<QString>("pupil");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("not the last to drill") << "anna"
+                                               << "anna";
+        QTest::newRow("the last to drill") << "Anna"
+                                           << "Anna";
+        QTest::newRow("no drills in the folder") << "Carl"
+                                                 << "Anna";
+        QTest::newRow("nobody named") << ""
+                                      << "Anna";
+    }
+    void opensOnThePupilJustDrilled() {
+        QFETCH(QString, pupil);
+        QFETCH(QString, shown);
+        Folder f;
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app, nullptr, pupil.toStdString());
+        QVERIFY(test::WaitUntilRead(dlg));
+        QCOMPARE(dlg.PupilBox()->currentText(), shown);
+        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("title"))->text().startsWith(shown + ','));
     }
 
     void titleCountsTheDrills() {
@@ -582,9 +766,10 @@ private slots:
         QVERIFY(read);
         QVERIFY(dlg.Data().drills.empty());
         auto* failures = dlg.findChild<QLabel*>(QStringLiteral("failures"));
-        QVERIFY2(failures->text().startsWith(QStringLiteral("1 of the files could not be read")) &&
-                     failures->text().contains(QStringLiteral("could not be read: ")),
-                 qPrintable(failures->text()));
+        // The folder is not a file, and an exception's name says nothing to a teacher.
+        QCOMPARE(failures->text(),
+                 QStringLiteral("The results folder could not be read: not enough memory."));
+        QVERIFY(failures->isVisibleTo(&dlg));
         QCOMPARE(dlg.PupilBox()->count(), 0);
     }
 

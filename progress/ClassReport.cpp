@@ -1,0 +1,200 @@
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "progress/ClassView.h"
+#include "progress/PaceScale.h"
+#include "progress/ProgressWindowText.h"
+#include "progress/ReportContents.h"
+#include "ui/Languages.h"
+
+// The class's report: the class view's table, its head again on every page it continues on.
+namespace pelmora {
+
+namespace {
+
+// The class table's columns, as wide as a page allows: the name takes what is left.
+struct Columns {
+    double x[kClassColumnCount + 1];
+    QRectF Of(int col, const QRectF& row) const {
+        return {row.left() + x[col], row.top(), x[col + 1] - x[col], row.height()};
+    }
+};
+
+Columns ClassColumns(double width) {
+    constexpr double kWidths[] = {0, 26, 46, 36, 32, 30}; // drills .. wrong
+    const double table = 28;
+    double fixed = table * kTableCount;
+    for (const double w : kWidths)
+        fixed += w;
+    Columns c{};
+    c.x[0] = 0;
+    c.x[1] = std::max(60.0, width - fixed);
+    for (int i = 1; i < kColumnTable; ++i)
+        c.x[i + 1] = c.x[i] + kWidths[i];
+    for (int t = 0; t < kTableCount; ++t)
+        c.x[kColumnTable + t + 1] = c.x[kColumnTable + t] + table;
+    return c;
+}
+
+// How a text too wide for its cell is cut: at its end, or as the caller says.
+using Elide = std::function<QString(const QFontMetricsF&, double width)>;
+
+// A cell's frame, its fill and its text, cut where it must be.
+void Cell(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align,
+          const QColor& fill = QColor(), const Elide& elide = {}) {
+    if (fill.isValid())
+        p.fillRect(r, fill);
+    p.setPen(QColor(0x99, 0x99, 0x99));
+    p.drawRect(r);
+    p.setPen(Qt::black);
+    // A figure is never cut: a smaller letter instead, down to what paper still shows.
+    const QFont font = p.font();
+    QFont fitted = font;
+    while (fitted.pixelSize() > 5 && QFontMetricsF(fitted).horizontalAdvance(text) > r.width() - 3)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    p.setFont(fitted);
+    const QFontMetricsF metrics(fitted);
+    p.drawText(r.adjusted(1.5, 0, -1.5, 0), align | Qt::AlignVCenter | Qt::TextSingleLine,
+               elide && metrics.horizontalAdvance(text) > r.width() - 3
+                   ? elide(metrics, r.width() - 3)
+                   : metrics.elidedText(text, Qt::ElideRight, r.width() - 3));
+    p.setFont(font);
+}
+
+Qt::Alignment ColumnAlignment(int col) {
+    if (col == kColumnName || col == kColumnTrend)
+        return Qt::AlignLeft;
+    return col >= kColumnTable ? Qt::AlignHCenter : Qt::AlignRight;
+}
+
+Block TableHead(const Columns& c, const QFont& small, double rowHeight) {
+    return {rowHeight, [c, small](QPainter& p, const QRectF& r) {
+                p.setFont(ReportFont(kReportSmall, true));
+                for (int col = 0; col < kClassColumnCount; ++col)
+                    Cell(p, c.Of(col, r), ClassView::ColumnTitle(col),
+                         col == kColumnName ? Qt::AlignLeft : Qt::AlignHCenter,
+                         QColor(0xee, 0xee, 0xee));
+                p.setFont(small);
+            }};
+}
+
+// One pupil's row as printed.
+struct Line {
+    std::string name; // as stored
+    QString mark;     // after the name: " (not seen)" or nothing
+    QStringList texts;
+    std::vector<QColor> fills;
+    bool unseen;
+};
+
+QString TrendWord(const ClassRow& row) {
+    if (std::isnan(row.earlierMean))
+        return QStringLiteral("-");
+    if (row.Trend() < 0)
+        return QCoreApplication::translate("ProgressReport", "faster");
+    return row.Trend() > 0 ? QCoreApplication::translate("ProgressReport", "slower")
+                           : QCoreApplication::translate("ProgressReport", "steady");
+}
+
+Line ClassLine(const ReportInput& in, const ClassRow& row) {
+    const Progress& progress = *in.progress;
+    const double pupilMedian = progress.PupilMedian(row.pupil, in.operation);
+    Line line;
+    line.unseen = DaysSince(row.lastStamp, in.today) >= in.unseenDays;
+    line.name = progress.pupils[row.pupil];
+    if (line.unseen)
+        line.mark = QCoreApplication::translate("ProgressReport", " (not seen)");
+    line.texts << IsolatedName(line.name) + line.mark << QString::number(row.drills)
+               << DateText(row.lastStamp) << ReportSeconds(row.lastMean) << TrendWord(row)
+               << LocalPercentText(row.WrongShare() * 100);
+    line.fills.resize(kClassColumnCount);
+    for (int t = 0; t < kTableCount; ++t) {
+        const ClassTable& table = row.tables[static_cast<size_t>(t)];
+        QString text = table.asked == 0 ? QStringLiteral("·") : ReportSeconds(table.median);
+        if (table.wrong)
+            text += QStringLiteral(" ✗%1").arg(table.wrong);
+        line.texts << text;
+        line.fills[static_cast<size_t>(kColumnTable + t)] =
+            FactColour(table.asked > 0, table.median, pupilMedian);
+    }
+    return line;
+}
+
+// One letter size for every table's cell, the largest at which the widest fits, so that no
+// figure looks larger than another.
+QFont TableFont(const std::vector<Line>& lines, const Columns& c, const QFont& small) {
+    QFont tableFont = small;
+    const double cell = c.x[kColumnTable + 1] - c.x[kColumnTable] - 3;
+    const auto fits = [&] {
+        const QFontMetricsF m(tableFont);
+        return std::all_of(lines.begin(), lines.end(), [&](const Line& line) {
+            for (int t = kColumnTable; t < kClassColumnCount; ++t)
+                if (m.horizontalAdvance(line.texts[t]) > cell)
+                    return false;
+            return true;
+        });
+    };
+    while (tableFont.pixelSize() > 5 && !fits())
+        tableFont.setPixelSize(tableFont.pixelSize() - 1);
+    return tableFont;
+}
+
+// A long name gives way, never the mark after it.
+Elide NameElision(const Line& line) {
+    return [name = line.name, mark = line.mark](const QFontMetricsF& metrics, double width) {
+        return ElidedName(name, metrics, std::max(0.0, width - metrics.horizontalAdvance(mark))) +
+               mark;
+    };
+}
+
+Block RowBlock(const Columns& c, Line line, const QFont& small, const QFont& tableFont,
+               double rowHeight) {
+    return {rowHeight, [c, line = std::move(line), small, tableFont](QPainter& p, const QRectF& r) {
+                for (int col = 0; col < kClassColumnCount; ++col) {
+                    QFont font = col >= kColumnTable ? tableFont : small;
+                    font.setBold(line.unseen && col <= kColumnLast);
+                    p.setFont(font);
+                    Cell(p, c.Of(col, r), line.texts[col], ColumnAlignment(col),
+                         line.fills[static_cast<size_t>(col)],
+                         col == kColumnName ? NameElision(line) : Elide());
+                }
+            }};
+}
+
+} // namespace
+
+Flow ClassFlow(const ReportInput& in, double width, ReportHeading& heading) {
+    heading.compose = [operation = in.operation, count = in.rows.size()](const QString&) {
+        return QCoreApplication::translate("ProgressReport", "%1: the class, %2 pupils")
+            .arg(OperationTitleText(operation))
+            .arg(count);
+    };
+    const Columns c = ClassColumns(width);
+    const QFont small = ReportFont(kReportSmall);
+    const double rowHeight = QFontMetricsF(small).height() * 1.5;
+    Flow flow;
+    flow.blocks.push_back(WrappedBlock(
+        QCoreApplication::translate(
+            "ProgressReport",
+            "Seconds: per problem in the last drill. Tables: median seconds of the right "
+            "answers, coloured against the pupil's own median, ✗ wrong answers, · not asked."),
+        ReportFont(kReportSmall), width));
+    flow.blocks.push_back(Gap(4));
+    flow.head = TableHead(c, small, rowHeight);
+    flow.blocks.push_back(*flow.head);
+    // The head again above the rows wherever they go on to another page.
+    flow.repeatFrom = flow.blocks.size();
+    std::vector<Line> lines;
+    for (const ClassRow& row : in.rows)
+        lines.push_back(ClassLine(in, row));
+    const QFont tableFont = TableFont(lines, c, small);
+    for (Line& line : lines)
+        flow.blocks.push_back(RowBlock(c, std::move(line), small, tableFont, rowHeight));
+    return flow;
+}
+
+} // namespace pelmora
