@@ -13,6 +13,9 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
                 fonts-liberation libxcb1-dev libxcb-sync-dev libxcb-damage0-dev)
+# The Wayland display's protocol beside Qt's own connection (the seat, the presentation times),
+# and Qt's platform interface that gives the window's surface.
+BUILD_PACKAGES+=(libwayland-dev wayland-protocols libwayland-bin qt6-base-private-dev)
 # lupdate and lrelease with their CMake functions: the translations are compiled in; Qt's own
 # translations for its dialogs' texts.
 BUILD_PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
@@ -29,8 +32,10 @@ TEST_PACKAGES+=(python3) # tests/layers.py reads the link graph
 # The screen-reader test: the AT-SPI bus and its Python client, in a D-Bus session of its own,
 # typing with xdotool, the digits of other scripts put on keys of their own with xmodmap.
 TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool x11-xserver-utils)
+# The drill played on Wayland: weston's headless compositor and Qt's Wayland platform.
+TEST_PACKAGES+=(weston qt6-wayland)
 # The drill measured from outside the program: Xlib with DAMAGE and XTest, on Xvfb with openbox.
-BENCH_PACKAGES=(bc time libx11-dev libxdamage-dev libxtst-dev openbox x11-utils)
+BENCH_PACKAGES=(bc time libx11-dev libxdamage-dev libxtst-dev openbox x11-utils procps util-linux)
 
 # PELMORA_JOBS caps the jobs on a machine that others share.
 jobs=${PELMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -167,6 +172,10 @@ bench)
     # On PELMORA_BENCH_DISPLAY (Xvfb and openbox are started there if nothing answers), or on a
     # free display of its own.
     bench/outside.sh build-bench ${PELMORA_BENCH_DISPLAY:-}
+    echo "== a classroom on one server: 30 copies on 4 processors, each played from outside"
+    bench/classroom.sh build-bench "${PELMORA_CLASSROOM_COPIES:-30}" "${PELMORA_CLASSROOM_CPUS:-0-3}"
+    echo "== the drill from outside on Wayland, by weston's own timeline"
+    bench/wayland-outside.sh build-bench/bin/pelmora 2
     # On an X server: the current display, or one of its own.
     echo "== drill window on xcb"
     if [ -n "${DISPLAY:-}" ]; then

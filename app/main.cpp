@@ -3,6 +3,7 @@
 
 #include "app/DrillApp.h"
 #include "app/ProgramInfo.h"
+#include "ui/WaylandSeat.h"
 
 int main(int argc, char** argv) {
     if (const auto text = pelmora::ProgramInformation(pelmora::JoinArguments(argc, argv))) {
@@ -15,7 +16,11 @@ int main(int argc, char** argv) {
     char fallbackName[] = "pelmora";
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    // Qt chooses its input context as it starts: on a Wayland display without a seat its own
+    // would crash the first text cursor drawn.
+    pelmora::SeatlessInputGuard seatless;
     QApplication application(toolkitArgc, toolkitArgv);
+    seatless.Release();
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     pelmora::CDrillApp app;
     app.InitInstance(pelmora::JoinArguments(argc, argv));

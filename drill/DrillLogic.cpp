@@ -250,8 +250,17 @@ void DrillLogic::DrawNextProblem(int64_t pressedUs) {
     m_view.SetStatusText(StatusText(m_nRemaining, Elapsed(pressedUs)));
     m_view.SetAnswerText({});
     m_view.FocusAnswer(false);
+    m_askedUs = pressedUs;
     const std::optional<int64_t> shown = m_view.ShowNow();
     m_shownUs = shown ? *shown : m_clock.Microseconds();
+    m_dwShownTime = static_cast<uint32_t>(m_shownUs / 1000);
+}
+
+void DrillLogic::ProblemPresented(int64_t presentedUs) {
+    if (CurrentState() != State::Answering || presentedUs < m_askedUs ||
+        presentedUs > m_clock.Microseconds())
+        return;
+    m_shownUs = presentedUs;
     m_dwShownTime = static_cast<uint32_t>(m_shownUs / 1000);
 }
 

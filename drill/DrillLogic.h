@@ -93,6 +93,11 @@ public:
     // Ends the correction on screen: the next problem appears and its clock starts, or after
     // the last answer the drill is ranked. Enter does the same.
     void EndCorrection();
+    // The display's word on when the problem asked last reached the screen (on the drill's
+    // clock: a compositor's presentation time, known a frame or so after ShowNow returned): its
+    // time starts there instead. Ignored unless that problem still waits for its answer and the
+    // instant lies between the Enter that asked for it and now.
+    void ProblemPresented(int64_t presentedUs);
     // Ranks a drill whose last answer is in while its correction is still on screen, as the
     // correction's end would; the program calls it before it ends, so no drill goes unranked.
     void RankSavedDrill();
@@ -138,6 +143,7 @@ private:
     bool m_correcting = false;       // a correction is on screen
     bool m_drillSaved = false;       // the last answer is in and the log written; ranking follows
     int64_t m_correctionStartUs = 0; // the wrong answer's Enter the correction follows
+    int64_t m_askedUs = 0;           // the Enter (or correction's end) that drew the problem
     int64_t m_pausedUs = 0;          // corrections' time in this drill, not counted in its score
     int64_t m_elapsed = 0;           // milliseconds of the saved drill, for its ranking
     int32_t m_score = 0;

@@ -190,6 +190,7 @@ void CDrillDlg::OnInitDialog() {
 
     m_logic = std::make_unique<DrillLogic>(m_app, *m_view, *m_clock, *m_random,
                                            m_area->OperatorArea() != nullptr);
+    m_view->SetPresented([this](int64_t presentedUs) { m_logic->ProblemPresented(presentedUs); });
     m_logic->OnCancel();
     m_area->Answer()->setFocus();
     Announce();
@@ -224,7 +225,10 @@ int CDrillDlg::DoModal() {
 }
 
 void CDrillDlg::OnOK() {
-    m_logic->OnOK(m_enterPress ? *m_enterPress : KeyPress{m_clock->Microseconds(), std::nullopt});
+    const KeyPress enter =
+        m_enterPress ? *m_enterPress : KeyPress{m_clock->Microseconds(), std::nullopt};
+    m_view->TakePresentations(); // the problem's presentation, if the compositor has told it
+    m_logic->OnOK(enter);
 }
 
 void CDrillDlg::keyPressEvent(QKeyEvent* event) {

@@ -85,6 +85,14 @@ std::optional<int64_t> DrillView::ShowNow() {
     if (m_area->OperatorArea())
         changed += m_area->OperatorArea()->geometry();
     const int64_t paintStart = m_clock.Microseconds();
+    // A compositor with presentation feedback later says when this paint's frame was shown: the
+    // time starts there (on the steady clock, so not under a test's clock).
+    const uint64_t problem = ++m_problemsShown;
+    if (m_steadyClock && m_presented)
+        m_presentation.RequestFeedback(m_window, [this, problem](int64_t presentedUs) {
+            if (problem == m_problemsShown)
+                m_presented(presentedUs);
+        });
     m_area->Answer()->setUpdatesEnabled(false);
     m_area->Status()->setUpdatesEnabled(false);
     m_area->Client()->repaint(changed);

@@ -3,6 +3,8 @@
 // the layout on screen, switches the answer box's font, asks the questions, shows and hides the
 // correction, and at the end of a drill writes the results log and has the hall of fame run.
 #include <QFont>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "results/AppState.h"
 #include "results/Errors.h"
 #include "ui/DisplaySync.h"
+#include "ui/WaylandPresentation.h"
 
 class QWidget;
 
@@ -31,6 +34,13 @@ public:
     const QFont& ProblemFont() const { return m_fontProblem; }
     const QFont& NameFont() const { return m_fontName; }
     DisplaySync& Sync() { return m_displaySync; }
+    // Where a compositor says when a problem's frame was presented, the instant goes to
+    // presented (the logic's ProblemPresented), for the problem shown last only.
+    void SetPresented(std::function<void(int64_t)> presented) {
+        m_presented = std::move(presented);
+    }
+    // Takes in the compositor's reports read meanwhile: before an answer is taken.
+    void TakePresentations() { m_presentation.Dispatch(); }
     // The log the last drill wrote; empty before one is written.
     const std::string& LastLog() const { return m_lastLog; }
     // Back from a window over the drill, however it was closed, typing goes on in the answer box.
@@ -62,7 +72,10 @@ private:
     QFont m_fontProblem;
     QFont m_fontName;
     std::string m_lastLog;
-    DisplaySync m_displaySync;              // when the server took the problem's pixels
+    DisplaySync m_displaySync;          // when the server took the problem's pixels
+    WaylandPresentation m_presentation; // when a compositor showed the problem's frame
+    uint64_t m_problemsShown = 0;       // which problem a presentation is of
+    std::function<void(int64_t)> m_presented;
     std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/Cp1252.h"
 #include "results/Errors.h"
@@ -58,63 +59,44 @@ ArchiveWriter& ArchiveWriter::operator<<(std::string_view utf8) {
     return *this;
 }
 
-void MemorySource::ReadExact(uint8_t* out, size_t size) {
-    if (size > Remaining())
-        throw CArchiveException(CArchiveException::endOfFile);
-    std::memcpy(out, m_bytes.data() + m_pos, size);
-    m_pos += size;
+const uint8_t* ByteSource::TakeAcross(size_t size) {
+    ReadExact(m_across, size); // size is at most kMaxTaken
+    return m_across;
 }
 
-uint64_t FileSource::Remaining() const {
-    return m_file.Size() > m_consumed ? m_file.Size() - m_consumed : 0;
-}
-
-void FileSource::ReadExact(uint8_t* out, size_t size) {
+void ByteSource::ReadExact(uint8_t* out, size_t size) {
     if (size > Remaining())
         throw CArchiveException(CArchiveException::endOfFile);
     while (size > 0) {
-        if (m_begin == m_end) {
-            const long n = m_file.Read(m_buffer, sizeof m_buffer);
-            if (n < 0)
-                throw CFileException(errno, m_path);
-            if (n == 0) // shortened since it was opened
-                throw CArchiveException(CArchiveException::endOfFile);
-            m_begin = 0;
-            m_end = static_cast<size_t>(n);
-        }
-        const size_t take = std::min(size, m_end - m_begin);
-        std::memcpy(out, m_buffer + m_begin, take);
-        m_begin += take;
-        m_consumed += take;
+        if (m_next == m_end)
+            Refill();
+        const size_t take = std::min(size, static_cast<size_t>(m_end - m_next));
+        std::memcpy(out, m_next, take);
+        m_next += take;
         out += take;
         size -= take;
     }
 }
 
-ArchiveReader& ArchiveReader::operator>>(uint16_t& w) {
-    uint8_t b[2];
-    m_source.ReadExact(b, 2);
-    w = static_cast<uint16_t>(b[0] | (b[1] << 8));
-    return *this;
+void MemorySource::Refill() {
+    throw CArchiveException(CArchiveException::endOfFile); // never: nothing lies beyond
 }
 
-ArchiveReader& ArchiveReader::operator>>(uint32_t& dw) {
-    uint8_t b[4];
-    m_source.ReadExact(b, 4);
-    dw = uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) | (uint32_t{b[3]} << 24);
-    return *this;
+FileSource::FileSource(File& file, std::string path) : m_file(file), m_path(std::move(path)) {
+    SetWindow(m_buffer, 0, m_file.Size());
 }
 
-ArchiveReader& ArchiveReader::operator>>(int32_t& n) {
-    uint32_t dw = 0;
-    *this >> dw;
-    n = static_cast<int32_t>(dw);
-    return *this;
+void FileSource::Refill() {
+    const long n = m_file.Read(m_buffer, std::min<uint64_t>(sizeof m_buffer, Beyond()));
+    if (n < 0)
+        throw CFileException(errno, m_path);
+    if (n == 0) // shortened since it was opened
+        throw CArchiveException(CArchiveException::endOfFile);
+    SetWindow(m_buffer, static_cast<size_t>(n), Beyond() - static_cast<uint64_t>(n));
 }
 
 uint64_t ArchiveReader::ReadLength() {
-    uint8_t b = 0;
-    m_source.ReadExact(&b, 1);
+    const uint8_t b = *m_source.Take(1);
     if (b < 0xFF)
         return b;
     uint16_t w = 0;

@@ -31,48 +31,90 @@ private:
 // that a file claiming more (a sparse file may report gigabytes) never drives an allocation.
 constexpr uint64_t kMaxStringBytes = uint64_t{64} * 1024;
 
-// Where a reader's bytes come from. Remaining() bounds every length that a prefix claims.
+// Where a reader's bytes come from: a window of bytes in memory, refilled when a value runs
+// past it. Values wholly in the window are taken in place, without a call: a log's hundreds of
+// fields cost no call each. Remaining() bounds every length that a prefix claims.
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
+    // The next size bytes (at most kMaxTaken), valid until the next call; throws archive error 3
+    // when fewer remain, and may throw a file error.
+    const uint8_t* Take(size_t size) {
+        if (size <= static_cast<size_t>(m_end - m_next)) {
+            const uint8_t* at = m_next;
+            m_next += size;
+            return at;
+        }
+        return TakeAcross(size);
+    }
+    static constexpr size_t kMaxTaken = 8;
     // Fills exactly size bytes or throws archive error 3; may throw a file error.
-    virtual void ReadExact(uint8_t* out, size_t size) = 0;
-    virtual uint64_t Remaining() const = 0;
+    void ReadExact(uint8_t* out, size_t size);
+    // The bytes not yet taken.
+    uint64_t Remaining() const { return static_cast<uint64_t>(m_end - m_next) + m_beyond; }
+
+protected:
+    // The window, and how many bytes are known to follow it.
+    void SetWindow(const uint8_t* begin, size_t size, uint64_t beyond) {
+        m_next = begin;
+        m_end = begin + size;
+        m_beyond = beyond;
+    }
+    uint64_t Beyond() const { return m_beyond; }
+    // Called when the window is used up and Beyond() is not 0: sets the next window, which
+    // holds at least one byte, or throws.
+    virtual void Refill() = 0;
+
+private:
+    const uint8_t* TakeAcross(size_t size);
+    const uint8_t* m_next = nullptr;
+    const uint8_t* m_end = nullptr;
+    uint64_t m_beyond = 0;
+    uint8_t m_across[kMaxTaken]; // a value that straddles two windows
 };
 
 class MemorySource final : public ByteSource {
 public:
-    explicit MemorySource(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
-    void ReadExact(uint8_t* out, size_t size) override;
-    uint64_t Remaining() const override { return m_bytes.size() - m_pos; }
+    explicit MemorySource(std::span<const uint8_t> bytes) {
+        SetWindow(bytes.data(), bytes.size(), 0);
+    }
 
 private:
-    std::span<const uint8_t> m_bytes;
-    size_t m_pos = 0;
+    void Refill() override;
 };
 
-// Reads an open file through a 4096-byte buffer. Its length is the one taken under the lock.
+// Reads an open file through a 4096-byte buffer, up to the length taken under the lock.
 class FileSource final : public ByteSource {
 public:
-    FileSource(File& file, std::string path) : m_file(file), m_path(std::move(path)) {}
-    void ReadExact(uint8_t* out, size_t size) override;
-    uint64_t Remaining() const override;
+    FileSource(File& file, std::string path);
 
 private:
+    void Refill() override;
     File& m_file;
     std::string m_path;
     uint8_t m_buffer[4096];
-    size_t m_begin = 0;
-    size_t m_end = 0;
-    uint64_t m_consumed = 0; // bytes handed out so far
 };
 
 class ArchiveReader {
 public:
     explicit ArchiveReader(ByteSource& source) : m_source(source) {}
-    ArchiveReader& operator>>(uint16_t& w);
-    ArchiveReader& operator>>(uint32_t& dw);
-    ArchiveReader& operator>>(int32_t& n);
+    ArchiveReader& operator>>(uint16_t& w) {
+        const uint8_t* b = m_source.Take(2);
+        w = static_cast<uint16_t>(b[0] | (b[1] << 8));
+        return *this;
+    }
+    ArchiveReader& operator>>(uint32_t& dw) {
+        const uint8_t* b = m_source.Take(4);
+        dw = uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) |
+             (uint32_t{b[3]} << 24);
+        return *this;
+    }
+    ArchiveReader& operator>>(int32_t& n) {
+        uint32_t dw = 0;
+        *this >> dw;
+        n = static_cast<int32_t>(dw);
+        return *this;
+    }
     ArchiveReader& operator>>(std::string& utf8);
     // Reads a signature string when its length prefix is the signature's own (its one-byte
     // form); false, with nothing after the prefix read, when it is not, when the file is too

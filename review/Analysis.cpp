@@ -70,12 +70,17 @@ Analysis AnalyzeTimes(const AnswerRecords& records) {
 }
 
 std::string FormatFixed(double value) {
+    return FormatFixed(value, 6);
+}
+
+std::string FormatFixed(double value, int decimals) {
     if (std::isnan(value))
         return "nan";
     // to_chars, not snprintf: the windows' process has the user's numeric locale set, and a
     // text here must read the same everywhere.
     char text[512];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     return std::string(text, end.ptr);
 }
 

@@ -31,6 +31,8 @@ double ZScore(const CAnswerInfo& record, const Analysis& analysis);
 
 // "%f", except that a NaN reads "nan" whatever its sign bit.
 std::string FormatFixed(double value);
+// The same with that many decimals, as "%.*f" gives them in the C locale ("nan" for NaN).
+std::string FormatFixed(double value, int decimals);
 
 struct ReviewLists {
     std::vector<std::string> wrong; // string 107 lines

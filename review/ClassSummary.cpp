@@ -21,9 +21,10 @@ int ClassRow::Trend() const {
     return TrendOf(lastMean, earlierMean);
 }
 
-ClassSummary SummarizeClass(const Progress& progress, int32_t operation) {
-    ClassSummary summary;
-    summary.operation = operation;
+namespace {
+
+// Each pupil's drills of the operation counted, with their dates and answers.
+std::vector<ClassRow> CountDrills(const Progress& progress, int32_t operation) {
     std::vector<ClassRow> rows(progress.pupils.size());
     for (const DrillSummary& d : progress.drills) {
         if (d.operation != operation)
@@ -35,20 +36,61 @@ ClassSummary SummarizeClass(const Progress& progress, int32_t operation) {
         row.asked += static_cast<uint32_t>(d.asked);
         row.wrong += static_cast<uint32_t>(d.wrong);
     }
-    // Each pupil's drill means in date order (the drills are kept in date order), all in one
-    // array of just their number, pupil after pupil: a million drills' means are not held twice
-    // over in vectors that double.
-    std::vector<size_t> start(rows.size() + 1, 0);
+    return rows;
+}
+
+// Each pupil's drill means in date order (the drills are kept in date order), all in one array
+// of just their number, pupil after pupil from start[pupil]: a million drills' means are not
+// held twice over in vectors that double.
+std::vector<double> DrillMeans(const Progress& progress, int32_t operation,
+                               const std::vector<ClassRow>& rows, std::vector<size_t>& start) {
+    start.assign(rows.size() + 1, 0);
     for (size_t pupil = 0; pupil < rows.size(); ++pupil)
         start[pupil + 1] = start[pupil] + rows[pupil].drills;
     std::vector<double> means(start.back());
-    {
-        std::vector<size_t> next(start.begin(), start.end() - 1);
-        for (const DrillSummary& d : progress.drills)
-            if (d.operation == operation)
-                means[next[d.pupil]++] = d.mean;
+    std::vector<size_t> next(start.begin(), start.end() - 1);
+    for (const DrillSummary& d : progress.drills)
+        if (d.operation == operation)
+            means[next[d.pupil]++] = d.mean;
+    return means;
+}
+
+// The tables' figures from the pupil's facts, read in place: the right answers' times of each
+// table gathered in ms[table], which keeps its memory from pupil to pupil.
+void FillTables(ClassRow& row, const FactMap* map,
+                std::array<std::vector<uint32_t>, kTableCount>& ms) {
+    if (!map) {
+        for (ClassTable& table : row.tables)
+            table.median = std::nan("");
+        return;
     }
+    for (std::vector<uint32_t>& times : ms)
+        times.clear();
+    map->ForEachKept([&](size_t p, uint32_t time, bool wrong) {
+        if (!wrong)
+            ms[p / 10].push_back(time);
+    });
+    const std::array<FactMap::Counts, kProblemCount> counts = map->AllCounts();
+    for (size_t t = 0; t < row.tables.size(); ++t) {
+        ClassTable& table = row.tables[t];
+        for (size_t p = t * 10; p < t * 10 + 10; ++p) {
+            table.asked += counts[p].asked;
+            table.wrong += counts[p].wrong;
+        }
+        table.median = MedianOf(ms[t]) / 1000.0; // NaN stays NaN
+    }
+}
+
+} // namespace
+
+ClassSummary SummarizeClass(const Progress& progress, int32_t operation) {
+    ClassSummary summary;
+    summary.operation = operation;
+    std::vector<ClassRow> rows = CountDrills(progress, operation);
+    std::vector<size_t> start;
+    const std::vector<double> means = DrillMeans(progress, operation, rows, start);
     std::vector<double> earlier;
+    std::array<std::vector<uint32_t>, kTableCount> ms;
     for (uint32_t pupil = 0; pupil < rows.size(); ++pupil) {
         ClassRow& row = rows[pupil];
         if (row.drills == 0)
@@ -59,26 +101,7 @@ ClassSummary SummarizeClass(const Progress& progress, int32_t operation) {
         row.lastMean = *last;
         earlier.assign(first, last);
         row.earlierMean = MedianOf(earlier);
-        if (const FactMap* map = progress.Facts(pupil, operation)) {
-            const std::array<FactStats, kProblemCount> facts = map->All();
-            std::vector<uint32_t> ms;
-            for (int32_t t = 0; t < kTableCount; ++t) {
-                ClassTable& table = row.tables[static_cast<size_t>(t)];
-                ms.clear();
-                for (int32_t p = t * 10; p < t * 10 + 10; ++p) {
-                    const FactStats& fact = facts[static_cast<size_t>(p)];
-                    table.asked += fact.asked;
-                    table.wrong += fact.wrong;
-                    for (const FactAnswer& a : fact.latest)
-                        if (!a.wrong)
-                            ms.push_back(a.ms);
-                }
-                table.median = MedianOf(ms) / 1000.0; // NaN stays NaN
-            }
-        } else {
-            for (ClassTable& table : row.tables)
-                table.median = std::nan("");
-        }
+        FillTables(row, progress.Facts(pupil, operation), ms);
         if (summary.rows.empty() || row.firstStamp < summary.firstStamp)
             summary.firstStamp = row.firstStamp;
         summary.lastStamp = std::max(summary.lastStamp, row.lastStamp);

@@ -27,11 +27,21 @@ bool IsEmpty(const Mask& m) {
     return (m[0] | m[1]) == 0;
 }
 
+// Set bits, counted in registers: std::popcount is a call into libgcc on baseline x86-64,
+// which has no popcnt instruction, and a map counts bits for every time it reads.
+constexpr int BitCount(uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+static_assert(BitCount(0) == 0 && BitCount(~uint64_t{0}) == 64 &&
+              BitCount(0x8000000000000001u) == 2 && BitCount(0xF0F0) == 8);
+
 // How many of the mask's problems come before p.
 size_t CountBefore(const Mask& m, size_t p) {
     const uint64_t below = (uint64_t{1} << (p % 64)) - 1;
-    return static_cast<size_t>((p >= 64 ? std::popcount(m[0]) : 0) +
-                               std::popcount(m[p / 64] & below));
+    return static_cast<size_t>((p >= 64 ? BitCount(m[0]) : 0) + BitCount(m[p / 64] & below));
 }
 
 // Calls f(p) for each problem of the mask, in ascending order.
@@ -54,6 +64,15 @@ void CountAnswer(uint32_t& asked, uint32_t& wrongCount, uint32_t& bestMs, uint32
 
 uint32_t FactMap::TimeOf(const Drill& d, size_t problem) const {
     return m_times[d.first + CountBefore(d.held, problem)];
+}
+
+template <typename F> void FactMap::KeptTimes(const Drill& d, F f) const {
+    size_t time = d.first;
+    ForEach(d.held, [&](size_t p) {
+        if (Has(d.kept, p))
+            f(p, m_times[time]);
+        ++time;
+    });
 }
 
 void FactMap::Count(FactStats& fact, size_t problem) const {
@@ -94,12 +113,26 @@ std::array<FactStats, kProblemCount> FactMap::All() const {
     return facts;
 }
 
+std::array<FactMap::Counts, kProblemCount> FactMap::AllCounts() const {
+    std::array<Counts, kProblemCount> counts;
+    if (!m_totals.empty()) {
+        for (size_t p = 0; p < counts.size(); ++p)
+            counts[p] = {m_totals[p].asked, m_totals[p].wrong, m_totals[p].bestMs};
+        return counts;
+    }
+    ForEachKept([&](size_t p, uint32_t ms, bool wrong) {
+        Counts& c = counts[p];
+        CountAnswer(c.asked, c.wrong, c.bestMs, ms, wrong);
+    });
+    return counts;
+}
+
 void FactMap::MakeTotals() {
     m_totals.assign(kProblemCount, Totals{});
     for (const Drill& d : m_drills)
-        ForEach(d.kept, [&](size_t p) {
+        KeptTimes(d, [&](size_t p, uint32_t ms) {
             Totals& t = m_totals[p];
-            CountAnswer(t.asked, t.wrong, t.bestMs, TimeOf(d, p), Has(d.wrong, p));
+            CountAnswer(t.asked, t.wrong, t.bestMs, ms, Has(d.wrong, p));
         });
 }
 
@@ -156,7 +189,7 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
         Set(kept, p);
     });
     if (!IsEmpty(kept)) {
-        const auto count = static_cast<size_t>(std::popcount(kept[0]) + std::popcount(kept[1]));
+        const auto count = static_cast<size_t>(BitCount(kept[0]) + BitCount(kept[1]));
         // Where there is no room, times no fact keeps make way first; more room is a quarter
         // again, not double: most maps hold a few drills, and a map that lets go of answers
         // as fast as it takes them stays at its kept answers and a quarter.
@@ -191,7 +224,7 @@ void FactMap::Squeeze(size_t room) {
             continue;
         Drill moved = d;
         moved.first = static_cast<uint32_t>(times.size());
-        ForEach(d.kept, [&](size_t p) { times.push_back(TimeOf(d, p)); });
+        KeptTimes(d, [&](size_t, uint32_t ms) { times.push_back(ms); });
         moved.held = d.kept;
         moved.wrong = {d.wrong[0] & d.kept[0], d.wrong[1] & d.kept[1]};
         m_drills[held++] = moved;

@@ -1,6 +1,7 @@
 #pragma once
 // A pupil's facts under one operation, kept drill by drill (review/FactStats.h for one fact).
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -51,6 +52,28 @@ public:
     Iterator end() const { return {this, kProblemCount}; }
     static constexpr size_t size() { return kProblemCount; }
 
+    // A fact's counters, without its answers.
+    struct Counts {
+        uint32_t asked = 0;
+        uint32_t wrong = 0;
+        uint32_t bestMs = 0;
+    };
+    // Every fact's counters, by problem index, in one pass.
+    std::array<Counts, kProblemCount> AllCounts() const;
+    // Calls f(problem, ms, wrong) for every answer the facts keep, drill by drill in date
+    // order: what a fact's latest answers hold, without making them.
+    template <typename F> void ForEachKept(F f) const {
+        for (const Drill& d : m_drills) {
+            size_t time = d.first;
+            for (size_t w = 0; w < d.held.size(); ++w)
+                for (uint64_t bits = d.held[w]; bits; bits &= bits - 1, ++time) {
+                    const auto bit = static_cast<size_t>(std::countr_zero(bits));
+                    if ((d.kept[w] >> bit) & 1u)
+                        f(w * 64 + bit, m_times[time], ((d.wrong[w] >> bit) & 1u) != 0);
+                }
+        }
+    }
+
     // A drill's answers (the records with a time), as the drill of that index and date.
     // Indexes grow in the order drills are added.
     void Add(uint32_t drill, int64_t stamp, const AnswerRecords& records);
@@ -82,6 +105,9 @@ private:
     };
 
     uint32_t TimeOf(const Drill& d, size_t problem) const;
+    // Calls f(problem, ms) for each fact the drill keeps, in problem order, walking its times
+    // in step rather than counting bits for each.
+    template <typename F> void KeptTimes(const Drill& d, F f) const;
     // The fact's counts, from its totals or else its latest answers.
     void Count(FactStats& fact, size_t problem) const;
     // Where a drill of that date goes among those held.

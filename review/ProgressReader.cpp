@@ -1,5 +1,5 @@
-// ReadProgress (review/Progress.h, review/ProgressReader.h): the files are read a batch at a
-// time on a few threads and added in the order listed.
+// ReadProgress (review/Progress.h, review/ProgressReader.h): the files are read on a few
+// threads and added in the order listed.
 #include "review/ProgressReader.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "results/Errors.h"
 #include "results/FolderEntries.h"
 #include "results/ResultsLog.h"
+#include "review/OrderedPool.h"
 #include "review/ProgressBuilder.h"
 #include "review/ReadingThreads.h"
 
@@ -23,82 +24,34 @@ namespace pelmora {
 namespace {
 
 // Reading the files is nearly all the work, and the kernel opens, locks and reads files in
-// parallel; a bounded batch keeps the memory flat however many logs a folder holds. While a
-// batch is read, the one before it is added to the aggregate: adding is a third of the work,
-// and it can be done only in order, on one thread.
-class BatchReader {
+// parallel: a few threads read, started once for the whole reading, while the calling thread
+// lists the folders and adds each log read to the aggregate, which can be done only in order.
+// A ring of slots keeps the memory flat however many logs a folder holds.
+class Reader {
 public:
-    BatchReader(ProgressBuilder& builder, ReadingControl& control)
+    Reader(ProgressBuilder& builder, ReadingControl& control)
         : m_builder(builder), m_control(control) {}
 
     // A folder's file is opened by its name in the folder's descriptor, which stays open until
-    // the batch is drained.
+    // Drain.
     void Push(std::string path, bool inFolder, int folder = -1, size_t nameAt = 0) {
-        m_files.push_back({std::move(path), inFolder, folder, nameAt});
-        if (m_files.size() == kBatch)
-            Flush();
+        File& file = m_files[m_pool.NextSlot()];
+        file.path = std::move(path);
+        file.inFolder = inFolder;
+        file.folder = folder;
+        file.nameAt = nameAt;
+        file.read = {};
+        m_pool.Submit();
     }
 
-    // Every file pushed is read and added.
+    // No file is read any more: for a caller that unwinds past a folder's descriptor.
+    void Abandon() { m_pool.Abandon(); }
+
+    // Every file pushed is read and added (up to a cancel, the first ones only).
     void Drain() {
-        Flush();
-        AddRead();
-    }
-
-    // Reads the files pushed, adding the batch read before meanwhile.
-    void Flush() {
-        Batch batch;
-        batch.files = std::move(m_files);
-        m_files.clear();
-        batch.reads.resize(batch.files.size());
-        // Every index handed out is read to its end, so the files read are the first `next`.
-        std::atomic<size_t> next{0};
-        const auto work = [&] {
-            try {
-                for (size_t i; !Cancelled() && (i = next++) < batch.files.size();) {
-                    const File& file = batch.files[i];
-                    const std::string& path = file.path;
-                    try {
-                        batch.reads[i] =
-                            file.folder >= 0
-                                ? ReadResultsLog(file.folder, path.c_str() + file.nameAt, path)
-                                : ReadResultsLog(path);
-                    } catch (const std::bad_alloc&) {
-                        batch.reads[i] = {}; // this file's failure, said as such below
-                        batch.reads[i].error = CFileException(ENOMEM, path).Report();
-                    } catch (...) {
-                        batch.reads[i] = {}; // cannot be read, and says so below
-                    }
-                    MaybeReport(++m_done);
-                }
-            } catch (...) {
-                Fail(std::current_exception()); // the report failed (no memory for it)
-            }
-        };
-        // One thread more while the caller adds the batch before, and then reads along.
-        const size_t threads = std::min<size_t>(
-            ReadingThreads() + 1, (batch.files.size() + 63) / 64 + (m_read.read > 0 ? 1 : 0));
-        std::vector<std::thread> pool;
-        try {
-            pool.reserve(threads);
-            for (size_t t = 1; t < threads; ++t)
-                pool.emplace_back(work);
-        } catch (const std::system_error&) {
-            // Fewer threads (none, under a tight process limit): the rest is done here.
-        } catch (const std::bad_alloc&) {
-        }
-        try {
-            AddRead();
-        } catch (...) {
-            Fail(std::current_exception());
-        }
-        work();
-        for (std::thread& t : pool)
-            t.join();
+        m_pool.Drain();
         if (m_failure)
             std::rethrow_exception(m_failure);
-        batch.read = std::min(next.load(), batch.files.size());
-        m_read = std::move(batch);
     }
 
     // More files to read, as a folder's listing tells: the caller hears the new total at once.
@@ -109,18 +62,9 @@ public:
     }
 
     bool Cancelled() const {
+        // The pool stops only once one of these is set.
         return m_failed.load(std::memory_order_relaxed) ||
                m_control.cancel.load(std::memory_order_relaxed);
-    }
-
-    // Whichever thread reaches the next step reports, one at a time: a thread that finds
-    // another reporting reads on. The total changes only between batches.
-    void MaybeReport(size_t done) {
-        if (done < m_nextReport.load(std::memory_order_relaxed))
-            return;
-        const std::unique_lock lock(m_reporting, std::try_to_lock);
-        if (lock && done >= m_nextReport.load(std::memory_order_relaxed))
-            Report(done);
     }
 
     void ReportEnd() {
@@ -130,24 +74,63 @@ public:
     }
 
 private:
-    static constexpr size_t kBatch = 1024;
+    static constexpr size_t kSlots = 1024;
     struct File {
         std::string path;
-        bool inFolder;
-        int folder; // the folder's descriptor, or -1 to open the path
-        size_t nameAt;
-    };
-    struct Batch {
-        std::vector<File> files;
-        std::vector<ResultsLogRead> reads;
-        size_t read = 0; // the first files, read; the others were not, for a cancel
+        bool inFolder = false;
+        int folder = -1; // the folder's descriptor, or -1 to open the path
+        size_t nameAt = 0;
+        bool wasRead = false; // false: left unread for a cancel
+        ResultsLogRead read;
     };
 
-    // The batch read last, into the aggregate in its order.
-    void AddRead() {
-        for (size_t i = 0; i < m_read.read; ++i)
-            m_builder.Add(m_read.files[i].path, m_read.reads[i], m_read.files[i].inFolder);
-        m_read = {};
+    // On a reading thread: touches nothing but its file, and the report.
+    void Read(File& file) {
+        file.wasRead = false;
+        if (Cancelled())
+            return;
+        try {
+            const std::string& path = file.path;
+            try {
+                file.read = file.folder >= 0
+                                ? ReadResultsLog(file.folder, path.c_str() + file.nameAt, path)
+                                : ReadResultsLog(path);
+            } catch (const std::bad_alloc&) {
+                file.read = {}; // this file's failure, said as such below
+                file.read.error = CFileException(ENOMEM, path).Report();
+            } catch (...) {
+                file.read = {}; // cannot be read, and says so below
+            }
+            file.wasRead = true;
+            MaybeReport(++m_done);
+        } catch (...) {
+            Fail(std::current_exception()); // the report failed (no memory for it)
+        }
+    }
+
+    // On the calling thread, in order: a file left unread ends what is added, so that the
+    // files added are the first ones, each whole.
+    bool Add(File& file) {
+        if (!file.wasRead || m_failed.load(std::memory_order_relaxed))
+            return false;
+        try {
+            m_builder.Add(file.path, file.read, file.inFolder);
+        } catch (...) {
+            Fail(std::current_exception());
+            return false;
+        }
+        file.read = {};
+        return true;
+    }
+
+    // Whichever thread reaches the next step reports, one at a time: a thread that finds
+    // another reporting reads on.
+    void MaybeReport(size_t done) {
+        if (done < m_nextReport.load(std::memory_order_relaxed))
+            return;
+        const std::unique_lock lock(m_reporting, std::try_to_lock);
+        if (lock && done >= m_nextReport.load(std::memory_order_relaxed))
+            Report(done);
     }
 
     void Fail(std::exception_ptr failure) {
@@ -157,23 +140,24 @@ private:
         m_failed = true;
     }
 
-    ProgressBuilder& m_builder;
-    ReadingControl& m_control;
-    std::vector<File> m_files;
-    Batch m_read;
-    std::atomic<size_t> m_done{0};
-    std::atomic<bool> m_failed{false};
-    std::mutex m_reporting; // held while the caller's report runs
-    std::exception_ptr m_failure;
-    size_t m_total = 0;
-    std::atomic<size_t> m_nextReport{1};
-
     // Under m_reporting.
     void Report(size_t done) {
         m_nextReport = done + std::max<size_t>(1, m_total / 100);
         if (m_control.report)
             m_control.report(done, m_total);
     }
+
+    ProgressBuilder& m_builder;
+    ReadingControl& m_control;
+    std::atomic<size_t> m_done{0};
+    std::atomic<bool> m_failed{false};
+    std::mutex m_reporting; // held while the caller's report runs
+    std::exception_ptr m_failure;
+    size_t m_total = 0;
+    std::atomic<size_t> m_nextReport{1};
+    std::vector<File> m_files = std::vector<File>(kSlots);
+    OrderedPool m_pool{ReadingThreads(), kSlots, [this](size_t slot) { Read(m_files[slot]); },
+                       [this](size_t slot) { return Add(m_files[slot]); }};
 };
 
 } // namespace
@@ -186,7 +170,7 @@ Progress ReadProgress(const std::vector<std::string>& paths) {
 Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control) {
     ProgressBuilder builder;
     {
-        BatchReader reader(builder, control);
+        Reader reader(builder, control);
         std::vector<bool> folder(paths.size());
         size_t files = 0;
         for (size_t p = 0; p < paths.size(); ++p)
@@ -202,10 +186,15 @@ Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& con
             // of appending.
             const FolderEntries entries = ReadFolder(path, IsResultsLogName);
             entries.ReadOnce(); // the names' memory goes as the aggregate grows
-            reader.Expect(entries.Count());
-            for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i)
-                reader.Push(entries.Path(i), true, entries.folder.Get(), entries.prefix.size());
-            reader.Drain(); // before the folder is closed; failures stay in the order given
+            try {
+                reader.Expect(entries.Count());
+                for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i)
+                    reader.Push(entries.Path(i), true, entries.folder.Get(), entries.prefix.size());
+                reader.Drain(); // before the folder is closed; failures stay in the order given
+            } catch (...) {
+                reader.Abandon(); // the threads stop before the folder is closed
+                throw;
+            }
             if (entries.error && !reader.Cancelled())
                 builder.Fail(path, entries.error->Text());
         }

@@ -1,9 +1,9 @@
 #include "review/ProgressText.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "results/Problems.h"
+#include "review/Analysis.h"
 #include "review/Progress.h"
 
 namespace pelmora {
@@ -16,9 +16,8 @@ std::string FactText(int32_t p, int32_t operation) {
 std::string SecondsText(double seconds) {
     if (std::isnan(seconds))
         return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", seconds);
-    return text;
+    // Not snprintf: its format parsing was most of the time of 20,000 pupils' grids.
+    return FormatFixed(seconds, 1);
 }
 
 std::string FactHistoryText(const Progress& progress, const FactStats& fact, int32_t p,

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "platform/Utf8.h"
+#include "review/Analysis.h"
 #include "tools/Escape.h"
 
 namespace pelmora {
@@ -22,9 +22,7 @@ std::string Padded(std::string text, size_t width, bool right = false) {
 std::string Fixed(double value, int decimals) {
     if (std::isnan(value))
         return "-";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    return FormatFixed(value, decimals);
 }
 
 // The CSV's number: "%f" as --progress --csv writes it, empty for none.
@@ -112,55 +110,65 @@ std::string ClassCsv(const Progress& progress, const ClassSummary& summary) {
     return out;
 }
 
-std::vector<std::string> AppendClass(const Progress& progress, const ProgressFilter& filter,
-                                     bool csv, std::string& out) {
-    const std::vector<std::string>& names = filter.names;
-    const std::vector<int32_t>& operations = filter.operations;
-    std::vector<std::string> missing;
+namespace {
+
+// The operations asked for, in their order: every one when none is named.
+std::vector<int32_t> AskedOperations(const std::vector<int32_t>& operations) {
     std::vector<int32_t> asked;
     for (int32_t op = 0; op < kOperationCount; ++op)
         if (operations.empty() ||
             std::find(operations.begin(), operations.end(), op) != operations.end())
             asked.push_back(op);
-    std::vector<ClassSummary> classes;
+    return asked;
+}
+
+// "no drills of Anna", with " under addition, subtraction or division" when operations were
+// named.
+std::string NoDrillsOf(const std::string& name, const std::vector<int32_t>& asked, bool named) {
+    std::string why = "no drills of " + EscapeControls(name);
+    if (!named)
+        return why;
+    why += " under ";
+    for (size_t i = 0; i < asked.size(); ++i)
+        why += (i ? i + 1 == asked.size() ? " or " : ", " : "") +
+               std::string(Operation(asked[i]).noun);
+    return why;
+}
+
+} // namespace
+
+std::vector<std::string> AppendClass(const Progress& progress, const ProgressFilter& filter,
+                                     bool csv, std::string& out) {
+    const std::vector<std::string>& names = filter.names;
+    const std::vector<int32_t>& operations = filter.operations;
+    const std::vector<int32_t> asked = AskedOperations(operations);
+    std::vector<std::string> missing;
+    // Each operation's class is made, shown and let go before the next: only who drilled stays.
+    std::vector<bool> drilled(progress.pupils.size());
+    size_t shown = 0;
+    if (csv)
+        out += kClassCsvHeader;
     for (const int32_t op : asked) {
-        ClassSummary summary = SummarizeClass(progress, op);
-        if (!summary.rows.empty())
-            classes.push_back(std::move(summary));
-        else if (!operations.empty() && names.empty())
-            missing.push_back("nobody drilled " + std::string(Operation(op).noun));
+        const ClassSummary summary = SummarizeClass(progress, op);
+        if (summary.rows.empty()) {
+            if (!operations.empty() && names.empty())
+                missing.push_back("nobody drilled " + std::string(Operation(op).noun));
+            continue;
+        }
+        for (const ClassRow& row : summary.rows)
+            drilled[row.pupil] = true;
+        if (!csv && shown)
+            out += '\n';
+        out += csv ? ClassCsv(progress, summary) : ClassText(progress, summary);
+        ++shown;
     }
     for (const std::string& name : names) {
         const std::optional<uint32_t> pupil = progress.Pupil(name);
-        const bool drilled =
-            pupil && std::any_of(classes.begin(), classes.end(), [&](const ClassSummary& c) {
-                return std::any_of(c.rows.begin(), c.rows.end(),
-                                   [&](const ClassRow& r) { return r.pupil == *pupil; });
-            });
-        if (drilled)
-            continue;
-        std::string why = "no drills of " + EscapeControls(name);
-        if (!operations.empty()) {
-            why += " under ";
-            for (size_t i = 0; i < asked.size(); ++i)
-                why += (i ? i + 1 == asked.size() ? " or " : ", " : "") +
-                       std::string(Operation(asked[i]).noun);
-        }
-        missing.push_back(std::move(why));
+        if (!pupil || !drilled[*pupil])
+            missing.push_back(NoDrillsOf(name, asked, !operations.empty()));
     }
-    if (classes.empty() && names.empty() && operations.empty())
+    if (shown == 0 && names.empty() && operations.empty())
         missing.push_back("no drills to show");
-    if (csv)
-        out += kClassCsvHeader;
-    for (size_t i = 0; i < classes.size(); ++i) {
-        if (csv) {
-            out += ClassCsv(progress, classes[i]);
-        } else {
-            if (i)
-                out += '\n';
-            out += ClassText(progress, classes[i]);
-        }
-    }
     return missing;
 }
 

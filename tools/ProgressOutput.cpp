@@ -30,9 +30,14 @@ std::string Padded(std::string text, size_t width) {
 std::string Fixed3(double value) {
     if (!std::isfinite(value))
         return FormatFixed(value);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
+    return FormatFixed(value, 3);
+}
+
+// The text right-aligned in width bytes, as "%5s" gives it.
+std::string& AppendRight(std::string& out, const std::string& text, size_t width) {
+    if (text.size() < width)
+        out.append(width - text.size(), ' ');
+    return out += text;
 }
 
 // Hands what has been made to the stream every 64 KiB.
@@ -80,59 +85,55 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
     }
 }
 
-void AppendFacts(const Progress& p, std::string& out, std::ostream& stream) {
+std::vector<FactBlock> FactBlocks(const Progress& p) {
     // Each (pupil, operation)'s drills in one pass over them, not one pass per pupil: over
     // 20,000 pupils that was nearly all the time. In date order, so the first and last are its
     // range.
-    struct Span {
-        size_t count = 0;
-        int64_t first = 0, last = 0;
-    };
-    std::map<std::pair<uint32_t, int32_t>, Span> spans;
+    std::map<std::pair<uint32_t, int32_t>, FactBlock> spans;
     for (const DrillSummary& d : p.drills) {
-        Span& span = spans[{d.pupil, d.operation}];
-        if (span.count++ == 0)
+        FactBlock& span = spans[{d.pupil, d.operation}];
+        if (span.drills++ == 0)
             span.first = d.stamp;
         span.last = d.stamp;
     }
-    bool first = true;
+    std::vector<FactBlock> blocks;
     for (const auto& [key, facts] : p.facts) {
-        const auto [pupil, operation] = key;
         const auto found = spans.find(key);
         if (found == spans.end())
             continue;
-        const Span& span = found->second;
-        if (!std::exchange(first, false))
-            out += '\n';
-        out += EscapeControls(p.pupils[pupil]) + ", " + std::string(Operation(operation).noun) +
-               ": " + std::to_string(span.count) + (span.count == 1 ? " drill, " : " drills, ") +
-               StampText(span.first).substr(0, 10) + " to " + StampText(span.last).substr(0, 10) +
-               '\n';
-        out += "Median seconds of the right answers; * answered wrongly at least once; . not "
-               "asked\n";
-        out += FactGridText(facts, operation);
-        Spill(out, stream);
+        FactBlock& block = blocks.emplace_back(found->second);
+        block.pupil = key.first;
+        block.operation = key.second;
+        block.facts = &facts;
     }
+    return blocks;
+}
+
+void AppendFactBlock(const Progress& p, const FactBlock& block, bool first, std::string& out) {
+    if (!first)
+        out += '\n';
+    out += EscapeControls(p.pupils[block.pupil]) + ", " +
+           std::string(Operation(block.operation).noun) + ": " + std::to_string(block.drills) +
+           (block.drills == 1 ? " drill, " : " drills, ") + StampText(block.first).substr(0, 10) +
+           " to " + StampText(block.last).substr(0, 10) + '\n';
+    out += "Median seconds of the right answers; * answered wrongly at least once; . not "
+           "asked\n";
+    out += FactGridText(*block.facts, block.operation);
 }
 
 std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest) {
     const std::array<FactStats, kProblemCount> facts = map.All();
     std::string out = std::string(Operation(operation).sign) + "  ";
-    char cell[32];
-    for (int b = 1; b <= 10; ++b) {
-        std::snprintf(cell, sizeof cell, "%5d ", b);
-        out += cell;
-    }
+    for (int b = 1; b <= 10; ++b)
+        AppendRight(out, std::to_string(b), 5).push_back(' ');
     out.pop_back();
     out += '\n';
     for (int a = 1; a <= 10; ++a) {
-        std::snprintf(cell, sizeof cell, "%2d ", a);
-        out += cell;
+        AppendRight(out, std::to_string(a), 2).push_back(' ');
         for (int b = 1; b <= 10; ++b) {
             const FactStats& f = facts[(a - 1) * 10 + (b - 1)];
-            std::string text = f.asked ? SecondsText(f.Median()) : ".";
-            std::snprintf(cell, sizeof cell, "%5s%c", text.c_str(), f.wrong ? '*' : ' ');
-            out += cell;
+            AppendRight(out, f.asked ? SecondsText(f.Median()) : ".", 5)
+                .push_back(f.wrong ? '*' : ' ');
         }
         // No blanks at the line's end.
         out.erase(out.find_last_not_of(' ') + 1);

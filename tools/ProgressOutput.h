@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "review/Progress.h"
 
@@ -14,9 +15,21 @@ namespace pelmora {
 // the stream now and then: 100,000 drills make megabytes of lines.
 void AppendProgress(const Progress& progress, bool csv, std::string& out, std::ostream& stream);
 
-// For each pupil and operation with drills: a heading and the grid of its facts. Hands what is
-// made to the stream now and then, as AppendProgress does: 20,000 pupils make tens of megabytes.
-void AppendFacts(const Progress& progress, std::string& out, std::ostream& stream);
+// --facts shows, for each pupil and operation with drills, a heading and the grid of its facts:
+// a block each, made on its own (on any thread, the progress left as it is), so that 20,000
+// pupils' tens of megabytes are made on a few threads and never held whole.
+struct FactBlock {
+    uint32_t pupil = 0;
+    int32_t operation = 0;
+    const FactMap* facts = nullptr;
+    size_t drills = 0;
+    int64_t first = 0, last = 0; // the drills' date range
+};
+// The blocks in the order shown.
+std::vector<FactBlock> FactBlocks(const Progress& progress);
+// The block's heading and grid, after a blank line unless it is the first.
+void AppendFactBlock(const Progress& progress, const FactBlock& block, bool first,
+                     std::string& out);
 
 // The 10 x 10 grid: rows the table, columns the other number, each cell the median seconds
 // with '*' where an answer was wrong; then the slowest facts, slowest first.

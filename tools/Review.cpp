@@ -11,6 +11,7 @@
 #include "halloffame/TopTen.h"
 #include "results/FolderEntries.h"
 #include "results/ResultsLog.h"
+#include "review/OrderedPool.h"
 #include "review/ProgressBuilder.h"
 #include "review/ReadingThreads.h"
 #include "settings/Location.h"
@@ -19,7 +20,6 @@
 #include "tools/Escape.h"
 #include "tools/FdOutput.h"
 #include "tools/HallOfFameOutput.h"
-#include "tools/InOrder.h"
 #include "tools/ProgressOutput.h"
 #include "tools/ReportOutput.h"
 #include "tools/ReviewHelp.h"
@@ -80,7 +80,7 @@ public:
             else if (m_options.mode == Mode::Class)
                 missing = AppendClass(progress, m_options.filter, m_options.csv, text);
             else
-                AppendFacts(progress, text, m_out);
+                FormatFacts(progress);
             Write(text);
             for (const std::string& why : missing)
                 Complain("pelmora-review", why);
@@ -104,11 +104,27 @@ private:
         int folder = -1;   // or the path alone
         size_t nameAt = 0; // where the name in the folder starts in path
         bool inFolder = false;
+        size_t block = kNoBlock; // or a block of --facts to make, not a file
         std::string chunk;
         std::optional<std::string> before;
         std::optional<std::string> after;
         ResultsLogRead log;
     };
+
+    static constexpr size_t kNoBlock = SIZE_MAX;
+
+    // The blocks of --facts are made on the reading threads and written in order.
+    void FormatFacts(const Progress& progress) {
+        m_formatting = &progress;
+        m_blocks = FactBlocks(progress);
+        for (size_t i = 0; i < m_blocks.size() && !m_stopped; ++i) {
+            Job& job = m_jobs[m_pool.NextSlot()];
+            job = Job{};
+            job.block = i;
+            m_pool.Submit();
+        }
+        m_pool.Drain();
+    }
 
     void Argument(const std::string& path) {
         if (!IsFolder(path)) {
@@ -118,14 +134,19 @@ private:
         const FolderEntries entries = ReadFolder(
             path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName);
         entries.ReadOnce(); // the names' memory goes as their files are read
-        for (size_t i = 0; i < entries.Count() && !m_stopped; ++i) {
-            const std::string_view name = entries.Name(i);
-            std::string file;
-            file.reserve(entries.prefix.size() + name.size());
-            file.append(entries.prefix).append(name);
-            Submit(std::move(file), entries.folder.Get(), entries.prefix.size(), true);
+        try {
+            for (size_t i = 0; i < entries.Count() && !m_stopped; ++i) {
+                const std::string_view name = entries.Name(i);
+                std::string file;
+                file.reserve(entries.prefix.size() + name.size());
+                file.append(entries.prefix).append(name);
+                Submit(std::move(file), entries.folder.Get(), entries.prefix.size(), true);
+            }
+            Flush(); // before the folder is closed, and before its own complaint
+        } catch (...) {
+            m_pool.Abandon(); // the threads stop before the folder is closed
+            throw;
         }
-        Flush(); // before the folder is closed, and before its own complaint
         if (entries.error)
             Complain(path, entries.error->Text());
     }
@@ -135,25 +156,17 @@ private:
             return;
         if (ProgressMode() && !m_progress.Wants(path))
             return; // another pupil's: not even read
-        Job& job = m_jobs.emplace_back();
+        Job& job = m_jobs[m_pool.NextSlot()];
+        job = Job{};
         job.path = std::move(path);
         job.folder = folder;
         job.nameAt = nameAt;
         job.inFolder = inFolder;
-        if (m_jobs.size() == kBatch)
-            Flush();
+        m_pool.Submit();
     }
 
-    // A batch is read on a few threads; its outputs and complaints then go out in its order.
-    void Flush() {
-        InOrder(
-            m_jobs.size(), m_threads, [this](size_t i) { Work(m_jobs[i]); },
-            [this](size_t i) {
-                Emit(m_jobs[i]);
-                return !m_stopped;
-            });
-        m_jobs.clear();
-    }
+    // Every file given so far is read and its output and complaints gone out.
+    void Flush() { m_pool.Drain(); }
 
     static ResultsLogRead ReadLog(const Job& job) {
         return job.folder >= 0 ? ReadResultsLog(job.folder, job.path.c_str() + job.nameAt, job.path)
@@ -162,7 +175,9 @@ private:
 
     // On any thread: touches nothing but the job.
     void Work(Job& job) const {
-        if (m_options.mode == Mode::HallOfFame)
+        if (job.block != kNoBlock)
+            AppendFactBlock(*m_formatting, m_blocks[job.block], job.block == 0, job.chunk);
+        else if (m_options.mode == Mode::HallOfFame)
             HallOfFame(job);
         else if (ProgressMode())
             job.log = ReadLog(job);
@@ -171,6 +186,10 @@ private:
     }
 
     void Emit(Job& job) {
+        if (job.block != kNoBlock) {
+            Write(job.chunk);
+            return;
+        }
         if (ProgressMode()) {
             m_progress.Add(job.path, job.log, job.inFolder);
             // Named as they come, like the other modes' complaints.
@@ -270,11 +289,18 @@ private:
     bool m_stopped = false; // the output failed
     ProgressBuilder m_progress;
     size_t m_failuresNamed = 0; // of m_progress's failures
-    // Files are read this many at a time: enough to keep the threads busy, few enough that
-    // output follows soon after a file is read, and that a failed output stops the reading.
-    static constexpr size_t kBatch = 256;
-    unsigned m_threads = ReadingThreads();
-    std::vector<Job> m_jobs;
+    // Files are read on a few threads, this many at most ahead of the output: enough to keep
+    // the threads busy, few enough that a failed output soon stops the reading.
+    static constexpr size_t kAhead = 256;
+    const Progress* m_formatting = nullptr; // what --facts shows, once read
+    std::vector<FactBlock> m_blocks;
+    std::vector<Job> m_jobs = std::vector<Job>(kAhead);
+    // One pool for the whole run: the files' outputs and complaints go out in their order.
+    OrderedPool m_pool{ReadingThreads(), kAhead, [this](size_t slot) { Work(m_jobs[slot]); },
+                       [this](size_t slot) {
+                           Emit(m_jobs[slot]);
+                           return !m_stopped;
+                       }};
 };
 
 } // namespace

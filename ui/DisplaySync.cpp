@@ -214,8 +214,12 @@ std::optional<uint32_t> ServerMilliseconds() {
 
 std::optional<uint32_t> ServerStamp(const QInputEvent& event) {
     // Events made inside the program (QTest's, a synthesized press) carry no time: 0 is the X
-    // protocol's CurrentTime, never a stamp.
-    if (!XcbConnection() || event.timestamp() == 0)
+    // protocol's CurrentTime, never a stamp. On Wayland the stamp is the compositor's
+    // milliseconds, which weston, mutter and kwin take from CLOCK_MONOTONIC as an X server does;
+    // one of another base fails StampToMicroseconds' checks and the handling stands for it.
+    static const bool wayland =
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if ((!XcbConnection() && !wayland) || event.timestamp() == 0)
         return std::nullopt;
     return static_cast<uint32_t>(event.timestamp());
 }

@@ -67,7 +67,8 @@ private:
 std::optional<uint32_t> ServerMilliseconds();
 
 // The event's time as the X server stamped it (its milliseconds, truncated to 32 bits), on the
-// xcb platform; nullopt on any other platform and for an event the program made itself.
+// xcb platform, or as the Wayland compositor did; nullopt on any other platform and for an event
+// the program made itself.
 std::optional<uint32_t> ServerStamp(const QInputEvent& event);
 
 } // namespace pelmora

@@ -17,7 +17,7 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 failures = []
 # A problem as the window shows it: "4 x 8=" in the wide layout, "32 ÷ 4" in the card layout.
@@ -67,6 +67,16 @@ def wait_for(predicate, timeout=10.0):
     return predicate()
 
 
+def accessibility_bus_answers():
+    try:
+        Gio.bus_get_sync(Gio.BusType.SESSION, None).call_sync(
+            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+            Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
+        return True
+    except GLib.Error:
+        return False
+
+
 def find_app(name):
     def look():
         for app in pyatspi.Registry.getDesktop(0):
@@ -74,7 +84,7 @@ def find_app(name):
                 return app
         return None
 
-    return wait_for(look, 20)
+    return wait_for(look, 60)  # a loaded machine starts Qt slowly
 
 
 def find(root, role, name=None):
@@ -114,8 +124,7 @@ def bind_digits():
     digits = [chr(ord(zero) + d) for zero in DIGITS.values() for d in range(10)]
     expressions = ["keycode %d = U%04X" % (code, ord(c)) for code, c in zip(spare, digits)]
     check(len(expressions) == len(digits), "a key for each digit of the other scripts")
-    for e in expressions:
-        subprocess.run(["xmodmap", "-e", e], check=True)
+    subprocess.run(["xmodmap", "-"], input="\n".join(expressions) + "\n", text=True, check=True)
 
 
 def in_digits(number, zero):
@@ -161,7 +170,8 @@ def main():
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     program = None
     try:
-        time.sleep(0.5)
+        # The program looks for the accessibility bus once, as it starts.
+        check(wait_for(accessibility_bus_answers), "the accessibility bus answers")
         bind_digits()
         program = subprocess.Popen([pelmora, layout], env=env)
         app = find_app("Pelmora")

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/File.h"
 #include "results/AnswerInfo.h"
 #include "results/Archive.h"
 #include "results/Errors.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/TempDir.h"
 
 namespace pelmora {
 namespace {
@@ -139,6 +141,38 @@ TEST(ArchiveNumbers, LittleEndianEncodings) {
     EXPECT_EQ(c, 0x12345678u);
     EXPECT_EQ(d, INT32_MIN);
     EXPECT_THROW(in >> b, CArchiveException);
+}
+
+TEST(ArchiveFile, ValuesAcrossTheReadBufferAndTheFileEnd) {
+    // A file read 4096 bytes at a time: a number and a string that straddle the buffer's end
+    // read whole, and the length taken under the lock bounds every value.
+    test::TempDir tmp;
+    ArchiveWriter ar;
+    ar << std::string_view(); // one byte, then 8188 of filler: the next value crosses 8192
+    for (int i = 0; i < 4094; ++i)
+        ar << static_cast<uint16_t>(0);
+    ar << uint32_t{0xA1B2C3D4} << std::string_view(std::string(5000, 'z')) << uint16_t{7};
+    const std::string path = tmp.Path("straddles");
+    test::WriteAll(path, ar.Bytes());
+    File file;
+    ASSERT_EQ(file.Open(path, FileMode::Read), 0);
+    FileSource source(file, path);
+    ArchiveReader in(source);
+    std::string text = "x";
+    in >> text;
+    EXPECT_EQ(text, "");
+    uint16_t w = 0;
+    int zeros = 0;
+    for (int i = 0; i < 4094; ++i)
+        zeros += (in >> w, w == 0);
+    EXPECT_EQ(zeros, 4094);
+    uint32_t dw = 0;
+    in >> dw >> text >> w;
+    EXPECT_EQ(dw, 0xA1B2C3D4u);
+    EXPECT_EQ(text, std::string(5000, 'z'));
+    EXPECT_EQ(w, 7);
+    EXPECT_EQ(source.Remaining(), 0u);
+    EXPECT_THROW(in >> w, CArchiveException) << "past the end";
 }
 
 TEST(AnswerRecord, StoresItsWorkedBytes) {

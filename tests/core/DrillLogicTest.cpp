@@ -801,6 +801,50 @@ TEST(DrillLogic, TheTimeStartsWhenTheDisplayTookTheProblem) {
         EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 800u + 1) << p;
 }
 
+// Where the compositor later says when the problem's frame was presented, the time starts there;
+// a word that cannot be of the problem waiting for its answer changes nothing.
+TEST(DrillLogic, TheTimeStartsWhenTheFrameWasPresented) {
+    struct Case {
+        const char* what;
+        int64_t presentedAfterShownUs; // relative to ShowNow's return; the Enter came 5 ms before
+        int64_t answerUs;              // the answer's Enter, after ShowNow returned
+        uint32_t stored;
+    };
+    const Case cases[] = {
+        {"a frame later: the time starts there", 16'600, 800'000, 783 + 1},
+        {"as ShowNow returned", 0, 800'000, 800 + 1},
+        {"before the Enter that asked for it: not of this problem", -6000, 800'000, 800 + 1},
+        {"in the future: not of this clock", 900'000, 800'000, 800 + 1},
+    };
+    for (const Case& c : cases) {
+        Drill d(1);
+        d.Type("pupil");
+        d.clock.AdvanceMicroseconds(5000);
+        d.view.answer = std::to_string(d.logic.m_nExpected);
+        d.logic.OnOK(); // asks the next problem
+        const int32_t problem = d.logic.m_nCurrent;
+        const int64_t shown = d.clock.Microseconds();
+        d.clock.AdvanceMicroseconds(20'000); // the compositor's word comes a little later
+        d.logic.ProblemPresented(shown + c.presentedAfterShownUs);
+        d.clock.AdvanceMicroseconds(c.answerUs - 20'000);
+        d.AnswerWith(std::nullopt);
+        EXPECT_EQ(d.logic.m_aAnswers[static_cast<size_t>(problem)].m_dwTime, c.stored) << c.what;
+    }
+    // Once the answer is in, a late word of its frame changes neither it nor the next problem.
+    Drill d(1);
+    d.Type("pupil");
+    const int32_t first = d.logic.m_nCurrent;
+    const int64_t shown = d.clock.Microseconds();
+    d.clock.AdvanceMicroseconds(700'000);
+    d.AnswerWith(std::nullopt);
+    const int32_t second = d.logic.m_nCurrent;
+    d.logic.ProblemPresented(shown + 16'000);
+    d.clock.AdvanceMicroseconds(300'000);
+    d.AnswerWith(std::nullopt);
+    EXPECT_EQ(d.logic.m_aAnswers[static_cast<size_t>(first)].m_dwTime, 700u + 1);
+    EXPECT_EQ(d.logic.m_aAnswers[static_cast<size_t>(second)].m_dwTime, 300u + 1);
+}
+
 // The status line's seconds and the score run from the name's Enter to the last answer's, taken
 // as the answers' times are: a drill whose every Enter waited in the queue scores as it was
 // played.

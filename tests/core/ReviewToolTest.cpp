@@ -28,7 +28,6 @@
 #include "tools/Escape.h"
 #include "tools/FdOutput.h"
 #include "tools/HallOfFameOutput.h"
-#include "tools/InOrder.h"
 #include "tools/ProgressOutput.h"
 #include "tools/Review.h"
 
@@ -462,41 +461,6 @@ TEST(ReviewTool, AFolderOfManyLogsComesOutInNameOrderWithItsComplaintsInPlace) {
     EXPECT_TRUE(single({tmp.Dir()}) == report);
     EXPECT_TRUE(single({"--csv", tmp.Dir()}) == csv);
     EXPECT_TRUE(ReviewRun({"--progress", tmp.Dir()}).err == progressErr);
-}
-
-TEST(InOrder, EmitsInOrderStopsWhenToldAndPassesFailuresOn) {
-    for (const unsigned threads : {1u, 4u}) {
-        std::vector<int> made(500, 0);
-        std::vector<size_t> emitted;
-        InOrder(
-            made.size(), threads,
-            [&](size_t i) {
-                if (i % 37 == 0)
-                    std::this_thread::sleep_for(std::chrono::microseconds(200));
-                made[i] = static_cast<int>(i) * 2;
-            },
-            [&](size_t i) {
-                EXPECT_EQ(made[i], static_cast<int>(i) * 2) << "emitted before it was made";
-                emitted.push_back(i);
-                return i != 300;
-            });
-        ASSERT_EQ(emitted.size(), 301u) << threads;
-        for (size_t i = 0; i < emitted.size(); ++i)
-            ASSERT_EQ(emitted[i], i) << threads;
-        emitted.clear();
-        EXPECT_THROW(InOrder(
-                         100, threads,
-                         [](size_t i) {
-                             if (i == 42)
-                                 throw std::bad_alloc();
-                         },
-                         [&](size_t i) {
-                             emitted.push_back(i);
-                             return true;
-                         }),
-                     std::bad_alloc);
-        EXPECT_EQ(emitted.size(), 42u) << "everything before the failure, nothing after";
-    }
 }
 
 TEST(ReviewTool, ThreadsThatCannotStartLeaveTheWorkToTheCaller) {

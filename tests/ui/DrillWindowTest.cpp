@@ -564,6 +564,11 @@ private slots:
         QCOMPARE(said->role(), QAccessible::Notification);
         QCOMPARE(said->text(QAccessible::Name), shown);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Answer()));
+        // The status only when asked for, by Ctrl+I, which types nothing.
+        QTest::keyClick(w.Answer(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(said->text(QAccessible::Name), w.Status());
+        QCOMPARE(w.Answer()->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Answer()));
     }
 
     void closeBoxAsksAndNoKeepsTheDrill() {
@@ -644,6 +649,15 @@ private slots:
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w.Correction());
         QVERIFY(spoken);
         QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("The right answer is: ") + fact);
+        QCOMPARE(spoken->role(), QAccessible::AlertMessage);
+        // What it hears: the right answer, in words.
+        const auto d = DescribeProblem(wrongOne, 1);
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(
+            w.dlg.findChild<QWidget*>(QStringLiteral("announcer")));
+        QTRY_COMPARE(said->text(QAccessible::Name),
+                     QStringLiteral("The right answer is: 7 times %1 equals %2")
+                         .arg(d.expected / 7)
+                         .arg(d.expected));
         // It covers the answer box; typing goes nowhere, and the problem stays as it was.
         QVERIFY(w.Correction()->geometry().contains(w.Answer()->geometry()));
         QTest::keyClicks(w.Answer(), QStringLiteral("56"));

@@ -257,7 +257,7 @@ private slots:
         auto* next = w.dlg.findChild<QPushButton*>(QStringLiteral("next"));
         auto* restart = w.dlg.findChild<QPushButton*>(QStringLiteral("restart"));
         const QRgb ring = next->palette().color(QPalette::Highlight).rgb();
-        // The ring's pixels: a line of the highlight colour across the button's middle row,
+        // The ring's top edge: a line of the highlight colour across most of the button, just
         // inside its own frame.
         const auto ringed = [ring](QPushButton* button) {
             const QImage image = ink::Grab(button);

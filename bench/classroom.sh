@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# classroom.sh BUILD [COPIES] [CPUS]: a classroom's sessions on one school server. COPIES copies
+# of the program (30), each on an X server of its own (Xvfb on :300 and up) with its own window
+# manager (openbox) and results folder, all on the processors CPUS (taskset, "0-3"); each copy is
+# played by the outside harness (build/bench/outside-bench) at the same time as the others. The
+# harnesses stand for the pupils and run outside CPUS (HARNESS_CPUS, every processor by
+# default). First every copy is started at once (start-up to its first content), then every
+# copy plays DRILLS drills (1) of 100 problems at once, while the proportional set size (PSS:
+# shared pages counted once) of all the copies together is sampled every 100 ms.
+# Prints, for every copy, the signed median and p99 of the recorded-time error, Enter to the next
+# problem's damage, and its start-up; then the worst copy's figures and the peak PSS.
+set -euo pipefail
+build=$(cd "${1:?usage: classroom.sh BUILD [COPIES] [CPUS]}" && pwd)
+copies=${2:-30}
+cpus=${3:-0-3}
+first=${FIRST_DISPLAY:-300}
+harness=${HARNESS_CPUS:-0-$(($(nproc --all) - 1))}
+work=$(mktemp -d /tmp/pelmora-classroom.XXXXXX)
+started=()
+cleanup() {
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The program on the classroom's processors, under the pid the harness started.
+cat >"$work/pelmora" <<EOF
+#!/bin/sh
+exec taskset -c $cpus "$build/bin/pelmora" "\$@"
+EOF
+chmod +x "$work/pelmora"
+
+displays=()
+for i in $(seq 0 $((copies - 1))); do
+    n=$((first + i))
+    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
+        echo "classroom.sh: display :$n is taken" >&2
+        exit 1
+    fi
+    displays+=(":$n")
+    taskset -c "$cpus" Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb$i.log" 2>&1 &
+    started+=($!)
+done
+for d in "${displays[@]}"; do
+    for _ in $(seq 100); do DISPLAY=$d xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+done
+for i in "${!displays[@]}"; do
+    mkdir -p "$work/wm$i"
+    HOME=$work/wm$i DISPLAY=${displays[$i]} taskset -c "$cpus" openbox >"$work/wm$i.log" 2>&1 &
+    started+=($!)
+done
+sleep 2
+
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+echo "copies: $copies on processors $cpus (harnesses on $harness); load before: $(load)"
+
+# Every copy's children's PSS (the program under its harness), summed, in kB.
+pss() {
+    local total=0 child kb
+    for h in "$@"; do
+        for child in $(pgrep -P "$h" 2>/dev/null); do
+            kb=$(awk '/^Pss:/ {print $2}' "/proc/$child/smaps_rollup" 2>/dev/null || true)
+            total=$((total + ${kb:-0}))
+        done
+    done
+    echo "$total"
+}
+
+# All started at once.
+bench=()
+for i in "${!displays[@]}"; do
+    DISPLAY=${displays[$i]} taskset -c "$harness" "$build/bench/outside-bench" --startup 1 \
+        "$work/pelmora" M >"$work/start$i.txt" 2>&1 &
+    bench+=($!)
+done
+wait "${bench[@]}" || true
+
+# All drilling at once.
+bench=()
+for i in "${!displays[@]}"; do
+    DISPLAY=${displays[$i]} taskset -c "$harness" "$build/bench/outside-bench" "$work/pelmora" \
+        --runs 1 --drills "${DRILLS:-1}" --seed "$((i + 1))" >"$work/drill$i.txt" 2>&1 &
+    bench+=($!)
+done
+peak=0
+running() { for b in "${bench[@]}"; do kill -0 "$b" 2>/dev/null && return 0; done; return 1; }
+while running; do
+    now=$(pss "${bench[@]}")
+    [ "$now" -gt "$peak" ] && peak=$now
+    sleep 0.1
+done
+wait "${bench[@]}" || true
+echo "load after: $(load)"
+
+# The row of a figure in a harness's output: "median p99".
+figure() { awk -F'|' -v f="$1" '$2 ~ f {gsub(/ /, "", $3); gsub(/ /, "", $4); print $3, $4; exit}' "$2"; }
+printf '| copy | error signed median | error signed p99 | error abs p99 | Enter to damage median | Enter to damage p99 | start-up ms |\n'
+printf '|---|---|---|---|---|---|---|\n'
+worst() { sort -g | tail -n 1; }
+abs=() lats=() starts=() faults=0
+for i in "${!displays[@]}"; do
+    start=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' "$work/start$i.txt")
+    if ! grep -q 'recorded-time error, signed' "$work/drill$i.txt"; then
+        printf '| %d | %s |\n' "$((i + 1))" "$(tr '\n' ' ' <"$work/drill$i.txt")"
+        faults=$((faults + 1))
+        continue
+    fi
+    read -r em ep < <(figure 'recorded-time error, signed' "$work/drill$i.txt")
+    read -r _ ap < <(figure 'recorded-time error, absolute' "$work/drill$i.txt")
+    read -r lm lp < <(figure "Enter to the next problem's damage" "$work/drill$i.txt")
+    printf '| %d | %s | %s | %s | %s | %s | %s |\n' "$((i + 1))" "$em" "$ep" "$ap" "$lm" "$lp" \
+        "${start:--}"
+    abs+=("$ap") lats+=("$lp") starts+=("${start:-0}")
+done
+echo "worst copy: absolute error p99 $(printf '%s\n' "${abs[@]:-0}" | worst) ms, Enter to the" \
+    "next damage p99 $(printf '%s\n' "${lats[@]:-0}" | worst) ms, start-up" \
+    "$(printf '%s\n' "${starts[@]:-0}" | worst) ms (all started at once); copies without" \
+    "figures: $faults"
+echo "peak PSS of all copies together: $((peak / 1024)) MB, $((peak / copies / 1024)) MB a copy"
