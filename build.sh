@@ -26,6 +26,9 @@ TEST_PACKAGES=(libgtest-dev clang libclang-rt-dev clang-format xvfb xauth)
 # strace for the test that watches a replacement's system calls.
 TEST_PACKAGES+=(desktop-file-utils appstream groff-base file strace)
 TEST_PACKAGES+=(fonts-liberation2 fonts-dejavu-core) # the window tests under each font for Arial
+# Every language's texts drawn with their glyphs: the fonts the package recommends, and
+# fontconfig's own library to ask what its match covers.
+TEST_PACKAGES+=(fonts-noto-core fonts-noto-cjk libfontconfig-dev)
 TEST_PACKAGES+=(poppler-utils) # pdftotext and pdftoppm read the printed report back
 TEST_PACKAGES+=(locales) # pelmora-review's output is checked under de_DE.UTF-8 too
 TEST_PACKAGES+=(python3) # tests/layers.py reads the link graph

@@ -1,6 +1,7 @@
 #include "app/DrillApp.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <vector>
 
 #include "app/DisplayWindows.h"
@@ -26,6 +27,23 @@ void CDrillApp::LoadState(const std::string& commandLine, const std::string& pro
     // entry's kind drops them.
     m_state.m_wSelected = static_cast<uint16_t>(SettingNumber(SelectedSetting(parsed.operation)));
     m_state.m_showCorrection = m_storedShowCorrection = SettingSwitch(settings::kShowCorrection);
+    m_numeralsSetting = SettingChoice(settings::kNumerals);
+    m_state.m_numerals = static_cast<Numerals>(m_numeralsSetting.value);
+}
+
+std::string CDrillApp::UnknownNumeralsText() const {
+    if (m_numeralsSetting.unknown.empty())
+        return {};
+    QStringList words;
+    for (const std::string_view word : kNumeralsNames)
+        words << QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+    return QCoreApplication::translate("pelmora::CDrillApp",
+                                       "Numerals=%1 in %2 is none of %3: the digits 0 to 9 are "
+                                       "shown.")
+        .arg(IsolatedName(QString::fromStdString(m_numeralsSetting.unknown)),
+             IsolatedName(QString::fromStdString(m_numeralsSetting.file)),
+             words.join(QStringLiteral(", ")))
+        .toStdString();
 }
 
 void CDrillApp::InitInstance(const std::string& commandLine) {
@@ -43,6 +61,9 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
     const OnLostDisplay lostDisplay([this] { ExitInstance(); });
     if (!m_refusedSettings.empty())
         ShowMessage(nullptr, RefusedSettingsText(m_refusedSettings), MessageButtons::Ok);
+    // Named once, here: the Operation menu's reloads of the settings keep quiet about it.
+    if (const std::string unknown = UnknownNumeralsText(); !unknown.empty())
+        ShowMessage(nullptr, unknown, MessageButtons::Ok);
     DisplayWindows windows(m_state);
     CDrillDlg dlg(m_state, windows, m_layout);
     dlg.SetOperationSwitch(this);

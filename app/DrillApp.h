@@ -6,6 +6,7 @@
 
 #include "drill/CommandLine.h"
 #include "results/AppState.h"
+#include "settings/Settings.h"
 
 namespace pelmora {
 
@@ -27,7 +28,12 @@ public:
     // stored into it, since Qt would write it back with its bytes replaced.
     std::string m_refusedSettings;
 
+    // What the user is told at start of a Numerals entry that names no numerals (the default's
+    // are shown); empty when it names one or is unset.
+    std::string UnknownNumeralsText() const;
+
 private:
+    ChoiceSetting m_numeralsSetting;     // as read at the last LoadState
     bool m_storedShowCorrection = false; // as read: the store is written only when it changed
 };
 

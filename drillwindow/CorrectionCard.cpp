@@ -27,6 +27,19 @@ QAccessibleInterface* PanelAccessible(const QString& className, QObject* object)
     return nullptr;
 }
 
+// Arabic-Indic digits (Unicode's Arabic numbers, unlike 0-9 and the Persian digits) take their
+// order from the text around them: in a label's layout "٧ x ٨ = ٥٦" would read "٧ x ٥٦ = ٨",
+// and a division's fact, with no letter in it, right to left. Such a fact is held left to
+// right, as the problem is drawn; the marks around it draw nothing, and the fact's width is
+// taken without them.
+QString HeldLeftToRight(const QString& fact) {
+    const bool arabicDigits = std::any_of(fact.begin(), fact.end(),
+                                          [](QChar c) { return c.direction() == QChar::DirAN; });
+    if (!arabicDigits)
+        return fact;
+    return QChar(0x202D) + fact + QChar(0x202C); // LEFT-TO-RIGHT OVERRIDE ... POP DIRECTIONAL
+}
+
 } // namespace
 
 CorrectionCard::CorrectionCard(QWidget* parent, const QRect& place, IClock& clock)
@@ -81,7 +94,7 @@ void CorrectionCard::Show(const QString& fact, const QFont& factFont) {
     // The fact fits the card's width, inside its frame and margins.
     const int room = m_panel->contentsRect().width() - 8;
     m_labelFact->setFont(ProblemLabel::FittingFont(factFont, fact, room));
-    m_labelFact->setText(fact);
+    m_labelFact->setText(HeldLeftToRight(fact));
     m_panel->setAccessibleName(m_labelHeading->text() + QLatin1Char(' ') + fact);
     m_panel->raise();
     m_panel->show();

@@ -13,6 +13,8 @@
 #include "drillwindow/DrillButton.h"
 #include "drillwindow/DrillTexts.h"
 #include "drillwindow/ProblemLabel.h"
+#include "platform/MessageFormat.h"
+#include "res/Strings.h"
 #include "ui/Announcer.h"
 #include "ui/DialogUnits.h"
 
@@ -47,12 +49,30 @@ constexpr AreaTemplate kCardTemplate{kCard, true, 196, 237};
 // The final status has three lines; the template's 24 units hold three lines of its font only
 // where a line is exactly 8 units high, so the status line grows to its three lines if need be.
 // Lines are laid out at the font's fractional spacing, and a descender of the last line reaches
-// below its cell, so whole pixels are rounded up and one row is kept free below.
+// below its cell, so whole pixels are rounded up and one row is kept free below. A line in a
+// script the font lacks is drawn in a fallback font that may stand taller (Japanese, Chinese
+// and Korean in Noto Sans CJK, Devanagari, Arabic), so the final status is also measured as
+// the language writes it, with a long drill's numbers.
 void FitThreeLines(QLabel* status) {
     const QFontMetricsF fm(status->font());
-    const int needed = int(std::ceil(2 * fm.lineSpacing() + fm.height())) + 2;
+    int needed = int(std::ceil(2 * fm.lineSpacing() + fm.height())) + 2;
+    const QString final =
+        QString::fromStdString(FormatMessage(LoadString(IDS_STATUS_FORMAT), {0, 100, 1000}) +
+                               LoadString(IDS_PLAY_AGAIN))
+            .replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QRect drawn = QFontMetrics(status->font())
+                            .boundingRect(QRect(0, 0, status->width(), 10000),
+                                          int(status->alignment()) | Qt::TextWordWrap, final);
+    needed = std::max(needed, drawn.height() + 1);
     if (status->height() < needed)
         status->resize(status->width(), needed);
+}
+
+// A status line grown for a taller script stays inside the window, two units clear of its edge.
+QSize HoldingStatus(QSize client, const QLabel* status, const DialogUnits& du) {
+    client.setHeight(
+        std::max(client.height(), status->geometry().bottom() + 1 + du.Size(0, 2).height()));
+    return client;
 }
 
 QLabel* StaticText(QWidget* parent, const char* name) {
@@ -90,7 +110,8 @@ DrillArea::DrillArea(QWidget* window, Layout layout, IClock& clock) {
     const AreaTemplate& area = TemplateOf(layout);
     for (const Placement& placement : area.placements)
         Make(placement, area.answerAlignedRight, clock);
-    m_client->resize(DialogUnits(window->font()).Size(area.width, area.height));
+    const DialogUnits du(window->font());
+    m_client->resize(HoldingStatus(du.Size(area.width, area.height), m_staticStatus, du));
 
     m_editAnswer->setObjectName(QStringLiteral("answer"));
     m_buttonNext->setObjectName(QStringLiteral("next"));

@@ -12,6 +12,7 @@
 #include "drillwindow/DrillMenus.h"
 #include "drillwindow/IDisplayWindows.h"
 #include "drillwindow/ProblemLabel.h"
+#include "platform/Numerals.h"
 #include "results/ResultsLog.h"
 #include "ui/Announcer.h"
 #include "ui/MessageBox.h"
@@ -33,13 +34,17 @@ void DrillView::AfterDisplayWindow() {
     m_area->Answer()->setFocus();
 }
 
+QString DrillView::Shown(const std::string& text) const {
+    return QString::fromStdString(InNumerals(text, m_app.m_numerals));
+}
+
 void DrillView::SetProblemText(const std::string& text) {
-    m_area->Problem()->ShowText(QString::fromStdString(text));
+    m_area->Problem()->ShowText(Shown(text));
 }
 
 void DrillView::SetOperatorText(const std::string& text) {
     if (m_area->OperatorArea())
-        m_area->OperatorArea()->ShowText(QString::fromStdString(text));
+        m_area->OperatorArea()->ShowText(Shown(text));
 }
 
 void DrillView::SetAnswerText(const std::string& text) {
@@ -123,7 +128,7 @@ void DrillView::RunHallOfFame(const std::string& name, int32_t score) {
 
 void DrillView::ShowCorrection(const std::string& fact) {
     CorrectionCard& card = m_area->Card();
-    card.Show(QString::fromStdString(fact), m_fontName);
+    card.Show(Shown(fact), m_fontName);
     // Typing goes nowhere while the correction covers the answer box; Enter still ends it.
     m_area->Answer()->setReadOnly(true);
     // A screen reader says it, in words, once it is painted (CDrillDlg::Announce); the focus

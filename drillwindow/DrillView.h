@@ -3,6 +3,7 @@
 // the layout on screen, switches the answer box's font, asks the questions, shows and hides the
 // correction, and at the end of a drill writes the results log and has the hall of fame run.
 #include <QFont>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -62,6 +63,9 @@ public:
     void HideCorrection() override;
 
 private:
+    // A problem's text in the numerals of the settings; the logic gives it in 0-9.
+    QString Shown(const std::string& text) const;
+
     QWidget& m_window;
     AppState& m_app;
     IClock& m_clock;

@@ -107,10 +107,11 @@ void CHallOfFameDlg::OnInitDialog() {
         ShowMessage(parentWidget(), result.error->Text(), MessageButtons::Ok,
                     result.readFailed ? MessageIcon::Stop : MessageIcon::Warning);
     for (size_t i = 0; i < result.entries.size(); ++i) {
-        // As TopTenLine has it, in the language's numbers, the name isolated from the score.
+        // As TopTenLine has it, in the language's numbers and the settings' numerals, the name
+        // isolated from the score.
         const TopTenEntry& entry = result.entries[i];
         const QString name = IsolatedName(OneLineText(entry.name));
-        QString line = name + QLatin1String(" = ") + ScoreText(entry.score);
+        QString line = name + QLatin1String(" = ") + ScoreText(entry.score, m_app.m_numerals);
         const bool unsaved = result.unsaved && result.newIndex == i;
         if (unsaved)
             line += tr(kUnsavedMark);

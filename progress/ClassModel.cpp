@@ -107,9 +107,13 @@ QVariant ClassModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
+        return IsTable(column) ? QVariant() : QVariant(CellText(row, column));
+    case kShownTextRole:
         return CellText(row, column);
     case Qt::AccessibleTextRole:
-        return SpokenText(row, column);
+        return IsTable(column) ? QVariant() : QVariant(SpokenText(row, column));
+    case Qt::AccessibleDescriptionRole:
+        return IsTable(column) ? QVariant(SpokenText(row, column)) : QVariant();
     case Qt::ToolTipRole:
         return ToolTip(row, column);
     default:
@@ -228,33 +232,31 @@ QString ClassModel::LastSpoken(const ClassRow& row) const {
     // days below zero.
     const int days = DaysAgo(row);
     if (days < 0)
-        return ClassView::tr("%1: last drill %2, later than today")
-            .arg(Name(row), DateText(row.lastStamp));
-    return ClassView::tr("%1: last drill %2, %3 days ago")
-        .arg(Name(row), DateText(row.lastStamp))
-        .arg(days);
+        return ClassView::tr("last drill %1, later than today").arg(DateText(row.lastStamp));
+    return ClassView::tr("last drill %1, %2 days ago").arg(DateText(row.lastStamp)).arg(days);
 }
 
+// The pupil's figures say the pupil's name no more: a screen reader reads them after the name
+// cell when it reads the row, and with their column's head when they are reached one by one.
 QString ClassModel::SpokenText(const ClassRow& row, int column) const {
-    const QString name = Name(row);
     switch (column) {
     case kColumnName:
-        return Unseen(row) ? ClassView::tr("%1, not seen for %2 days").arg(name).arg(DaysAgo(row))
-                           : name;
+        return Unseen(row)
+                   ? ClassView::tr("%1, not seen for %2 days").arg(Name(row)).arg(DaysAgo(row))
+                   : Name(row);
     case kColumnDrills:
-        return ClassView::tr("%1: %2").arg(name, DrillsText(row.drills));
+        return DrillsText(row.drills);
     case kColumnLast:
         return LastSpoken(row);
     case kColumnMean:
-        return ClassView::tr("%1: %2 seconds per problem in the last drill")
-            .arg(name, Seconds(row.lastMean));
+        return ClassView::tr("%1 seconds per problem in the last drill").arg(Seconds(row.lastMean));
     case kColumnTrend:
         return std::isnan(row.earlierMean)
-                   ? ClassView::tr("%1: no earlier drills").arg(name)
-                   : ClassView::tr("%1: %2 than the earlier drills, %3 seconds")
-                         .arg(name, CellText(row, kColumnTrend), Seconds(row.earlierMean));
+                   ? ClassView::tr("no earlier drills")
+                   : ClassView::tr("%1 than the earlier drills, %2 seconds")
+                         .arg(CellText(row, kColumnTrend), Seconds(row.earlierMean));
     case kColumnWrong:
-        return ClassView::tr("%1: %2 of %3 answers wrong").arg(name).arg(row.wrong).arg(row.asked);
+        return ClassView::tr("%1 of %2 answers wrong").arg(row.wrong).arg(row.asked);
     default:
         return TableSpoken(row, column - kColumnTable);
     }

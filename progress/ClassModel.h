@@ -15,6 +15,12 @@ namespace pelmora {
 
 class ClassModel final : public QAbstractTableModel {
 public:
+    // What a cell shows. A table's cell shows its figures through this role and leaves its
+    // display text empty: Orca reads every cell's name when the row changes, and a cell's name
+    // falls back on its display text, so the tables' cells stay out of the row and are heard,
+    // by their description, when they are reached themselves.
+    static constexpr int kShownTextRole = Qt::UserRole;
+
     explicit ClassModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     // The class of an operation, in its name order; nullptr for none.

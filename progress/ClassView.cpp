@@ -46,7 +46,7 @@ public:
         for (int row = first; row < last; ++row) {
             const QModelIndex index = model()->index(row, column);
             const bool bold = index.data(Qt::FontRole).value<QFont>().bold();
-            const QString text = index.data().toString();
+            const QString text = index.data(ClassModel::kShownTextRole).toString();
             if (seen[bold].contains(text))
                 continue;
             seen[bold].insert(text);
@@ -56,15 +56,18 @@ public:
     }
 };
 
-// A name too long for its column is cut, never the "(not seen)" mark behind it.
-class NameDelegate final : public QStyledItemDelegate {
+// Every cell shows the model's shown text (a table's cell has no display text of its own); a
+// name too long for its column is cut, never the "(not seen)" mark behind it.
+class CellDelegate final : public QStyledItemDelegate {
 public:
-    NameDelegate(const ClassModel* model, QObject* parent)
+    CellDelegate(const ClassModel* model, QObject* parent)
         : QStyledItemDelegate(parent), m_model(model) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::HasDisplay;
+        option->text = index.data(ClassModel::kShownTextRole).toString();
         if (index.column() != kColumnName || option->rect.isEmpty())
             return;
         const QWidget* widget = option->widget;
@@ -113,7 +116,7 @@ void ClassView::BuildTable() {
     m_tableClass = new ClassTableView(this);
     m_tableClass->setObjectName(QStringLiteral("classTable"));
     m_tableClass->setModel(m_model);
-    m_tableClass->setItemDelegateForColumn(kColumnName, new NameDelegate(m_model, m_tableClass));
+    m_tableClass->setItemDelegate(new CellDelegate(m_model, m_tableClass));
     m_tableClass->setAccessibleName(tr("Class"));
     m_tableClass->setAccessibleDescription(
         tr("One row per pupil; Enter opens the pupil's fact map. Each table's cell is the median "

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Numerals.h"
 #include "results/Problems.h"
 #include "results/ResultsLog.h"
 
@@ -15,6 +16,7 @@ struct AppState {
     int32_t m_nOperation = kMultiplication;
     std::string m_resultsFolder{}; // chosen at start-up (settings/Location.h); empty: the program's
     bool m_showCorrection = false; // a wrong answer is followed by the right one (Settings)
+    Numerals m_numerals = Numerals::Western; // the digits the windows show problems in (Settings)
 
     // The results folder, without a trailing '/': every reader and writer takes it from here.
     std::string ResultsFolder() const {

@@ -56,6 +56,7 @@ bool IsText(const Setting& setting) {
 struct Found {
     QVariant value; // invalid when no file holds the entry
     std::string refusedFile;
+    std::string file{}; // the file that holds it
 };
 
 // The entry in the first file that holds it. A text is not looked for past a file that is not
@@ -67,7 +68,7 @@ Found Find(const Setting& setting) {
             return {{}, file.toStdString()};
         const QSettings one(file, QSettings::IniFormat);
         if (one.contains(key))
-            return {one.value(key), {}};
+            return {one.value(key), {}, file.toStdString()};
     }
     return {};
 }
@@ -90,6 +91,13 @@ int NumberOf(const Setting& setting, const QVariant& value) {
     return number >= setting.least && number <= setting.most ? number : setting.defaultValue;
 }
 
+// A choice as its word, which is what is read back; a number that names no word is not stored.
+void StoreChoice(QSettings& store, const SettingValue& entry) {
+    const auto& words = entry.setting.words;
+    if (entry.value >= 0 && static_cast<size_t>(entry.value) < words.size())
+        store.setValue(KeyOf(entry.setting), Q(words[static_cast<size_t>(entry.value)]));
+}
+
 } // namespace
 
 const Setting& SelectedSetting(int32_t operation) {
@@ -99,6 +107,8 @@ const Setting& SelectedSetting(int32_t operation) {
 }
 
 int SettingNumber(const Setting& setting) {
+    if (setting.kind == SettingKind::Choice)
+        return SettingChoice(setting).value;
     const Found found = Find(setting);
     if (setting.kind == SettingKind::Switch)
         return found.value.isValid() ? int{SwitchOf(found.value)} : setting.defaultValue;
@@ -119,6 +129,22 @@ TextSetting SettingText(const Setting& setting) {
     return {value.toString().toStdString(), {}};
 }
 
+ChoiceSetting SettingChoice(const Setting& setting) {
+    const Found found = Find(setting);
+    const QVariant& value = found.value;
+    const QString written = value.typeId() == QMetaType::QStringList
+                                ? value.toStringList().join(QStringLiteral(", "))
+                                : value.toString();
+    const QString word = written.trimmed().toLower();
+    // Unset, blank, or a value with no text of its own (a typed "@Invalid()"): the default.
+    if (word.isEmpty())
+        return {setting.defaultValue, {}, {}};
+    for (size_t i = 0; i < setting.words.size(); ++i)
+        if (word == Q(setting.words[i]))
+            return {static_cast<int>(i), {}, {}};
+    return {setting.defaultValue, written.toStdString(), found.file};
+}
+
 void StoreSettings(std::span<const SettingValue> values, const std::string& refusedFile) {
     QSettings store = UserStore();
     if (!refusedFile.empty() && store.fileName().toStdString() == refusedFile)
@@ -128,6 +154,8 @@ void StoreSettings(std::span<const SettingValue> values, const std::string& refu
             store.setValue(KeyOf(entry.setting), entry.value != 0);
         else if (IsText(entry.setting))
             continue; // the program stores no text
+        else if (entry.setting.kind == SettingKind::Choice)
+            StoreChoice(store, entry);
         else
             store.setValue(KeyOf(entry.setting), entry.value);
     }

@@ -10,12 +10,14 @@
 // is refused whole, named once at start, its text entries and those of the files after it
 // unused, and never written into.
 //
-// A new entry is a row below, added to kSettings, and read with SettingNumber, SettingSwitch or
-// SettingText as its kind says.
+// A new entry is a row below, added to kSettings, and read with SettingNumber, SettingSwitch,
+// SettingText or SettingChoice as its kind says.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/Numerals.h"
 
 namespace pelmora {
 
@@ -28,15 +30,19 @@ enum class SettingKind {
     Switch,    // on for true, 1, yes or on (in any case, blanks around); anything else is off
     Text,      // a plain text; a list ("a, b") or a typed value ("@Variant(...)") is none
     Title,     // a text in which an unquoted comma stays a comma (Qt would read a list)
+    Choice,    // one of the entry's words (in any case, blanks around); anything else is the
+               // default, and is named
 };
 
 struct Setting {
     std::string_view name;
     SettingKind kind;
-    int defaultValue = 0; // TableMask, Number, Switch (0 or 1); a text's default is empty
+    int defaultValue = 0; // TableMask, Number, Switch (0 or 1), Choice (a word's number); a text's
+                          // default is empty
     int least = 0;        // Number's range
     int most = 0;
     bool systemMaySet = true; // the administrator's files may set it for every user
+    std::span<const std::string_view> words{}; // Choice's, each named by its number
 };
 
 namespace settings {
@@ -53,13 +59,15 @@ inline constexpr Setting kLanguage{"Language", SettingKind::Text};
 inline constexpr Setting kResultsFolder{"ResultsFolder", SettingKind::Text};
 // The school's line at the top of a printed report.
 inline constexpr Setting kReportTitle{"ReportTitle", SettingKind::Title};
+// The digits of the problems, the correction and the hall of fame's times (Numerals).
+inline constexpr Setting kNumerals{"Numerals", SettingKind::Choice, 0, 0, 0, true, kNumeralsNames};
 } // namespace settings
 
 // Every entry, for what goes over them all.
 inline constexpr const Setting* kSettings[] = {
     &settings::kASelected,     &settings::kMSelected,      &settings::kSSelected,
     &settings::kDSelected,     &settings::kShowCorrection, &settings::kLanguage,
-    &settings::kResultsFolder, &settings::kReportTitle,
+    &settings::kResultsFolder, &settings::kReportTitle,    &settings::kNumerals,
 };
 
 // The entry holding the table selection of the operation (0..3).
@@ -76,6 +84,14 @@ struct TextSetting {
     std::string refusedFile; // a file that is not UTF-8; empty when none was met
 };
 TextSetting SettingText(const Setting& setting);
+
+// A Choice entry: the number of its word, and what was written where it is none of them.
+struct ChoiceSetting {
+    int value = 0;       // the default where the entry is unset, blank or unknown
+    std::string unknown; // the entry as written when it is none of the words; empty otherwise
+    std::string file;    // the file that holds it, when unknown
+};
+ChoiceSetting SettingChoice(const Setting& setting);
 
 // Stores entries in the user's own file (a Switch as true or false), unless that file is the
 // refused one, which is never written. A failed write is not reported.

@@ -227,12 +227,18 @@ QString LocalDateTimeText(const QDateTime& when) {
            g_numbers.toString(when.time(), QLocale::ShortFormat);
 }
 
-QString ScoreText(qint64 milliseconds) {
+QString ScoreText(qint64 milliseconds, Numerals numerals) {
     const QLocale& numbers = g_numbers;
     const qint64 magnitude = milliseconds < 0 ? -milliseconds : milliseconds;
-    return (milliseconds < 0 ? numbers.negativeSign() : QString()) +
-           numbers.toString(magnitude / 1000) + numbers.decimalPoint() +
-           QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
+    const std::string_view separator = DecimalSeparatorOf(numerals);
+    const QString point = separator.empty()
+                              ? numbers.decimalPoint()
+                              : QString::fromUtf8(separator.data(), qsizetype(separator.size()));
+    // The language's numbers have the digits 0-9, which become the numerals' own.
+    const QString text = (milliseconds < 0 ? numbers.negativeSign() : QString()) +
+                         numbers.toString(magnitude / 1000) + point +
+                         QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
+    return QString::fromStdString(InNumerals(text.toStdString(), numerals));
 }
 
 } // namespace pelmora

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <string>
 
+#include "platform/Numerals.h"
+
 namespace pelmora {
 
 // The translation to use for a list of languages in order of preference, as "de" or "pt_BR":
@@ -61,7 +63,7 @@ QString LocalDateText(QDate date);
 QString LocalDateTimeText(const QDateTime& when);
 
 // A score (milliseconds) as the hall of fame shows it, seconds with three decimals ("95.042",
-// German "95,042").
-QString ScoreText(qint64 milliseconds);
+// German "95,042"); in other numerals with their own decimal separator ("٩٥٫٠٤٢").
+QString ScoreText(qint64 milliseconds, Numerals numerals = Numerals::Western);
 
 } // namespace pelmora

@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 في %2 ليست أيًّا من %3: تُعرض الأرقام من 0 إلى 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1، غائب، عدد الأيام: %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: آخر تمرين %2، منذ عدد من الأيام: %3</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>غائب، عدد الأيام: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 ثانية لكل مسألة في آخر تمرين</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>أبطأ</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: لا توجد تمارين سابقة</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 مقارنةً بالتمارين السابقة، %3 ثانية</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: الإجابات الخاطئة %2 من %3</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1، جدول %2: لم يُسأل</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1، جدول %2: الوسيط %3 ثانية، الإجابات الخاطئة %4 من %5</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: آخر تمرين %2، بعد اليوم</translation>
+        <source>last drill %1, later than today</source>
+        <translation>آخر تمرين %1، بعد اليوم</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>آخر تمرين %1، منذ عدد من الأيام: %2</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 ثانية لكل مسألة في آخر تمرين</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>لا توجد تمارين سابقة</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 مقارنةً بالتمارين السابقة، %2 ثانية</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>الإجابات الخاطئة %1 من %2</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,13 @@ Alle Rechte vorbehalten</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 in %2 ist keiner der Werte %3: Es werden die Ziffern 0 bis 9 gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ Alle Rechte vorbehalten</translation>
         <translation>%1, seit %2 Tagen nicht gesehen</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: letzte Übung %2, vor %3 Tagen</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Seit %1 Tagen nicht gesehen</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 Sekunden pro Aufgabe in der letzten Übung</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Alle Rechte vorbehalten</translation>
         <translation>langsamer</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: keine früheren Übungen</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 im Vergleich zu den früheren Übungen, %3 Sekunden</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %2 von %3 Antworten falsch</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, %2er-Reihe: nicht gefragt</translation>
     </message>
@@ -584,8 +567,28 @@ Alle Rechte vorbehalten</translation>
         <translation>%1, %2er-Reihe: Median %3 Sekunden, %4 von %5 Antworten falsch</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: letzte Übung %2, nach heute</translation>
+        <source>last drill %1, later than today</source>
+        <translation>letzte Übung %1, nach heute</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>letzte Übung %1, vor %2 Tagen</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 Sekunden pro Aufgabe in der letzten Übung</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>keine früheren Übungen</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 im Vergleich zu den früheren Übungen, %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 von %2 Antworten falsch</translation>
     </message>
 </context>
 <context>

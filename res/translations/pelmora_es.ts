@@ -289,6 +289,13 @@ Todos los derechos reservados</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 en %2 no es ninguno de %3: se muestran las cifras del 0 al 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ Todos los derechos reservados</translation>
         <translation>%1, sin verse desde hace %2 días</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: último ejercicio el %2, hace %3 días</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Sin verse desde hace %1 días</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 segundos por problema en el último ejercicio</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Todos los derechos reservados</translation>
         <translation>más lento</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: no hay ejercicios anteriores</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 que en los ejercicios anteriores, %3 segundos</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %2 de %3 respuestas incorrectas</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, tabla del %2: no preguntada</translation>
     </message>
@@ -584,8 +567,28 @@ Todos los derechos reservados</translation>
         <translation>%1, tabla del %2: mediana %3 segundos, %4 de %5 respuestas incorrectas</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: último ejercicio el %2, posterior a hoy</translation>
+        <source>last drill %1, later than today</source>
+        <translation>último ejercicio el %1, posterior a hoy</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>último ejercicio el %1, hace %2 días</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 segundos por problema en el último ejercicio</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>no hay ejercicios anteriores</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 que en los ejercicios anteriores, %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 de %2 respuestas incorrectas</translation>
     </message>
 </context>
 <context>

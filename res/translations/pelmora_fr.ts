@@ -289,6 +289,13 @@ Tous droits réservés</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 dans %2 n’est aucune des valeurs %3 : les chiffres de 0 à 9 sont affichés.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ Tous droits réservés</translation>
         <translation>%1, absent depuis %2 jours</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1 : dernier exercice le %2, il y a %3 jours</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Absent depuis %1 jours</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1 : %2 secondes par problème au dernier exercice</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Tous droits réservés</translation>
         <translation>plus lent</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1 : aucun exercice antérieur</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1 : %2 par rapport aux exercices antérieurs, %3 secondes</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1 : %2 réponses fausses sur %3</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, table de %2 : pas encore posée</translation>
     </message>
@@ -584,8 +567,28 @@ Tous droits réservés</translation>
         <translation>%1, table de %2 : médiane %3 secondes, %4 réponses fausses sur %5</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1 : dernier exercice le %2, après aujourd’hui</translation>
+        <source>last drill %1, later than today</source>
+        <translation>dernier exercice le %1, après aujourd’hui</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>dernier exercice le %1, il y a %2 jours</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 secondes par problème au dernier exercice</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>aucun exercice antérieur</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 par rapport aux exercices antérieurs, %2 secondes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 réponses fausses sur %2</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,13 @@ Tutti i diritti riservati</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 in %2 non è nessuno dei valori %3: vengono mostrate le cifre da 0 a 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ Tutti i diritti riservati</translation>
         <translation>%1, non visto da %2 giorni</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: ultimo esercizio %2, %3 giorni fa</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Non visto da %1 giorni</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 secondi per problema nell’ultimo esercizio</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Tutti i diritti riservati</translation>
         <translation>più lento</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: nessun esercizio precedente</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 rispetto agli esercizi precedenti, %3 secondi</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %2 risposte sbagliate su %3</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, tabellina del %2: non chiesta</translation>
     </message>
@@ -584,8 +567,28 @@ Tutti i diritti riservati</translation>
         <translation>%1, tabellina del %2: mediana %3 secondi, %4 risposte sbagliate su %5</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: ultimo esercizio %2, dopo oggi</translation>
+        <source>last drill %1, later than today</source>
+        <translation>ultimo esercizio %1, dopo oggi</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>ultimo esercizio %1, %2 giorni fa</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 secondi per problema nell’ultimo esercizio</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>nessun esercizio precedente</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 rispetto agli esercizi precedenti, %2 secondi</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 risposte sbagliate su %2</translation>
     </message>
 </context>
 <context>

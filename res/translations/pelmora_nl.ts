@@ -289,6 +289,13 @@ Alle rechten voorbehouden</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 in %2 is geen van %3: de cijfers 0 tot en met 9 worden getoond.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ Alle rechten voorbehouden</translation>
         <translation>%1, %2 dagen niet gezien</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: laatste oefening %2, %3 dagen geleden</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>%1 dagen niet gezien</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 seconden per som in de laatste oefening</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Alle rechten voorbehouden</translation>
         <translation>trager</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: geen eerdere oefeningen</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 dan de eerdere oefeningen, %3 seconden</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %2 van %3 antwoorden fout</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, tafel van %2: niet gevraagd</translation>
     </message>
@@ -584,8 +567,28 @@ Alle rechten voorbehouden</translation>
         <translation>%1, tafel van %2: mediaan %3 seconden, %4 van %5 antwoorden fout</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: laatste oefening %2, later dan vandaag</translation>
+        <source>last drill %1, later than today</source>
+        <translation>laatste oefening %1, later dan vandaag</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>laatste oefening %1, %2 dagen geleden</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 seconden per som in de laatste oefening</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>geen eerdere oefeningen</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 dan de eerdere oefeningen, %2 seconden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 van %2 antwoorden fout</translation>
     </message>
 </context>
 <context>

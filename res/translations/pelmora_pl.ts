@@ -289,6 +289,13 @@ Wszelkie prawa zastrzeżone</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 w %2 nie jest żadną z wartości %3: wyświetlane są cyfry od 0 do 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ Wszelkie prawa zastrzeżone</translation>
         <translation>%1, nieobecny, dni: %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: ostatnie ćwiczenie %2, dni temu: %3</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Nieobecny, dni: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 s na zadanie w ostatnim ćwiczeniu</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Wszelkie prawa zastrzeżone</translation>
         <translation>wolniej</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: brak wcześniejszych ćwiczeń</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 niż we wcześniejszych ćwiczeniach, %3 s</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: błędne odpowiedzi: %2 z %3</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, tabliczka %2: nie zadano</translation>
     </message>
@@ -584,8 +567,28 @@ Wszelkie prawa zastrzeżone</translation>
         <translation>%1, tabliczka %2: mediana %3 s, błędne odpowiedzi: %4 z %5</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: ostatnie ćwiczenie %2, później niż dziś</translation>
+        <source>last drill %1, later than today</source>
+        <translation>ostatnie ćwiczenie %1, później niż dziś</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>ostatnie ćwiczenie %1, dni temu: %2</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 s na zadanie w ostatnim ćwiczeniu</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>brak wcześniejszych ćwiczeń</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 niż we wcześniejszych ćwiczeniach, %2 s</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>błędne odpowiedzi: %1 z %2</translation>
     </message>
 </context>
 <context>

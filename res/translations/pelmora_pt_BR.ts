@@ -289,6 +289,13 @@ Todos os direitos reservados</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 em %2 não é nenhum de %3: são mostrados os algarismos de 0 a 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ Todos os direitos reservados</translation>
         <translation>%1, não visto há %2 dias</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: último exercício em %2, há %3 dias</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Não visto há %1 dias</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 segundos por problema no último exercício</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Todos os direitos reservados</translation>
         <translation>mais lento</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: nenhum exercício anterior</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 em relação aos exercícios anteriores, %3 segundos</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %2 de %3 respostas erradas</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, tabuada do %2: não perguntada</translation>
     </message>
@@ -584,8 +567,28 @@ Todos os direitos reservados</translation>
         <translation>%1, tabuada do %2: mediana %3 segundos, %4 de %5 respostas erradas</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: último exercício em %2, depois de hoje</translation>
+        <source>last drill %1, later than today</source>
+        <translation>último exercício em %1, depois de hoje</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>último exercício em %1, há %2 dias</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 segundos por problema no último exercício</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>nenhum exercício anterior</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 em relação aos exercícios anteriores, %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%1 de %2 respostas erradas</translation>
     </message>
 </context>
 <context>

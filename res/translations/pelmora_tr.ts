@@ -289,6 +289,13 @@ Tüm hakları saklıdır</translation>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>%2 içindeki Numerals=%1, %3 değerlerinden hiçbiri değil: 0 ile 9 arasındaki rakamlar gösteriliyor.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ Tüm hakları saklıdır</translation>
         <translation>%1, %2 gündür görülmedi</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: son alıştırma %2, %3 gün önce</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>%1 gündür görülmedi</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: son alıştırmada soru başına %2 saniye</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ Tüm hakları saklıdır</translation>
         <translation>daha yavaş</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: önceki alıştırma yok</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: önceki alıştırmalara göre %2, %3 saniye</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: %3 cevaptan %2 tanesi yanlış</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, %2 tablosu: sorulmadı</translation>
     </message>
@@ -584,8 +567,28 @@ Tüm hakları saklıdır</translation>
         <translation>%1, %2 tablosu: ortanca %3 saniye, %5 cevaptan %4 tanesi yanlış</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: son alıştırma %2, bugünden sonra</translation>
+        <source>last drill %1, later than today</source>
+        <translation>son alıştırma %1, bugünden sonra</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>son alıştırma %1, %2 gün önce</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>son alıştırmada soru başına %1 saniye</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>önceki alıştırma yok</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>önceki alıştırmalara göre %1, %2 saniye</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%2 cevaptan %1 tanesi yanlış</translation>
     </message>
 </context>
 <context>

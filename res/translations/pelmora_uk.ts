@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>Numerals=%1 у %2 не є жодним зі значень %3: показано цифри від 0 до 9.</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1, не було днів: %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1: остання вправа %2, днів тому: %3</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>Не було днів: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1: %2 с на задачу в останній вправі</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>повільніше</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1: немає попередніх вправ</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1: %2 за попередні вправи, %3 с</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1: неправильних відповідей: %2 з %3</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1, таблиця на %2: не питали</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1, таблиця на %2: медіана %3 с, неправильних відповідей: %4 з %5</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1: остання вправа %2, пізніше за сьогодні</translation>
+        <source>last drill %1, later than today</source>
+        <translation>остання вправа %1, пізніше за сьогодні</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>остання вправа %1, днів тому: %2</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>%1 с на задачу в останній вправі</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>немає попередніх вправ</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>%1 за попередні вправи, %2 с</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>неправильних відповідей: %1 з %2</translation>
     </message>
 </context>
 <context>

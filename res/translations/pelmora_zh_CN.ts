@@ -289,6 +289,13 @@ All rights reserved</source>
     </message>
 </context>
 <context>
+    <name>pelmora::CDrillApp</name>
+    <message>
+        <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
+        <translation>%2 中的 Numerals=%1 不是 %3 中的任何一个：显示数字 0 到 9。</translation>
+    </message>
+</context>
+<context>
     <name>pelmora::CDrillDlg</name>
     <message>
         <source>1s table</source>
@@ -536,20 +543,8 @@ All rights reserved</source>
         <translation>%1，已 %2 天未出现</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>%1: last drill %2, %3 days ago</source>
-        <translation>%1：最后练习 %2，%3 天前</translation>
-    </message>
-    <message>
         <source>Not seen for %1 days</source>
         <translation>已 %1 天未出现</translation>
-    </message>
-    <message>
-        <source>%1: %2 seconds per problem in the last drill</source>
-        <translation>%1：最后一次练习每题 %2 秒</translation>
     </message>
     <message>
         <source>faster</source>
@@ -564,18 +559,6 @@ All rights reserved</source>
         <translation>更慢</translation>
     </message>
     <message>
-        <source>%1: no earlier drills</source>
-        <translation>%1：没有更早的练习</translation>
-    </message>
-    <message>
-        <source>%1: %2 than the earlier drills, %3 seconds</source>
-        <translation>%1：与更早的练习相比%2，%3 秒</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 answers wrong</source>
-        <translation>%1：%3 个答案中错 %2 个</translation>
-    </message>
-    <message>
         <source>%1, table %2: not asked</source>
         <translation>%1，%2 的表：未问过</translation>
     </message>
@@ -584,8 +567,28 @@ All rights reserved</source>
         <translation>%1，%2 的表：中位数 %3 秒，%5 个答案中错 %4 个</translation>
     </message>
     <message>
-        <source>%1: last drill %2, later than today</source>
-        <translation>%1：最后练习 %2，晚于今天</translation>
+        <source>last drill %1, later than today</source>
+        <translation>最后练习 %1，晚于今天</translation>
+    </message>
+    <message>
+        <source>last drill %1, %2 days ago</source>
+        <translation>最后练习 %1，%2 天前</translation>
+    </message>
+    <message>
+        <source>%1 seconds per problem in the last drill</source>
+        <translation>最后一次练习每题 %1 秒</translation>
+    </message>
+    <message>
+        <source>no earlier drills</source>
+        <translation>没有更早的练习</translation>
+    </message>
+    <message>
+        <source>%1 than the earlier drills, %2 seconds</source>
+        <translation>与更早的练习相比%1，%2 秒</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answers wrong</source>
+        <translation>%2 个答案中错 %1 个</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,12 @@ TEST(Settings, EachKindIsReadByItsRule) {
         {"a list is no text", settings::kResultsFolder, "ResultsFolder=/a, /b", 0, ""},
         {"a title keeps its commas", settings::kReportTitle, "ReportTitle=School, Class 4b", 0,
          "School, Class 4b"},
+        {"a choice's first word", settings::kNumerals, "Numerals=western", 0, ""},
+        {"a choice's word", settings::kNumerals, "Numerals=persian", 2, ""},
+        {"a choice in any case, blanks around", settings::kNumerals, "Numerals= Arabic-Indic ", 1,
+         ""},
+        {"a choice of another word", settings::kNumerals, "Numerals=farsi", 0, ""},
+        {"a choice not set", settings::kNumerals, nullptr, 0, ""},
     };
     for (const auto& c : cases) {
         const Folders folders;
@@ -122,17 +128,58 @@ TEST(Settings, AFileThatIsNotUtf8IsRefusedForTextsAndNeverWritten) {
     EXPECT_EQ(test::ReadAll(folders.UserFile()), std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
+// A choice that is none of its words is the default, and says what was written and where, so that
+// it can be named; a blank one is as unset.
+TEST(Settings, AChoiceOfNoneOfItsWordsIsNamedWithItsFile) {
+    const struct {
+        const char* what;
+        const char* user;   // the user's line; nullptr: none
+        const char* system; // the system's line; nullptr: none
+        int value;
+        const char* unknown;
+        bool inSystemFile;
+    } cases[] = {
+        {"a word", "Numerals=arabic-indic", nullptr, 1, "", false},
+        {"another word", "Numerals=arabic", nullptr, 0, "arabic", false},
+        {"as written, in its case", "Numerals= Farsi ", nullptr, 0, "Farsi", false},
+        {"a list", "Numerals=persian, western", nullptr, 0, "persian, western", false},
+        {"a number", "Numerals=2", nullptr, 0, "2", false},
+        {"blank", "Numerals=", nullptr, 0, "", false},
+        {"a class's word", nullptr, "Numerals=persian", 2, "", false},
+        {"a class's unknown word", nullptr, "Numerals=persan", 0, "persan", true},
+        {"the user's own word over the class's", "Numerals=western", "Numerals=persan", 0, "",
+         false},
+    };
+    for (const auto& c : cases) {
+        const Folders folders;
+        if (c.user)
+            WriteText(folders.UserFile(), std::string("[Settings]\n") + c.user + "\n");
+        if (c.system)
+            WriteText(folders.SystemFile(), std::string("[Settings]\n") + c.system + "\n");
+        const ChoiceSetting choice = SettingChoice(settings::kNumerals);
+        EXPECT_EQ(choice.value, c.value) << c.what;
+        EXPECT_EQ(choice.unknown, c.unknown) << c.what;
+        const std::string file = *c.unknown == 0  ? std::string()
+                                 : c.inSystemFile ? folders.SystemFile()
+                                                  : folders.UserFile();
+        EXPECT_EQ(choice.file, file) << c.what;
+    }
+}
+
 TEST(Settings, StoredAsTheirKindIntoTheUsersOwnFile) {
     const Folders folders;
     WriteText(folders.SystemFile(), "[Settings]\nShowCorrection=true\n");
     const SettingValue values[] = {{settings::kDSelected, 24},
                                    {settings::kShowCorrection, 0},
-                                   {settings::kLanguage, 1}}; // texts are never stored
+                                   {settings::kLanguage, 1}, // texts are never stored
+                                   {settings::kNumerals, 1}};
     StoreSettings(values, {});
     QSettings own(QString::fromStdString(folders.UserFile()), QSettings::IniFormat);
     EXPECT_EQ(own.value("Settings/DSelected").toString(), "24");
     EXPECT_EQ(own.value("Settings/ShowCorrection").toString(), "false");
     EXPECT_FALSE(own.contains("Settings/Language"));
+    EXPECT_EQ(own.value("Settings/Numerals").toString(), "arabic-indic") << "as its word";
+    EXPECT_EQ(SettingNumber(settings::kNumerals), 1);
     EXPECT_EQ(SettingNumber(settings::kDSelected), 24);
     EXPECT_FALSE(SettingSwitch(settings::kShowCorrection)) << "the user's own over the system's";
 }

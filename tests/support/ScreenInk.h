@@ -4,12 +4,16 @@
 // the widget. The window tests on an X server and the drill benchmark both check text with it.
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QScreen>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
 #include <QtEndian>
+#include <algorithm>
 #include <vector>
 
 namespace pelmora::ink {
@@ -67,9 +71,40 @@ inline Ink FindInk(const QImage& shot, int darkerThan = 128) {
 // Empty when the shot shows text in font, whole: its ink lies inside the shot with a blank
 // margin all round and is as wide as the text's own ink at that size (within anti-aliasing and
 // hinting). Otherwise a description of what the shot shows.
+// The width of the ink of text drawn one character after another at their advances, left to
+// right, as the problem areas draw it, into an image of its own.
+inline double DrawnInkWidth(const QString& text, const QFont& font) {
+    const QFontMetricsF fm(font);
+    const int pad = font.pixelSize() + 2;
+    QImage image(int(fm.horizontalAdvance(text)) + 2 * pad, int(fm.height()) + 2 * pad,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    double x = pad;
+    for (const QChar c : text) {
+        painter.drawText(QPointF(x, pad + fm.ascent()), QString(c));
+        x += fm.horizontalAdvance(c);
+    }
+    painter.end();
+    return FindInk(image).bounds.width();
+}
+
+// Whether text is all Latin-1 (0-9, the signs, a name in Latin letters), which Arial has.
+inline bool IsLatin1(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
 inline QString CheckText(const QImage& shot, const QString& text, const QFont& font) {
     const Ink ink = FindInk(shot);
-    const QRectF expected = QFontMetricsF(font).tightBoundingRect(text);
+    // Digits of another script (often from another font than Arial's signs, and of another
+    // direction) are measured as drawn: a whole text's bounds would be taken in the order of
+    // its directions, not the order the problem is drawn in.
+    QRectF expected = QFontMetricsF(font).tightBoundingRect(text);
+    if (!IsLatin1(text))
+        expected.setWidth(
+            DrawnInkWidth(QString(text).remove(QChar(0x202D)).remove(QChar(0x202C)), font));
     const auto describe = [&](const char* fault) {
         return QStringLiteral("\"%1\" at %2 px: %3 (ink %4 px, %5x%6 at %7,%8 in %9x%10; "
                               "expected %11 px wide)")
@@ -93,6 +128,28 @@ inline QString CheckText(const QImage& shot, const QString& text, const QFont& f
     if (std::abs(ink.bounds.width() - expected.width()) > 3)
         return describe("ink not as wide as the text");
     return {};
+}
+
+// The characters of text that neither font nor the font Qt falls back to for them has a glyph
+// for: each would be drawn as a font's replacement box (glyph 0). Empty when every one is drawn
+// as itself; blanks and the marks that draw nothing are passed by.
+inline QString MissingGlyphs(const QString& text, const QFont& font) {
+    QString missing;
+    for (const QChar c : text) {
+        if (c.isSpace() || c.category() == QChar::Other_Format)
+            continue;
+        QTextLayout layout(QString(c), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        bool drawn = false;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            drawn =
+                drawn || (run.rawFont().supportsCharacter(c) && !run.glyphIndexes().contains(0));
+        if (!drawn)
+            missing += c;
+    }
+    return missing;
 }
 
 // The font that font resolves to, as "family version", e.g. "Liberation Sans 2.1.5": the version

@@ -279,6 +279,101 @@ private slots:
                            QStringLiteral("/etc/xdg"));
     }
 
+    // Western unless set, by an administrator for every user or by the user, whose own wins; a
+    // word that names no numerals gives western, and the start names it with its file.
+    void numeralsFollowTheStores_data() {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("numerals");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("nothing set") << QString() << QString() << int(Numerals::Western) << false;
+        QTest::newRow("a class's numerals")
+            << QStringLiteral("arabic-indic") << QString() << int(Numerals::ArabicIndic) << false;
+        QTest::newRow("the user's own wins")
+            << QStringLiteral("arabic-indic") << QStringLiteral("Persian") << int(Numerals::Persian)
+            << false;
+        QTest::newRow("the user's own western")
+            << QStringLiteral("persian") << QStringLiteral("western") << int(Numerals::Western)
+            << false;
+        QTest::newRow("a class's unknown word")
+            << QStringLiteral("farsi") << QString() << int(Numerals::Western) << true;
+        QTest::newRow("the user's unknown word")
+            << QString() << QStringLiteral("arabic") << int(Numerals::Western) << true;
+        QTest::newRow("blank") << QString() << QStringLiteral("") << int(Numerals::Western)
+                               << false;
+    }
+    void numeralsFollowTheStores() {
+        QFETCH(QString, system);
+        QFETCH(QString, user);
+        QFETCH(int, numerals);
+        QFETCH(bool, named);
+        QTemporaryDir systemFolder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, systemFolder.path());
+        QSettings systemStore(QSettings::NativeFormat, QSettings::SystemScope,
+                              QStringLiteral("Korvane Software"), QStringLiteral("Pelmora"));
+        if (!system.isNull())
+            systemStore.setValue(QStringLiteral("Settings/Numerals"), system);
+        systemStore.sync();
+        if (!user.isNull())
+            Store().setValue(QStringLiteral("Settings/Numerals"), user);
+        Store().sync();
+        CDrillApp app;
+        app.LoadState("M", "");
+        QCOMPARE(int(app.m_state.m_numerals), numerals);
+        const QString file = !user.isNull() ? Store().fileName() : systemStore.fileName();
+        const QString text = QString::fromStdString(app.UnknownNumeralsText());
+        if (named)
+            QCOMPARE(text, QStringLiteral("Numerals=%1 in %2 is none of western, arabic-indic, "
+                                          "persian: the digits 0 to 9 are shown.")
+                               .arg(user.isNull() ? system : user, file));
+        else
+            QCOMPARE(text, QString());
+        app.ExitInstance();
+        QSettings own = Store();
+        own.setFallbacksEnabled(false);
+        QCOMPARE(own.contains(QStringLiteral("Settings/Numerals")),
+                 !user.isNull()); // never written
+        Store().remove(QStringLiteral("Settings/Numerals"));
+        Store().sync();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           QStringLiteral("/etc/xdg"));
+    }
+
+    // Named once, when the program starts, before the drill window; taking another operation
+    // reads the settings again but says nothing more.
+    void unknownNumeralsAreNamedOnceAtStart() {
+        Store().setValue(QStringLiteral("Settings/Numerals"), QStringLiteral("hindi"));
+        Store().sync();
+        test::MessageRecorder messages;
+        messages.answers = {true}; // the quit question
+        QTemporaryDir results;
+        qputenv("PELMORA_RESULTS", results.path().toLocal8Bit());
+        CDrillApp app;
+        size_t beforeTheWindow = 0;
+        test::DialogDriver driver([&](QDialog& window) {
+            beforeTheWindow = messages.messages.size();
+            auto* drill = qobject_cast<CDrillDlg*>(&window);
+            QVERIFY(
+                test::PickFromMenuBar(window.findChild<QMenuBar*>(), drill->OperationMenu(),
+                                      window.findChild<QAction*>(QStringLiteral("operationA"))));
+            QCOMPARE(app.m_state.m_nOperation, 0);
+            window.close();
+        });
+        app.InitInstance("M");
+        qunsetenv("PELMORA_RESULTS");
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(beforeTheWindow, size_t(1));
+        QCOMPARE(messages.messages,
+                 (std::vector<std::string>{
+                     "Numerals=hindi in " + Store().fileName().toStdString() +
+                         " is none of western, arabic-indic, persian: the digits 0 to 9 are shown.",
+                     "Do you really want to quit?"}));
+        QCOMPARE(int(app.m_state.m_numerals), int(Numerals::Western));
+        app.ExitInstance();
+        for (const char* key : {"Settings/Numerals", "Settings/MSelected", "Settings/ASelected"})
+            Store().remove(QString::fromLatin1(key));
+    }
+
     // Another operation in the window: the selection of the one left is stored as at the
     // program's end, the other's loaded as at a start with its letter; the layout and the
     // options stay.

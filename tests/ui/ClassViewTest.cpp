@@ -69,15 +69,40 @@ QModelIndex Cell(QTableView* table, int row, int column) {
 }
 
 QString CellText(QTableView* table, int row, int column) {
-    return Cell(table, row, column).data().toString();
+    return Cell(table, row, column).data(ClassModel::kShownTextRole).toString();
 }
 
 QColor Background(QTableView* table, int row, int column) {
     return Cell(table, row, column).data(Qt::BackgroundRole).value<QBrush>().color();
 }
 
+// What Orca says of a cell reached by itself (Left, Right): its name, then its description.
+QString Heard(QAccessibleInterface* cell) {
+    QStringList said;
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
+        if (const QString text = cell->text(t); !text.isEmpty() && !said.contains(text))
+            said << text;
+    return said.join(QLatin1Char(' '));
+}
+
+QAccessibleTableInterface* AccessibleTable(QTableView* table) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+    return iface ? iface->tableInterface() : nullptr;
+}
+
 QString Spoken(QTableView* table, int row, int column) {
-    return Cell(table, row, column).data(Qt::AccessibleTextRole).toString();
+    return Heard(AccessibleTable(table)->cellAt(row, column));
+}
+
+// What Orca reads when Down or Up lands on a row: the name of every cell of it, in order.
+QStringList RowHeard(QTableView* table, int row) {
+    QAccessibleTableInterface* access = AccessibleTable(table);
+    QStringList said;
+    for (int column = 0; column < access->columnCount(); ++column)
+        if (const QString name = access->cellAt(row, column)->text(QAccessible::Name);
+            !name.isEmpty())
+            said << name;
+    return said;
 }
 
 // Shows the class with the keyboard: the View choice, then the second entry.
@@ -182,7 +207,7 @@ private slots:
         // What a screen reader says of a cell.
         QCOMPARE(Spoken(table, 0, kColumnTable + 2),
                  QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong"));
-        QCOMPARE(Spoken(table, 1, kColumnWrong), QStringLiteral("Ben: 2 of 10 answers wrong"));
+        QCOMPARE(Spoken(table, 1, kColumnWrong), QStringLiteral("2 of 10 answers wrong"));
         // Addition's class is Carl alone.
         dlg.OperationBox()->setCurrentIndex(dlg.OperationBox()->findData(0));
         QCOMPARE(table->model()->rowCount(), 1);
@@ -284,6 +309,7 @@ private slots:
         view->SetToday(QDate(2026, 12, 20)); // Ben not seen, in bold
         QTableView plain;
         plain.setModel(const_cast<ClassModel*>(view->Model()));
+        plain.setItemDelegate(view->Table()->itemDelegate()); // the cells' texts are its
         plain.setFont(view->Table()->font());
         plain.horizontalHeader()->setSortIndicatorShown(true);
         plain.resizeColumnsToContents();
@@ -305,11 +331,11 @@ private slots:
             << "Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong";
         QTest::newRow("a table not asked")
             << QDate(2026, 12, 20) << 1 << int(kColumnTable + 1) << "Ben, table 2: not asked";
-        QTest::newRow("the last drill") << QDate(2026, 12, 20) << 0 << int(kColumnLast)
-                                        << "Anna: last drill 2026-12-15, 5 days ago";
+        QTest::newRow("the last drill")
+            << QDate(2026, 12, 20) << 0 << int(kColumnLast) << "last drill 2026-12-15, 5 days ago";
         QTest::newRow("the last drill dated after today")
             << QDate(2026, 12, 9) << 0 << int(kColumnLast)
-            << "Anna: last drill 2026-12-15, later than today";
+            << "last drill 2026-12-15, later than today";
         QTest::newRow("a pupil not seen")
             << QDate(2026, 12, 20) << 1 << int(kColumnName) << "Ben, not seen for 10 days";
     }
@@ -320,12 +346,45 @@ private slots:
         QFETCH(QString, heard);
         ClassShown shown;
         shown.dlg.Class()->SetToday(today);
-        QAccessibleInterface* table =
-            QAccessible::queryAccessibleInterface(shown.dlg.Class()->Table());
-        QVERIFY(table && table->tableInterface());
-        QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+        QAccessibleTableInterface* table = AccessibleTable(shown.dlg.Class()->Table());
+        QVERIFY(table);
+        QAccessibleInterface* cell = table->cellAt(row, column);
         QVERIFY(cell);
-        QCOMPARE(cell->text(QAccessible::Name), heard);
+        QCOMPARE(Heard(cell), heard);
+    }
+
+    // Orca reads a row whole when Down or Up reaches it: the pupil and their figures once, the
+    // tables' cells silent there (each is heard when reached, above), and nothing on screen
+    // changes. Anna last drilled on 12-15, Ben on 12-10.
+    void aRowHeardOnceWithItsMeaning_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("Anna") << 0
+                              << QStringList{"Anna",
+                                             "3 drills",
+                                             "last drill 2026-12-15, 5 days ago",
+                                             "1.7 seconds per problem in the last drill",
+                                             "faster than the earlier drills, 2.3 seconds",
+                                             "2 of 60 answers wrong"};
+        QTest::newRow("Ben, not seen, one drill")
+            << 1
+            << QStringList{"Ben, not seen for 10 days",
+                           "1 drill",
+                           "last drill 2026-12-10, 10 days ago",
+                           "1.9 seconds per problem in the last drill",
+                           "no earlier drills",
+                           "2 of 10 answers wrong"};
+    }
+    void aRowHeardOnceWithItsMeaning() {
+        QFETCH(int, row);
+        QFETCH(QStringList, heard);
+        ClassShown shown;
+        QTableView* table = shown.dlg.Class()->Table();
+        shown.dlg.Class()->SetToday(QDate(2026, 12, 20));
+        QCOMPARE(RowHeard(table, row), heard);
+        // The tables' figures are on screen all the same.
+        QCOMPARE(CellText(table, 0, kColumnTable + 2), QString::fromUtf8("3.0 ✗1"));
+        QVERIFY(table->visualRect(Cell(table, row, kColumnTable + 2)).isValid());
     }
 
     // A name too long for its room is cut, and the mark behind it stays whole, on screen and on

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <array>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "halloffame/TopTen.h"
+#include "platform/Numerals.h"
 #include "results/ResultsLog.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
@@ -69,6 +71,36 @@ public:
 private:
     FakeClock m_clock;
 };
+
+// The text as a label lays it out: empty when each character stands to the right of the one
+// before, as a problem is written; otherwise the characters in the order they are seen.
+QString OutOfOrder(const QLabel* label) {
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option(label->alignment());
+    option.setTextDirection(label->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<std::pair<qreal, QChar>> seen;
+    for (int i = 0; i < text.size(); ++i)
+        if (!text.at(i).isSpace() && text.at(i).category() != QChar::Other_Format)
+            seen.emplace_back(line.cursorToX(i, QTextLine::Leading), text.at(i));
+    if (std::is_sorted(seen.begin(), seen.end(),
+                       [](const auto& a, const auto& b) { return a.first <= b.first; }))
+        return {};
+    std::sort(seen.begin(), seen.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString order;
+    for (const auto& [x, c] : seen)
+        order += c;
+    return order;
+}
+
+QString InNumerals(const std::string& text, Numerals numerals) {
+    return QString::fromStdString(pelmora::InNumerals(text, numerals));
+}
 
 std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> files;
@@ -788,6 +820,81 @@ private slots:
         QCOMPARE(driver.opened, 3);
         QVERIFY(files[1] == files[0]);
         QVERIFY(files[2] == files[0]);
+        QVERIFY(messages.messages.empty());
+    }
+
+    // In the numerals of the settings: the problem in either layout, the correction's fact,
+    // held left to right, and the hall of fame's time; answers typed in 0-9 or in those
+    // digits. The logs and the hall of fame files hold the bytes they hold with 0-9.
+    void numeralsShowTheDrillAndNeverReachTheFiles_data() {
+        QTest::addColumn<int>("numerals");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("fame");
+        const auto add = [](const char* name, Numerals numerals, Layout layout, int operation,
+                            const char* fame) {
+            QTest::newRow(name) << int(numerals) << int(layout) << operation
+                                << QString::fromUtf8(fame);
+        };
+        add("western, wide multiplication", Numerals::Western, Layout::Wide, 1, "Mo 7 = 27.250");
+        add("arabic-indic, wide multiplication", Numerals::ArabicIndic, Layout::Wide, 1,
+            "Mo 7 = ٢٧٫٢٥٠");
+        add("arabic-indic, card division", Numerals::ArabicIndic, Layout::Card, 3, "Mo 7 = ٢٧٫٢٥٠");
+        add("persian, card subtraction", Numerals::Persian, Layout::Card, 2, "Mo 7 = ۲۷٫۲۵۰");
+        add("persian, wide division", Numerals::Persian, Layout::Wide, 3, "Mo 7 = ۲۷٫۲۵۰");
+    }
+    void numeralsShowTheDrillAndNeverReachTheFiles() {
+        QFETCH(int, numerals);
+        QFETCH(int, layout);
+        QFETCH(int, operation);
+        QFETCH(QString, fame);
+        test::MessageRecorder messages;
+        QStringList fameLines;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
+            for (int i = 0; i < list->count(); ++i)
+                fameLines << list->item(i)->text();
+        });
+        std::vector<std::vector<uint8_t>> files[2];
+        for (const int run : {0, 1}) {
+            const Numerals shown = run ? Numerals(numerals) : Numerals::Western;
+            FirstPending random;
+            Window w(1 << 6, operation, Layout(layout), &random, true);
+            w.state.m_numerals = shown;
+            w.Type(QStringLiteral("Mo 7")); // a name keeps its digits
+            for (int k = 0; k < 10; ++k) {
+                const auto d = DescribeProblem(w.dlg.Logic().m_nCurrent, operation);
+                if (Layout(layout) == Layout::Card) {
+                    QCOMPARE(w.Problem(), InNumerals(NumberText(d.first), shown));
+                    QCOMPARE(w.Operator(), InNumerals(d.operatorText, shown));
+                } else {
+                    QCOMPARE(w.Problem(), InNumerals(WideProblemText(d), shown));
+                }
+                w.clock.Advance(1000 + 50 * uint32_t(k));
+                if (k == 3) {
+                    w.Type(QStringLiteral("-7"));
+                    QLabel* fact = w.dlg.CorrectionFact();
+                    QCOMPARE(fact->text().remove(QChar(0x202D)).remove(QChar(0x202C)),
+                             InNumerals(FactText(d), shown));
+                    QCOMPARE(OutOfOrder(fact), QString());
+                    QTest::keyClick(w.Answer(), Qt::Key_Return);
+                    continue;
+                }
+                const std::string answer = std::to_string(d.expected);
+                if (k % 2)
+                    w.TypeUnicode(InNumerals(answer, shown));
+                else
+                    QTest::keyClicks(w.Answer(), QString::fromStdString(answer));
+                QTest::keyClick(w.Answer(), Qt::Key_Return);
+            }
+            QCOMPARE(w.dlg.Logic().CurrentState(), DrillLogic::State::Finished);
+            QCOMPARE(w.dlg.Logic().m_nWrongCount, 1);
+            for (const std::string& file : FilesIn(ResultsFolder(w.tmp.Dir())))
+                files[run].push_back(test::ReadAll(file));
+        }
+        QCOMPARE(fameLines, (QStringList{QStringLiteral("Mo 7 = 27.250"), fame}));
+        QCOMPARE(files[0].size(), size_t(2)); // the log and Mtables040.dat
+        QVERIFY(files[1] == files[0]);
         QVERIFY(messages.messages.empty());
     }
 

@@ -10,6 +10,7 @@
 
 #include "halloffame/TopTen.h"
 #include "halloffamewindow/HallOfFameDlg.h"
+#include "platform/Numerals.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 #include "ui/DialogUnits.h"
@@ -87,6 +88,51 @@ private slots:
         QVERIFY(s.messages.empty());
     }
 
+    // The times in the numerals of the settings, with their decimal separator; the names keep
+    // their own digits, a screen reader hears the language's numbers, and the file is as it is
+    // with 0-9.
+    void timesInTheNumeralsOfTheSettings_data() {
+        QTest::addColumn<int>("numerals");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("western") << int(Numerals::Western)
+                                 << QStringList{"Ali 2 = 7.000", "new = 12.045", "Ali 2 = 95.042"};
+        QTest::newRow("arabic-indic")
+            << int(Numerals::ArabicIndic)
+            << QStringList{"Ali 2 = ٧٫٠٠٠", "new = ١٢٫٠٤٥", "Ali 2 = ٩٥٫٠٤٢"};
+        QTest::newRow("persian") << int(Numerals::Persian)
+                                 << QStringList{"Ali 2 = ۷٫۰۰۰", "new = ۱۲٫۰۴۵", "Ali 2 = ۹۵٫۰۴۲"};
+    }
+    void timesInTheNumeralsOfTheSettings() {
+        QFETCH(int, numerals);
+        QFETCH(QStringList, lines);
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        for (const int32_t s : {7000, 95042})
+            UpdateTopTen(ResultsFolder(tmp.Dir()), 'M', 0x3FF, "Ali 2", s);
+        AppState app{tmp.Dir(), "MSelected", 0x3FF, 1};
+        app.m_numerals = Numerals(numerals);
+        QStringList shown, spoken;
+        test::DialogDriver driver([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list"));
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            spoken = test::SpokenChildren(list);
+        });
+        test::MessageRecorder messages;
+        CHallOfFameDlg(app, "new", 12045).DoModal();
+        QCOMPARE(shown, lines);
+        QCOMPARE(spoken, (QStringList{"1. Ali 2, 7.000 seconds", "2. new, 12.045 seconds",
+                                      "3. Ali 2, 95.042 seconds"}));
+        test::TempDir western;
+        std::filesystem::create_directory(western.Path("results"));
+        for (const auto& [score, name] : std::vector<std::pair<int32_t, std::string>>{
+                 {7000, "Ali 2"}, {95042, "Ali 2"}, {12045, "new"}})
+            UpdateTopTen(ResultsFolder(western.Dir()), 'M', 0x3FF, name, score);
+        QCOMPARE(test::ReadAll(HallOfFamePath(ResultsFolder(tmp.Dir()), 'M', 0x3FF)),
+                 test::ReadAll(HallOfFamePath(ResultsFolder(western.Dir()), 'M', 0x3FF)));
+        QVERIFY(messages.messages.empty());
+    }
+
     // A screen reader reads place, name and seconds, not "new equals 3.000".
     void linesReadWithTheirMeaning() {
         const Shown s = Show({1000, 2000}, 3000);
@@ -148,6 +194,11 @@ private slots:
         QTest::newRow("no room for any name") << "pupil two = 64.090" << 10 << " = 64.090";
         QTest::newRow("a name holding ' = '")
             << "Ann = Bob Carlsson = 1.000" << 160 << "... = 1.000";
+        QTest::newRow("Arabic-Indic, name shortened")
+            << QStringLiteral("pupil two with a long name = ٦٤٫٠٩٠") << 150
+            << QStringLiteral("... = ٦٤٫٠٩٠");
+        QTest::newRow("Persian, fits")
+            << QStringLiteral("Ben = ۲۶٫۵۰۰") << 400 << QStringLiteral("Ben = ۲۶٫۵۰۰");
     }
     void aLongLineKeepsItsScore() {
         QFETCH(QString, line);

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -5,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -94,6 +96,34 @@ bool HasMnemonic(const QString& text) {
     return false;
 }
 
+// The letter that opens a menu, a menu item or a field with Alt, lower case; empty if none.
+QString MnemonicLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QString();
+}
+
+// The texts among which a letter opens one thing only, shown as "letter: text | text" where
+// two share one.
+QStringList SharedLetters(const QStringList& texts) {
+    QMap<QString, QStringList> byLetter;
+    for (const QString& text : texts)
+        if (const QString letter = MnemonicLetter(text); !letter.isEmpty())
+            byLetter[letter] << text;
+    QStringList shared;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        if (it.value().size() > 1)
+            shared << it.key() + QLatin1String(": ") + it.value().join(QLatin1String(" | "));
+    return shared;
+}
+
 QStringList TsLanguages() {
     QStringList names;
     for (const QString& file :
@@ -148,8 +178,11 @@ private slots:
         QTest::newRow("Chinese by script") << QStringList{"zh-Hans-CN"} << "zh_CN";
         QTest::newRow("English first") << QStringList{"en-US", "de"} << "";
         QTest::newRow("C locale") << QStringList{"C"} << "";
-        QTest::newRow("none carried, then one") << QStringList{"sv-SE", "sv", "nl"} << "nl";
-        QTest::newRow("none carried") << QStringList{"sv-SE"} << "";
+        QTest::newRow("Swedish") << QStringList{"sv-SE", "sv"} << "sv";
+        QTest::newRow("Persian of Iran") << QStringList{"fa-IR"} << "fa";
+        QTest::newRow("Japanese") << QStringList{"ja-JP", "ja"} << "ja";
+        QTest::newRow("none carried, then one") << QStringList{"fi-FI", "fi", "nl"} << "nl";
+        QTest::newRow("none carried") << QStringList{"fi-FI"} << "";
         QTest::newRow("nothing") << QStringList{} << "";
     }
     void theDesktopsLanguageChoosesTheTranslation() {
@@ -167,7 +200,8 @@ private slots:
         sources.sort();
         QCOMPARE(carried, sources);
         for (const char* wanted :
-             {"de", "fr", "es", "it", "nl", "pl", "pt_BR", "tr", "uk", "zh_CN", "ar"})
+             {"de", "fr", "es", "it", "nl", "pl", "pt_BR", "tr", "uk", "zh_CN", "ar", "ru",
+              "hi", "bn", "ja", "ko", "id", "vi", "fa",    "he", "sv", "cs",    "ro", "el"})
             QVERIFY2(carried.contains(QLatin1String(wanted)), wanted);
         for (const QString& language : sources) {
             const auto messages = ReadTs(QStringLiteral(PELMORA_TRANSLATIONS_DIR "/pelmora_") +
@@ -186,6 +220,51 @@ private slots:
                 }
             }
         }
+    }
+
+    // Alt and a letter opens one thing: in every language the menu bar's titles, each menu's
+    // items and the progress window's fields and buttons (in both its views) have letters of
+    // their own.
+    void eachLetterOpensOneThingInEveryLanguage() {
+        QStringList languages = AvailableTranslations();
+        languages.prepend(QStringLiteral("en"));
+        test::TempDir tmp;
+        std::filesystem::create_directory(tmp.Path("results"));
+        const AppState state{tmp.Dir(), SelectedEntryName(1), kAllTables, 1};
+        QStringList faults;
+        for (const QString& language : languages) {
+            InstallLanguage(language);
+            AppState drill = state;
+            DisplayWindows windows(drill);
+            CDrillDlg dlg(drill, windows, Layout::Wide);
+            dlg.OnInitDialog();
+            QList<QList<QAction*>> groups{dlg.findChild<QMenuBar*>()->actions()};
+            for (QAction* title : groups.front())
+                if (title->menu())
+                    groups << title->menu()->actions();
+            for (const QList<QAction*>& group : groups) {
+                QStringList texts;
+                for (const QAction* action : group)
+                    texts << action->text();
+                for (const QString& shared : SharedLetters(texts))
+                    faults << language + QLatin1String(" menu ") + shared;
+            }
+            for (int view : {0, 1}) {
+                ProgressDlg progress(state);
+                QVERIFY(test::WaitUntilRead(progress));
+                progress.ViewBox()->setCurrentIndex(view);
+                QStringList texts;
+                for (const QAbstractButton* button : progress.findChildren<QAbstractButton*>())
+                    if (button->isVisibleTo(&progress))
+                        texts << button->text();
+                for (const QLabel* label : progress.findChildren<QLabel*>())
+                    if (label->isVisibleTo(&progress))
+                        texts << label->text();
+                for (const QString& shared : SharedLetters(texts))
+                    faults << language + QLatin1String(" progress ") + shared;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void germanWindowsSpeakGermanWithGermanNumbers() {
@@ -395,6 +474,40 @@ private slots:
         CHallOfFameDlg dlg(app, "مريم", 96500);
         dlg.DoModal();
         QCOMPARE(shown, lines);
+    }
+
+    // Each language's windows take its direction from its translation; the problem and the
+    // typed answer stay left to right, and every number in the windows keeps the digits the
+    // pupil types, in the languages with digits of their own too.
+    void eachLanguageLaysTheWindowsOutInItsDirection_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        for (const char* rtl : {"ar", "fa", "he"})
+            QTest::newRow(rtl) << rtl << Qt::RightToLeft;
+        for (const char* ltr : {"ru", "hi", "bn", "ja", "ko", "id", "vi", "sv", "cs", "ro", "el"})
+            QTest::newRow(ltr) << ltr << Qt::LeftToRight;
+    }
+    void eachLanguageLaysTheWindowsOutInItsDirection() {
+        QFETCH(QString, language);
+        QFETCH(Qt::LayoutDirection, direction);
+        QCOMPARE(InstallLanguage(language), language);
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
+        QCOMPARE(NumberLocale().toString(1234567), QStringLiteral("1234567"));
+        QCOMPARE(QLocale().zeroDigit(), QStringLiteral("0"));
+        test::TempDir tmp;
+        AppState state{tmp.Dir(), SelectedEntryName(1), 0x3FF, 1};
+        for (const Layout layout : {Layout::Wide, Layout::Card}) {
+            DisplayWindows windows(state);
+            CDrillDlg dlg(state, windows, layout);
+            dlg.OnInitDialog();
+            QCOMPARE(dlg.layoutDirection(), direction);
+            for (const char* name : {"problem", "answer"})
+                QCOMPARE(dlg.findChild<QWidget*>(QLatin1String(name))->layoutDirection(),
+                         Qt::LeftToRight);
+            // The menus speak the language: no item is left in English.
+            QVERIFY(dlg.SelectMenu()->title() != QLatin1String("&Select"));
+            QVERIFY(dlg.SelectMenu()->actions().at(6)->text() != QLatin1String("7's table"));
+        }
     }
 
     // In every language each item of the drill window's menus has an access letter, none of

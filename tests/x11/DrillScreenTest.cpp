@@ -14,6 +14,7 @@
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "drillwindow/ProblemLabel.h"
+#include "platform/Numerals.h"
 #include "tests/support/ScreenInk.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
@@ -35,9 +36,9 @@ class DrillScreenTest : public QObject {
     Q_OBJECT
 
     struct Window {
-        Window(int32_t op, Layout layout)
+        Window(int32_t op, Layout layout, Numerals numerals = Numerals::Western)
             : state{tmp.Dir(), SelectedEntryName(op), kAllTables, op}, windows(state),
-              dlg(state, windows, layout, &clock, &random) {
+              dlg((state.m_numerals = numerals, state), windows, layout, &clock, &random) {
             dlg.OnInitDialog();
             test::ShowActive(dlg);
         }
@@ -59,14 +60,31 @@ class DrillScreenTest : public QObject {
         CDrillDlg dlg;
     };
 
-    static void AddLayoutRows() {
+    static void AddLayoutRows(bool withNumerals) {
         QTest::addColumn<int>("operation");
         QTest::addColumn<int>("layout");
+        if (!withNumerals) {
+            const char* names[] = {"addition", "multiplication", "subtraction", "division"};
+            for (int op = 0; op < 4; ++op) {
+                QTest::addRow("wide %s", names[op]) << op << int(Layout::Wide);
+                QTest::addRow("card %s", names[op]) << op << int(Layout::Card);
+            }
+            return;
+        }
+        QTest::addColumn<int>("numerals");
         const char* names[] = {"addition", "multiplication", "subtraction", "division"};
         for (int op = 0; op < 4; ++op) {
-            QTest::addRow("wide %s", names[op]) << op << int(Layout::Wide);
-            QTest::addRow("card %s", names[op]) << op << int(Layout::Card);
+            QTest::addRow("wide %s", names[op]) << op << int(Layout::Wide) << 0;
+            QTest::addRow("card %s", names[op]) << op << int(Layout::Card) << 0;
         }
+        // In the other numerals, the widest problems of each layout among them.
+        QTest::newRow("wide division, arabic-indic")
+            << 3 << int(Layout::Wide) << int(Numerals::ArabicIndic);
+        QTest::newRow("card multiplication, arabic-indic")
+            << 1 << int(Layout::Card) << int(Numerals::ArabicIndic);
+        QTest::newRow("wide subtraction, persian")
+            << 2 << int(Layout::Wide) << int(Numerals::Persian);
+        QTest::newRow("card division, persian") << 3 << int(Layout::Card) << int(Numerals::Persian);
     }
 
     // A problem's text is drawn without kerning, so it is measured without kerning.
@@ -88,6 +106,8 @@ class DrillScreenTest : public QObject {
             return text + QStringLiteral(": drawn smaller though it fits");
         if (drawn.pixelSize() < full.pixelSize() * 3 / 4)
             return text + QStringLiteral(": drawn at less than three quarters of its size");
+        if (const QString missing = ink::MissingGlyphs(text, drawn); !missing.isEmpty())
+            return text + QStringLiteral(": no glyph for \"%1\"").arg(missing);
         return ink::CheckText(ink::Grab(area), text, drawn);
     }
 
@@ -102,13 +122,14 @@ private slots:
                                 .arg(expected, arial)));
     }
 
-    void everyProblemAndAnswerIsPaintedWhole_data() { AddLayoutRows(); }
+    void everyProblemAndAnswerIsPaintedWhole_data() { AddLayoutRows(true); }
     void everyProblemAndAnswerIsPaintedWhole() {
         QFETCH(int, operation);
         QFETCH(int, layout);
+        QFETCH(int, numerals);
         test::MessageRecorder messages;
         test::DialogDriver driver; // the hall of fame at the end
-        Window w(operation, Layout(layout));
+        Window w(operation, Layout(layout), Numerals(numerals));
         QTest::keyClicks(w.Answer(), QStringLiteral("Anna"));
         QTest::keyClick(w.Answer(), Qt::Key_Return);
         for (int k = 0; k < 100; ++k) {
@@ -147,7 +168,7 @@ private slots:
                                 .arg(w.Status()->height())));
     }
 
-    void widestAnswersFitTheBox_data() { AddLayoutRows(); }
+    void widestAnswersFitTheBox_data() { AddLayoutRows(false); }
     void widestAnswersFitTheBox() {
         QFETCH(int, operation);
         QFETCH(int, layout);
@@ -172,16 +193,21 @@ private slots:
     void correctionIsPaintedAndGoesAway_data() {
         QTest::addColumn<int>("operation");
         QTest::addColumn<int>("layout");
-        QTest::newRow("wide multiplication") << int(kMultiplication) << int(Layout::Wide);
-        QTest::newRow("card multiplication") << int(kMultiplication) << int(Layout::Card);
-        QTest::newRow("wide division") << 3 << int(Layout::Wide);
-        QTest::newRow("card division") << 3 << int(Layout::Card);
+        QTest::addColumn<int>("numerals");
+        QTest::newRow("wide multiplication") << int(kMultiplication) << int(Layout::Wide) << 0;
+        QTest::newRow("card multiplication") << int(kMultiplication) << int(Layout::Card) << 0;
+        QTest::newRow("wide division") << 3 << int(Layout::Wide) << 0;
+        QTest::newRow("card division") << 3 << int(Layout::Card) << 0;
+        QTest::newRow("wide multiplication, arabic-indic")
+            << int(kMultiplication) << int(Layout::Wide) << int(Numerals::ArabicIndic);
+        QTest::newRow("card division, persian") << 3 << int(Layout::Card) << int(Numerals::Persian);
     }
     void correctionIsPaintedAndGoesAway() {
         QFETCH(int, operation);
         QFETCH(int, layout);
+        QFETCH(int, numerals);
         test::MessageRecorder messages;
-        Window w(operation, Layout(layout));
+        Window w(operation, Layout(layout), Numerals(numerals));
         w.state.m_showCorrection = true;
         QTest::keyClicks(w.Answer(), QStringLiteral("Anna"));
         QTest::keyClick(w.Answer(), Qt::Key_Return);
@@ -191,9 +217,11 @@ private slots:
         QCOMPARE(w.dlg.Logic().m_nCurrent, 99);
         QTest::keyClicks(w.Answer(), QStringLiteral("7"));
         QTest::keyClick(w.Answer(), Qt::Key_Return);
-        const QString fact = QString::fromStdString(FactText(DescribeProblem(99, operation)));
+        const QString fact = QString::fromStdString(
+            InNumerals(FactText(DescribeProblem(99, operation)), Numerals(numerals)));
         QLabel* label = w.dlg.CorrectionFact();
-        QCOMPARE(label->text(), fact);
+        QCOMPARE(QString(label->text()).remove(QChar(0x202D)).remove(QChar(0x202C)), fact);
+        QCOMPARE(ink::MissingGlyphs(fact, label->font()), QString());
         QString painted;
         QTRY_VERIFY2_WITH_TIMEOUT(
             (painted = ink::CheckText(ink::Grab(label), fact, label->font())).isEmpty(),
@@ -236,7 +264,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
         const QFont full = Unkerned(ArialWithCellHeight(96));
-        for (const char* text : {"11", "11 - 10=", "100 ÷ 10="}) {
+        for (const char* text : {"11", "11 - 10=", "100 ÷ 10=", "١٠٠ ÷ ١٠=", "۱۰۰ x ۱۰="}) {
             const QString shown = QString::fromUtf8(text);
             const int fits = int(std::ceil(QFontMetricsF(full).horizontalAdvance(shown)));
             QTest::addRow("%s, as wide as the area", text) << shown << fits;
@@ -298,6 +326,39 @@ private slots:
                  qPrintable(QStringLiteral("drawn at %1 px, though %2 px fits")
                                 .arg(drawn.pixelSize())
                                 .arg(larger.pixelSize())));
+    }
+
+    // Each digit of the numerals has a glyph of its own at the problem's size, in the font Qt
+    // takes for it: ten shapes that differ, none the replacement box.
+    void numeralsAreDrawnInGlyphsOfTheirOwn_data() {
+        QTest::addColumn<int>("numerals");
+        QTest::newRow("arabic-indic") << int(Numerals::ArabicIndic);
+        QTest::newRow("persian") << int(Numerals::Persian);
+    }
+    void numeralsAreDrawnInGlyphsOfTheirOwn() {
+        QFETCH(int, numerals);
+        QWidget window;
+        window.setPalette(QPalette(Qt::black, Qt::white));
+        auto* area = new ProblemLabel(&window);
+        area->setFont(ArialWithCellHeight(96));
+        area->setGeometry(10, 10, 200, QFontMetrics(area->font()).height());
+        window.resize(220, area->height() + 20);
+        test::ShowActive(window);
+        std::vector<QImage> shapes;
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const QString shown =
+                QString::fromStdString(InNumerals(std::string(1, digit), Numerals(numerals)));
+            QCOMPARE(ink::MissingGlyphs(shown, area->DrawnFont()), QString());
+            area->ShowText(shown);
+            area->repaint(); // on the display before it is read back
+            QTRY_VERIFY2_WITH_TIMEOUT(CheckArea(area).isEmpty(), qPrintable(CheckArea(area)), 1000);
+            const ink::Ink ink = ink::FindInk(ink::Grab(area));
+            shapes.push_back(ink::Grab(area).copy(ink.bounds));
+        }
+        for (size_t a = 0; a < shapes.size(); ++a)
+            for (size_t b = a + 1; b < shapes.size(); ++b)
+                QVERIFY2(shapes[a] != shapes[b],
+                         qPrintable(QStringLiteral("digits %1 and %2 look alike").arg(a).arg(b)));
     }
 
     void nameIsTypedAtFortyEightPixels_data() {
