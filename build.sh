@@ -158,6 +158,11 @@ bench)
     bench/review-throughput.sh build-bench 100000 3
     echo "== progress over 10,000 logs"
     QT_QPA_PLATFORM=offscreen bench/progress-throughput.sh build-bench
+    echo "== a practice round chosen from 1,000 logs of one pupil, the reading included"
+    practice_logs=$(mktemp -d)
+    ./build-bench/bench/make_logs "$practice_logs" 1000 1
+    ./build-bench/bench/practice-bench "$practice_logs"
+    rm -rf "$practice_logs"
     echo "== end of a drill: results log and top-ten update with their syncs, on this disk"
     (cd build-bench && ./bench/topten-bench --updates 1000)
     drill_bench() {
@@ -207,10 +212,11 @@ package)
     echo "lintian: no error or warning"
     ;;
 tidy)
-    # Every source: the core, the windows, both programs, the tests, benchmarks and fuzzers.
+    # Every source: the core, the windows, both programs, the tests, benchmarks and the fuzz
+    # targets (which the tests build as replay programs).
     # The build runs first, so that the files moc and the version table generate are there.
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang-tidy
-    configure_and_build build-tidy -DPELMORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+    configure_and_build build-tidy -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
     # The sources, not what the build generates (moc). run-clang-tidy colours its output
     # whatever it is written to.

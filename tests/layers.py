@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The layers as the build links them, checked against the tree and the README.
 
-Usage: layers.py SOURCE_DIR [--draw] [--readme] [CMAKE_OPTION...]
+Usage: layers.py SOURCE_DIR [--draw | --redraw-readme | --readme] [CMAKE_OPTION...]
 
 It configures a tree of its own (the build being tested is left alone) and reads the link graph
 as CMake draws it (cmake --graphviz), with the folder of every target (cmake/Layers.cmake writes
@@ -11,7 +11,7 @@ them). It fails when
     library, directly or through others; QtCore counts);
   - a project include is not folder-qualified ("Location.h") or climbs out ("../x/y.h");
   - with --readme, the drawing in README.md differs from the one drawn here.
---draw prints the drawing instead of checking.
+--draw prints the drawing instead of checking; --redraw-readme puts it in README.md.
 """
 import os
 import re
@@ -171,7 +171,8 @@ def draw(targets, links, is_qt_lib):
 
 
 def readme_drawing(src):
-    """The drawing in README.md, between its mark and the end of the code block after it."""
+    """README.md's lines, and where its drawing's lines start and end (after its mark, inside
+    the code block that follows it); None where it has none."""
     path = os.path.join(src, 'README.md')
     if not os.path.exists(path):
         return None
@@ -181,7 +182,7 @@ def readme_drawing(src):
         if line.startswith(README_MARK) and i + 1 < len(lines) and lines[i + 1].startswith('```'):
             end = next((j for j in range(i + 2, len(lines)) if lines[j].startswith('```')), None)
             if end is not None:
-                return '\n'.join(lines[i + 2:end]) + '\n'
+                return lines, i + 2, end
     return None
 
 
@@ -190,7 +191,7 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     src = os.path.abspath(argv[1])
-    flags = {a for a in argv[2:] if a in ('--draw', '--readme')}
+    flags = {a for a in argv[2:] if a in ('--draw', '--redraw-readme', '--readme')}
     options = [a for a in argv[2:] if a not in flags]
     with tempfile.TemporaryDirectory() as out:
         tree, dot = configure(src, options, out)
@@ -203,6 +204,16 @@ def main(argv):
     drawing = draw(targets, links, is_qt_lib)
     if '--draw' in flags:
         sys.stdout.write(drawing)
+        return 0
+    if '--redraw-readme' in flags:
+        found = readme_drawing(src)
+        if found is None:
+            print(f'README.md has no drawing to replace after "{README_MARK}"', file=sys.stderr)
+            return 1
+        lines, start, end = found
+        lines[start:end] = drawing.rstrip('\n').split('\n')
+        with open(os.path.join(src, 'README.md'), 'w', encoding='utf-8') as f:
+            f.write('\n'.join(lines))
         return 0
 
     errors = []
@@ -227,13 +238,14 @@ def main(argv):
     errors += check_includes(src)
 
     if '--readme' in flags:
-        shown = readme_drawing(src)
+        found = readme_drawing(src)
+        shown = '\n'.join(found[0][found[1]:found[2]]) + '\n' if found else None
         if shown is None:
             errors.append(f'README.md has no drawing of the layers after a line starting with '
                           f'"{README_MARK}"')
         elif shown != drawing:
-            errors.append('README.md draws other layers than the build links; its drawing should '
-                          'read (tests/layers.sh SOURCE_DIR --draw):\n' + drawing)
+            errors.append('README.md draws other layers than the build links (tests/layers.sh '
+                          'SOURCE_DIR --redraw-readme draws them there); they are:\n' + drawing)
 
     if errors:
         for error in errors:
