@@ -14,6 +14,7 @@
 #include "ui/Languages.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
+#include "ui/ScreenRoom.h"
 
 namespace pelmora {
 
@@ -104,6 +105,11 @@ CResultsFileDlg::~CResultsFileDlg() {
 }
 
 int CResultsFileDlg::DoModal() {
+    // On a short screen the file list gives way down to its least, the panel below it staying
+    // whole; where the screen has the room the dialog keeps its usual size.
+    const QSize room = RoomOnScreen(*this);
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
     return RunModal(*this);
 }
 

@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <ctime>
 
@@ -29,6 +31,7 @@
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/Modal.h"
+#include "ui/ScreenRoom.h"
 #include "ui/WindowFlags.h"
 
 namespace pelmora {
@@ -209,10 +212,41 @@ void CDrillDlg::ApplyFonts() {
 void CDrillDlg::FitWindow() {
     QMenuBar* bar = m_menus->Bar();
     const int menuHeight = bar->sizeHint().height();
+    QWidget* shown = ScrolledWhereShort(RoomOnScreen(*this) - QSize(0, menuHeight));
+    bar->setGeometry(0, 0, shown->width(), menuHeight);
+    shown->move(0, menuHeight);
+    setFixedSize(shown->width(), shown->height() + menuHeight);
+}
+
+// The client area as the template places it wherever the screen holds it. On a screen too
+// small for it (the card layout at a scale of 2 on 1366 x 768) it scrolls, from the top, where
+// the problem and the answer box are: nothing of it is cut and nothing is drawn smaller.
+QWidget* CDrillDlg::ScrolledWhereShort(QSize room) {
     QWidget* client = m_area->Client();
-    bar->setGeometry(0, 0, client->width(), menuHeight);
-    client->move(0, menuHeight);
-    setFixedSize(client->width(), client->height() + menuHeight);
+    if (m_scroll && m_scroll->widget() == client) {
+        m_scroll->takeWidget();
+        client->setParent(this);
+        client->show();
+    }
+    delete m_scroll;
+    m_scroll = nullptr;
+    const QSize whole = client->size();
+    if (whole.width() <= room.width() && whole.height() <= room.height())
+        return client;
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("clientScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // the answer box keeps it
+    m_scroll->setWidget(client);
+    // Each scroll bar takes room from the other direction.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    bool down = whole.height() > room.height();
+    const bool across = whole.width() + (down ? bar : 0) > room.width();
+    down = down || whole.height() + (across ? bar : 0) > room.height();
+    m_scroll->resize(QSize(whole.width() + (down ? bar : 0), whole.height() + (across ? bar : 0))
+                         .boundedTo(room));
+    m_scroll->show();
+    return m_scroll;
 }
 
 int CDrillDlg::DoModal() {

@@ -27,6 +27,7 @@
 class QFrame;
 class QLabel;
 class QMenu;
+class QScrollArea;
 
 namespace pelmora {
 
@@ -87,6 +88,7 @@ private:
     QString SpokenName() const;
     void ApplyFonts();
     void FitWindow();
+    QWidget* ScrolledWhereShort(QSize room);
     void RebuildLayout(Layout layout);
     void SettleDisplay();
 
@@ -100,6 +102,7 @@ private:
     IRandom* m_random;
     DrillMenus* m_menus = nullptr;
     std::unique_ptr<DrillArea> m_area;
+    QScrollArea* m_scroll = nullptr; // around the client area, only where the screen is short
     std::unique_ptr<DrillView> m_view;
     std::unique_ptr<DrillLogic> m_logic;
     bool m_settlePending = false;
