@@ -5,6 +5,7 @@
 // window, as the pupil opens it.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -28,6 +29,7 @@ namespace {
 
 enum class Shown {
     DrillWindow,
+    DrillSwitched, // the other layout, chosen in the Operation menu
     HallOfFame,
     Browser,
     BrowserOnLog,
@@ -202,6 +204,8 @@ private slots:
         };
         row("drill window M", Shown::DrillWindow, Layout::Wide);
         row("drill window M/s", Shown::DrillWindow, Layout::Card);
+        row("drill window M switched to M/s", Shown::DrillSwitched, Layout::Wide);
+        row("drill window M/s switched to M", Shown::DrillSwitched, Layout::Card);
         row("hall of fame over M/s", Shown::HallOfFame, Layout::Card);
         row("saved-results browser over M/s", Shown::Browser, Layout::Card);
         row("saved-results browser on a log over M/s", Shown::BrowserOnLog, Layout::Card);
@@ -215,7 +219,11 @@ private slots:
         QFETCH(Layout, layout);
         Drill drill(layout);
         Placed placed;
-        if (shown == Shown::DrillWindow)
+        if (shown == Shown::DrillSwitched) {
+            drill.dlg.findChild<QAction*>(QStringLiteral("cardLayout"))->trigger();
+            QTRY_VERIFY(drill.dlg.CurrentLayout() != layout);
+        }
+        if (shown == Shown::DrillWindow || shown == Shown::DrillSwitched)
             placed = Place(drill.dlg);
         else if (shown == Shown::Message || shown == Shown::Question)
             placed = Message(drill,
