@@ -29,6 +29,22 @@ while [ ! -s "$work/display" ]; do
 done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
+# The server names its display as it starts listening; the command starts once a client is
+# answered (xset, from x11-xserver-utils, where it is installed).
+if command -v xset >/dev/null; then
+    i=0
+    until xset q >/dev/null 2>&1; do
+        if ! kill -0 "$server" 2>/dev/null || [ $i -ge 200 ]; then
+            echo "Xvfb on $DISPLAY answers no client:" >&2
+            cat "$work/log" >&2
+            kill "$server" 2>/dev/null
+            rm -rf "$work"
+            exit 1
+        fi
+        i=$((i + 1))
+        sleep 0.05
+    done
+fi
 "$@"
 status=$?
 kill "$server" 2>/dev/null
