@@ -78,8 +78,11 @@ class OrcaLog:
     def since(self, mark):
         return self.said()[mark:]
 
-    def first_since(self, mark, timeout=DEADLINE):
-        said = wait_for(lambda: self.since(mark), timeout)
+    def first_since(self, mark, typed="", timeout=DEADLINE):
+        """The first utterance since mark, but for Orca's echo of the keys just typed: on a
+        loaded machine it can come after the Enter that follows them."""
+        echo = {typed} | set(typed)
+        said = wait_for(lambda: [s for s in self.since(mark) if s not in echo], timeout)
         return said[0] if said else None
 
     def wait_said(self, mark, pattern, timeout=DEADLINE):
@@ -162,8 +165,9 @@ def play_drill(log, answer_box):
         return False
     mark = log.mark()
     key("Return")
+    typed = "Ann"
     for n in range(10):
-        first = log.first_since(mark)
+        first = log.first_since(mark, typed)
         if not check(first is not None and re.fullmatch(SPOKEN + r"\.?", first),
                      "problem %d is the first thing heard: %r (then %r)" %
                      (n + 1, first, log.since(mark)[1:3])):
@@ -181,7 +185,7 @@ def play_drill(log, answer_box):
         key("Return")
         if n == 4:
             right = "The right answer is: %s equals %d" % (problem, answer_of(problem))
-            first = log.first_since(mark)
+            first = log.first_since(mark, typed)
             check(first is not None and first.rstrip(".") == right,
                   "the mistake is heard with its right answer first: %r" % first)
             mark = log.mark()
