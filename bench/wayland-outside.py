@@ -36,21 +36,15 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-SPOKEN = r"(\d+) (plus|times|minus|divided by) (\d+)"  # the answer box's name: "4 times 8"
-SIGNS = {"plus": "+", "times": "x", "minus": "-", "divided by": "÷"}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from atspi_drill import SPOKEN, answer_of, find, pump  # noqa: E402
+
 SIG = b"8AF65B21_E86C_11D4_9404_0010A4D12DCA"
 
 
 def now_ns():
     return time.clock_gettime_ns(time.CLOCK_MONOTONIC_RAW)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
 
 
 def wait_for(predicate, timeout=20.0):
@@ -64,12 +58,6 @@ def wait_for(predicate, timeout=20.0):
     raise RuntimeError("timed out")
 
 
-def find(root, role, name=None, description=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a.getRoleName() == role and (name is None or a.name == name) and
-        (description is None or a.description == description))
-
-
 def press(button, opens_window=False):
     action = button.queryAction()
     if opens_window:  # answered only once the window it opens closes: not waited for
@@ -81,12 +69,6 @@ def press(button, opens_window=False):
             raise
     finally:
         pyatspi.setTimeout(25000, 15000)
-
-
-def answer_of(spoken):
-    m = re.fullmatch(SPOKEN, spoken)
-    a, op, b = int(m.group(1)), SIGNS[m.group(2)], int(m.group(3))
-    return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
 
 
 def play_drill(app, name):

@@ -18,19 +18,13 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import Gio, GLib
 
-failures = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_drill import accessibility_bus_answers, check, failures, find, find_app  # noqa: E402
+
 SPOKEN = r"(\d+) (plus|times|minus|divided by) (\d+)"
 # A loaded machine runs Orca, which walks the tree on every event, slowly.
 DEADLINE = 60.0
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
 
 
 def wait_for(predicate, timeout=DEADLINE):
@@ -41,16 +35,6 @@ def wait_for(predicate, timeout=DEADLINE):
             return value
         time.sleep(0.05)
     return predicate()
-
-
-def accessibility_bus_answers():
-    try:
-        Gio.bus_get_sync(Gio.BusType.SESSION, None).call_sync(
-            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
-            Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
-        return True
-    except GLib.Error:
-        return False
 
 
 class OrcaLog:
@@ -114,21 +98,6 @@ def answer_of(spoken):
     m = re.fullmatch(SPOKEN, spoken)
     a, op, b = int(m.group(1)), m.group(2), int(m.group(3))
     return {"times": a * b, "plus": a + b, "minus": a - b, "divided by": a // b}[op]
-
-
-def find_app(name):
-    def look():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        return None
-
-    return wait_for(look)
-
-
-def find(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a.getRoleName() == role and (name is None or a.name == name))
 
 
 def orca_settings(folder):
@@ -323,7 +292,7 @@ def main():
             return
         mark = log.mark()
         program = start([pelmora, layout], env=env)
-        app = find_app("Pelmora")
+        app = find_app("Pelmora", DEADLINE)
         if not check(app is not None, "the program is on the accessibility bus"):
             return
         subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid), "--name",

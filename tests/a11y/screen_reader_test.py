@@ -17,21 +17,14 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import Gio, GLib
 
-failures = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_drill import (SIGNS, SPOKEN, accessibility_bus_answers, answer_of, check,  # noqa: E402
+                         failures, find, find_app, pump, wait_for)
+
 # A problem as the window shows it: "4 x 8=" in the wide layout, "32 ÷ 4" in the card layout.
 PROBLEM = r"(\d+) ([-+x÷]) (\d+)=?"
 # And as a screen reader says it: "4 times 8".
-SPOKEN = r"(\d+) (plus|times|minus|divided by) (\d+)"
-SIGNS = {"plus": "+", "times": "x", "minus": "-", "divided by": "÷"}
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
 
 
 events = []  # (event type, role, name, detail1) in the order they came
@@ -43,53 +36,6 @@ def on_event(event):
         events.append((event.type, source.getRoleName(), source.name, event.detail1))
     except Exception:  # an object gone before its event was read
         pass
-
-
-def pump(seconds=0.0):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.01)
-
-
-def wait_for(predicate, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        pump()
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.02)
-    return predicate()
-
-
-def accessibility_bus_answers():
-    try:
-        Gio.bus_get_sync(Gio.BusType.SESSION, None).call_sync(
-            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
-            Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
-        return True
-    except GLib.Error:
-        return False
-
-
-def find_app(name):
-    def look():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        return None
-
-    return wait_for(look, 60)  # a loaded machine starts Qt slowly
-
-
-def find(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a.getRoleName() == role and (name is None or a.name == name))
 
 
 def focused(acc):
@@ -131,12 +77,6 @@ def in_digits(number, zero):
     return "".join(chr(ord(zero) + int(c)) if c.isdigit() else c for c in number)
 
 
-def answer_of(spoken):
-    m = re.fullmatch(SPOKEN, spoken)
-    a, op, b = int(m.group(1)), SIGNS[m.group(2)], int(m.group(3))
-    return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
-
-
 def shown_as(spoken):
     """The problem as the screen shows it: "4 x 8=" for "4 times 8"."""
     m = re.fullmatch(SPOKEN, spoken)
@@ -174,7 +114,7 @@ def main():
         check(wait_for(accessibility_bus_answers), "the accessibility bus answers")
         bind_digits()
         program = subprocess.Popen([pelmora, layout], env=env)
-        app = find_app("Pelmora")
+        app = find_app("Pelmora", 60)
         if not check(app is not None, "the program is on the accessibility bus"):
             return
         for kind in ("object:property-change:accessible-name", "object:state-changed:focused",

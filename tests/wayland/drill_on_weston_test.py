@@ -17,52 +17,12 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_drill import (SIGNS, SPOKEN, answer_of, check,  # noqa: E402
+                         failures, find, find_app, pump, wait_for)
+
 # A problem as a screen reader gets it from the answer box's name: "4 times 8".
-SPOKEN = r"(\d+) (plus|times|minus|divided by) (\d+)"
-SIGNS = {"plus": "+", "times": "x", "minus": "-", "divided by": "÷"}
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(predicate, timeout=20.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        pump()
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.02)
-    return predicate()
-
-
-def find_app(name):
-    def look():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        return None
-
-    return wait_for(look, 30)
-
-
-def find(root, role, name=None, description=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a.getRoleName() == role and (name is None or a.name == name) and
-        (description is None or a.description == description))
 
 
 def press(button, opens_window=False):
@@ -86,12 +46,6 @@ def press(button, opens_window=False):
 def enter(answer, next_button, text, opens_window=False):
     answer.queryEditableText().setTextContents(text)
     press(next_button, opens_window)
-
-
-def answer_of(spoken):
-    m = re.fullmatch(SPOKEN, spoken)
-    a, op, b = int(m.group(1)), SIGNS[m.group(2)], int(m.group(3))
-    return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
 
 
 def shown_as(spoken, card):
@@ -180,7 +134,7 @@ def main():
         bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                env=bus_env)
         program = subprocess.Popen([pelmora, layout], env=env)
-        app = find_app("Pelmora")
+        app = find_app("Pelmora", 30)
         if check(app is not None, "the program is on the accessibility bus"):
             play(app, card, results)
         check(program.poll() is None, "the program still runs: %s" % program.returncode)
