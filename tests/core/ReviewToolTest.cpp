@@ -106,6 +106,51 @@ TEST(ReviewTool, CsvRowsPerAskedProblem) {
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 11);
 }
 
+// Rows whose fields are each at their widest, or missing, and a file name long enough that a
+// log's rows outgrow the room first made for them.
+TEST(ReviewTool, CsvRowsAtTheirFieldsLimits) {
+    TempDir tmp;
+    const std::string name = std::string(200, 'n') + ", \"q\"";
+    // Every row ends with the date and the name.
+    const std::string tail = "2002-03-05 09:07:03,\"" + std::string(200, 'n') + ", \"\"q\"\"\"\n";
+    struct Case {
+        const char* what;
+        int32_t operation;
+        bool everyProblem; // else problem 0 alone
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"division, widest numbers",
+         3,
+         true,
+         {",D,1 ÷ 1,1,0,-2147483647,-2147483648,-0.100," + tail,
+          ",D,100 ÷ 10,10,4294967294,-2147483647,-2147483648,9.900," + tail}},
+        {"subtraction's last problem", 2, true, {",S,20 - 10,10,4294967294,"}},
+        {"a lone answer has no z-score", 0, false, {",A,1 + 1,2,0,-2147483647,-2147483648,,"}},
+    };
+    for (const Case& c : cases) {
+        AnswerRecords r{};
+        for (size_t p = 0; p < (c.everyProblem ? r.size() : 1); ++p)
+            r[p] = {p == 99 ? UINT32_MAX : 1, INT32_MIN + 1, INT32_MIN};
+        const std::string log = tmp.Path(
+            "20020305 090703 " + std::string(1, Operation(c.operation).letter) + " " + name);
+        test::WriteAll(log, EncodeResultsLog(r, c.operation));
+        const ReviewRun run({"--csv", log});
+        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), c.everyProblem ? 101 : 2)
+            << c.what;
+        size_t tails = 0;
+        for (size_t at = run.out.find(tail); at != std::string::npos;
+             at = run.out.find(tail, at + 1))
+            ++tails;
+        EXPECT_EQ(tails, c.everyProblem ? 100u : 1u) << c.what;
+        const std::string file = CsvTextField(log); // quoted for the name's comma
+        for (const std::string& row : c.rows)
+            EXPECT_NE(run.out.find("\n" + file + row), std::string::npos) << c.what << ": " << row;
+        std::filesystem::remove(log);
+    }
+}
+
 TEST(ReviewTool, HallOfFameListingChangesNothing) {
     TempDir tmp;
     std::filesystem::create_directory(tmp.Path("results"));
