@@ -37,18 +37,26 @@ struct FactStats {
 
 static_assert(FactStats::kKeptAnswers <= 255, "FactAnswers counts in a byte");
 
+// A fact's figures over the times of its correct answers among the latest, in ms, oldest first,
+// given in place (and reordered there): for a reader that gathers them without a FactStats.
+double MedianSecondsOver(uint32_t* first, uint32_t* last);
+FactStats::Trend TrendOver(uint32_t* first, uint32_t* last);
+
 // The median of some values: the middle one, or the mean of the two in the middle; NaN when
-// there are none. Reorders its argument.
-template <typename T> double MedianOf(std::vector<T>& values) {
-    if (values.empty())
+// there are none. Reorders them.
+template <typename T> double MedianOf(T* first, T* last) {
+    if (first == last)
         return std::nan("");
-    const size_t mid = values.size() / 2;
-    std::nth_element(values.begin(), values.begin() + mid, values.end());
-    const double upper = values[mid];
-    if (values.size() % 2)
+    const auto mid = (last - first) / 2;
+    std::nth_element(first, first + mid, last);
+    const double upper = first[mid];
+    if ((last - first) % 2)
         return upper;
-    const double lower = *std::max_element(values.begin(), values.begin() + mid);
+    const double lower = *std::max_element(first, first + mid);
     return (lower + upper) / 2;
+}
+template <typename T> double MedianOf(std::vector<T>& values) {
+    return MedianOf(values.data(), values.data() + values.size());
 }
 
 // A trend, for a fact and for a pupil's drills alike: -1 when recent is more than a tenth

@@ -48,6 +48,44 @@ void Spill(std::string& out, std::ostream& stream) {
     out.clear();
 }
 
+// f over a copy of some times, which it may reorder.
+template <typename F> auto OverCopy(const uint32_t* first, const uint32_t* last, F f) {
+    std::array<uint32_t, FactStats::kKeptAnswers> copy;
+    if (last - first > static_cast<std::ptrdiff_t>(copy.size())) {
+        std::vector<uint32_t> many(first, last);
+        return f(many.data(), many.data() + many.size());
+    }
+    uint32_t* const end = std::copy(first, last, copy.data());
+    return f(copy.data(), end);
+}
+
+// The times of every fact's correct answers among its latest, oldest first, fact after fact,
+// gathered in two passes over the map: the grid's medians and trends are taken over them, and
+// making each fact's answers on the heap was most of a grid's time.
+class CorrectKept {
+public:
+    explicit CorrectKept(const FactMap& map) {
+        map.ForEachKept([&](size_t p, uint32_t, bool wrong) { m_start[p + 1] += !wrong; });
+        for (size_t p = 0; p < kProblemCount; ++p)
+            m_start[p + 1] += m_start[p];
+        m_times.resize(m_start.back());
+        std::array<uint32_t, kProblemCount> next;
+        std::copy(m_start.begin(), m_start.end() - 1, next.begin());
+        map.ForEachKept([&](size_t p, uint32_t ms, bool wrong) {
+            if (!wrong)
+                m_times[next[p]++] = ms;
+        });
+    }
+    double Median(size_t p) const { return OverCopy(First(p), First(p + 1), MedianSecondsOver); }
+    FactStats::Trend Trend(size_t p) const { return OverCopy(First(p), First(p + 1), TrendOver); }
+
+private:
+    const uint32_t* First(size_t p) const { return m_times.data() + m_start[p]; }
+
+    std::array<uint32_t, kProblemCount + 1> m_start{};
+    std::vector<uint32_t> m_times;
+};
+
 } // namespace
 
 void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream& stream) {
@@ -122,49 +160,52 @@ void AppendFactBlock(const Progress& p, const FactBlock& block, bool first, std:
 }
 
 std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest) {
-    const std::array<FactStats, kProblemCount> facts = map.All();
+    const std::array<FactMap::Counts, kProblemCount> counts = map.AllCounts();
+    const CorrectKept kept(map);
+    // Each median once, for the grid and for the order of the slowest.
+    std::array<double, kProblemCount> medians;
+    for (size_t p = 0; p < counts.size(); ++p)
+        medians[p] = counts[p].asked ? kept.Median(p) : std::nan("");
     std::string out = std::string(Operation(operation).sign) + "  ";
     for (int b = 1; b <= 10; ++b)
         AppendRight(out, std::to_string(b), 5).push_back(' ');
     out.pop_back();
     out += '\n';
-    for (int a = 1; a <= 10; ++a) {
-        AppendRight(out, std::to_string(a), 2).push_back(' ');
-        for (int b = 1; b <= 10; ++b) {
-            const FactStats& f = facts[(a - 1) * 10 + (b - 1)];
-            AppendRight(out, f.asked ? SecondsText(f.Median()) : ".", 5)
-                .push_back(f.wrong ? '*' : ' ');
-        }
+    for (size_t a = 0; a < 10; ++a) {
+        AppendRight(out, std::to_string(a + 1), 2).push_back(' ');
+        for (size_t p = a * 10; p < a * 10 + 10; ++p)
+            AppendRight(out, counts[p].asked ? SecondsText(medians[p]) : ".", 5)
+                .push_back(counts[p].wrong ? '*' : ' ');
         // No blanks at the line's end.
         out.erase(out.find_last_not_of(' ') + 1);
         out += '\n';
     }
-    // Each median once, not at every comparison of the sort.
-    std::array<double, kProblemCount> medians;
+    // The slowest first; of equal ones, the first problem first.
     std::vector<int32_t> order;
     for (int32_t p = 0; p < kProblemCount; ++p)
-        if (!std::isnan(medians[p] = facts[p].Median()))
+        if (!std::isnan(medians[p]))
             order.push_back(p);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int32_t x, int32_t y) { return medians[x] > medians[y]; });
-    if (order.size() > slowest)
-        order.resize(slowest);
+    const auto shown = order.begin() + static_cast<std::ptrdiff_t>(std::min(slowest, order.size()));
+    std::partial_sort(order.begin(), shown, order.end(), [&](int32_t x, int32_t y) {
+        return medians[x] > medians[y] || (medians[x] == medians[y] && x < y);
+    });
+    order.erase(shown, order.end());
     if (!order.empty())
         out += "Slowest:\n";
     for (const int32_t p : order) {
-        const FactStats& f = facts[p];
-        const FactStats::Trend t = f.GetTrend();
+        const FactMap::Counts& f = counts[p];
+        const FactStats::Trend t = kept.Trend(p);
         std::string fact = FactText(p, operation);
         // At least one blank after a long one.
         const size_t width = DisplayWidth(fact);
         fact.append(width < 15 ? 15 - width : 1, ' ');
-        out += "  " + fact + SecondsText(f.Median()) + " s, asked " + std::to_string(f.asked) +
+        out += "  " + fact + SecondsText(medians[p]) + " s, asked " + std::to_string(f.asked) +
                ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +
                " s";
         if (!std::isnan(t.recent)) {
             static constexpr const char* kWords[] = {" (faster)", "", " (slower)"};
             out += ", last three " + SecondsText(t.recent) + " s against " +
-                   SecondsText(t.earlier) + " s before" + kWords[f.TrendDirection() + 1];
+                   SecondsText(t.earlier) + " s before" + kWords[TrendOf(t.recent, t.earlier) + 1];
         }
         out += '\n';
     }
