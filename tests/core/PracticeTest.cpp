@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "practice/Mastery.h"
+#include "review/Mastery.h"
 #include "practice/PracticeSession.h"
 #include "results/LogName.h"
 #include "results/ResultsLog.h"
