@@ -90,8 +90,10 @@ void ProgressBuilder::Add(const std::string& path, const ResultsLogRead& log, bo
     Add(*name, log.operation, log.records);
 }
 
-void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRecords& records) {
+void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRecords& records,
+                          bool practice) {
     DrillSummary drill;
+    drill.practice = practice;
     drill.stamp = name.stamp;
     drill.pupil = PupilIndex(name.name);
     drill.operation = static_cast<uint16_t>(operation);

@@ -39,7 +39,10 @@ public:
     // A log already read, as its name and records say (an operation of 0 to 3, as the reader
     // gives). Throws std::length_error for a pupil beyond DrillSummary::kMaxPupils, which the
     // path's Add records as a failure instead.
-    void Add(const LogName& name, int32_t operation, const AnswerRecords& records);
+    // A practice round's answers count for the facts as a drill's do; the round is kept as
+    // practice, never counted as a drill.
+    void Add(const LogName& name, int32_t operation, const AnswerRecords& records,
+             bool practice = false);
     void Fail(const std::string& path, const std::string& why);
     const std::vector<Progress::Failure>& Failures() const { return m_progress.failures; }
     Progress Finish() &&;

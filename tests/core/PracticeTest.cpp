@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "practice/Mastery.h"
 #include "practice/PracticeSession.h"
 #include "results/LogName.h"
 #include "results/ResultsLog.h"
+#include "review/Mastery.h"
 #include "review/ProgressBuilder.h"
 
 namespace pelmora {

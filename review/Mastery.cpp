@@ -1,4 +1,4 @@
-#include "practice/Mastery.h"
+#include "review/Mastery.h"
 
 #include <cmath>
 #include <vector>
