@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace pelmora {
 
@@ -63,14 +64,14 @@ void CountAnswer(uint32_t& asked, uint32_t& wrongCount, uint32_t& bestMs, uint32
 } // namespace
 
 uint32_t FactMap::TimeOf(const Drill& d, size_t problem) const {
-    return m_times[d.first + CountBefore(d.held, problem)];
+    return Time(d, d.first + CountBefore(d.held, problem));
 }
 
 template <typename F> void FactMap::KeptTimes(const Drill& d, F f) const {
     size_t time = d.first;
     ForEach(d.held, [&](size_t p) {
         if (Has(d.kept, p))
-            f(p, m_times[time]);
+            f(p, Time(d, time));
         ++time;
     });
 }
@@ -104,7 +105,7 @@ std::array<FactStats, kProblemCount> FactMap::All() const {
         size_t time = d.first;
         ForEach(d.held, [&](size_t p) {
             if (Has(d.kept, p))
-                facts[p].latest.push_back(FactAnswer{m_times[time], d.index, Has(d.wrong, p)});
+                facts[p].latest.push_back(FactAnswer{Time(d, time), d.index, Has(d.wrong, p)});
             ++time;
         });
     }
@@ -190,47 +191,79 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
     });
     if (!IsEmpty(kept)) {
         const auto count = static_cast<size_t>(BitCount(kept[0]) + BitCount(kept[1]));
-        // Where there is no room, times no fact keeps make way first; more room is a quarter
-        // again, not double: most maps hold a few drills, and a map that lets go of answers
-        // as fast as it takes them stays at its kept answers and a quarter.
-        if (m_times.capacity() < m_times.size() + count) {
-            if (m_let > 0) {
-                Squeeze(count);
-                at = Position(stamp); // drills that kept nothing are gone
-            } else {
-                m_times.reserve(std::max(m_times.size() + count, m_times.size() * 5 / 4));
-            }
-        }
+        uint32_t longest = 0;
+        ForEach(kept, [&](size_t p) { longest = std::max(longest, records[p].m_dwTime - 1); });
+        const bool wide = longest > UINT16_MAX;
+        if (!MakeRoom(count, wide))
+            at = Position(stamp); // drills that kept nothing are gone
         Drill d;
         d.stamp = stamp;
         d.index = drill;
-        d.first = static_cast<uint32_t>(m_times.size());
+        d.first = static_cast<uint32_t>(wide ? m_wideTimes.size() : m_times.size());
+        d.wide = wide;
         d.held = d.kept = kept;
         d.wrong = {wrong[0] & kept[0], wrong[1] & kept[1]};
-        ForEach(kept, [&](size_t p) { m_times.push_back(records[p].m_dwTime - 1); });
+        ForEach(kept, [&](size_t p) {
+            const uint32_t ms = records[p].m_dwTime - 1;
+            if (wide)
+                m_wideTimes.push_back(ms);
+            else
+                m_times.push_back(static_cast<uint16_t>(ms));
+        });
         // A fact's Totals::from stays a bound: a fact kept by this drill is either not full
         // (from is 0) or full with its oldest before this drill.
         m_drills.insert(m_drills.begin() + static_cast<std::ptrdiff_t>(at), d);
     }
 }
 
-void FactMap::Squeeze(size_t room) {
-    std::vector<uint32_t> times;
-    const size_t kept = m_times.size() - m_let;
-    times.reserve(kept + std::max(room, kept / 4));
+bool FactMap::MakeRoom(size_t count, bool wide) {
+    const size_t size = wide ? m_wideTimes.size() : m_times.size();
+    if ((wide ? m_wideTimes.capacity() : m_times.capacity()) >= size + count)
+        return true;
+    // Where there is no room, times no fact keeps make way first; more room is a quarter again,
+    // not double: most maps hold a few drills, and a map that lets go of answers as fast as it
+    // takes them stays at its kept answers and a quarter.
+    if (m_let > 0) {
+        Squeeze(count, wide);
+        return false;
+    }
+    const size_t room = std::max(size + count, size * 5 / 4);
+    if (wide)
+        m_wideTimes.reserve(room);
+    else
+        m_times.reserve(room);
+    return true;
+}
+
+void FactMap::Squeeze(size_t room, bool wide) {
+    size_t keptNarrow = 0, keptWide = 0;
+    for (const Drill& d : m_drills)
+        (d.wide ? keptWide : keptNarrow) +=
+            static_cast<size_t>(BitCount(d.kept[0]) + BitCount(d.kept[1]));
+    std::vector<uint16_t> times;
+    std::vector<uint32_t> wideTimes;
+    times.reserve(keptNarrow + std::max(wide ? 0 : room, keptNarrow / 4));
+    if (wide || keptWide > 0)
+        wideTimes.reserve(keptWide + std::max(wide ? room : 0, keptWide / 4));
     size_t held = 0;
     for (const Drill& d : m_drills) {
         if (IsEmpty(d.kept))
             continue;
         Drill moved = d;
-        moved.first = static_cast<uint32_t>(times.size());
-        KeptTimes(d, [&](size_t, uint32_t ms) { times.push_back(ms); });
+        moved.first = static_cast<uint32_t>(d.wide ? wideTimes.size() : times.size());
+        KeptTimes(d, [&](size_t, uint32_t ms) {
+            if (d.wide)
+                wideTimes.push_back(ms);
+            else
+                times.push_back(static_cast<uint16_t>(ms));
+        });
         moved.held = d.kept;
         moved.wrong = {d.wrong[0] & d.kept[0], d.wrong[1] & d.kept[1]};
         m_drills[held++] = moved;
     }
     m_drills.resize(held);
     m_times = std::move(times);
+    m_wideTimes = std::move(wideTimes);
     m_let = 0;
     for (Totals& t : m_totals)
         t.from = 0;

@@ -69,7 +69,7 @@ public:
                 for (uint64_t bits = d.held[w]; bits; bits &= bits - 1, ++time) {
                     const auto bit = static_cast<size_t>(std::countr_zero(bits));
                     if ((d.kept[w] >> bit) & 1u)
-                        f(w * 64 + bit, m_times[time], ((d.wrong[w] >> bit) & 1u) != 0);
+                        f(w * 64 + bit, Time(d, time), ((d.wrong[w] >> bit) & 1u) != 0);
                 }
         }
     }
@@ -83,16 +83,17 @@ public:
     // What is held, for the tests and benchmarks: drills holding a kept answer or not yet
     // squeezed out, and times held, kept or not.
     size_t HeldDrills() const { return m_drills.size(); }
-    size_t HeldTimes() const { return m_times.size(); }
+    size_t HeldTimes() const { return m_times.size() + m_wideTimes.size(); }
 
 private:
     using Mask = std::array<uint64_t, 2>; // bit p: problem p
     struct Drill {
         int64_t stamp = 0;
-        uint32_t index = 0; // into Progress::drills
-        uint32_t first = 0; // its first time in m_times
-        Mask held{};        // the facts whose times it holds, in problem order
-        Mask kept{};        // those still among their fact's latest
+        uint32_t index = 0;      // into Progress::drills
+        uint32_t first : 31 = 0; // its first time in m_times, or in m_wideTimes when wide
+        uint32_t wide : 1 = 0;
+        Mask held{}; // the facts whose times it holds, in problem order
+        Mask kept{}; // those still among their fact's latest
         Mask wrong{};
     };
     // Counters over all of a fact's answers, and a drill before which it keeps none: made once
@@ -104,6 +105,10 @@ private:
         uint32_t from = 0;
     };
 
+    // The time at that place of the drill's block.
+    uint32_t Time(const Drill& d, size_t at) const {
+        return d.wide ? m_wideTimes[at] : m_times[at];
+    }
     uint32_t TimeOf(const Drill& d, size_t problem) const;
     // Calls f(problem, ms) for each fact the drill keeps, in problem order, walking its times
     // in step rather than counting bits for each.
@@ -114,11 +119,18 @@ private:
     size_t Position(int64_t stamp) const;
     size_t OldestKept(size_t problem);
     void MakeTotals();
-    // Only the kept times, in a block with room for that many more (a quarter again at least).
-    void Squeeze(size_t room);
+    // Only the kept times, in blocks with room for that many more in the wide block or the other
+    // (a quarter again at least).
+    void Squeeze(size_t room, bool wide);
+    // Room for count more times in the block of their kind, made first by letting go of the
+    // times no fact keeps; false when that moved the drills.
+    bool MakeRoom(size_t count, bool wide);
 
     std::vector<Drill> m_drills; // by date, then in the order added
-    std::vector<uint32_t> m_times;
+    // The drills' times, each in two bytes: nearly every answer takes less than 65.536 s, and
+    // these are most of a class's memory. A drill with a longer one holds its times in four.
+    std::vector<uint16_t> m_times;
+    std::vector<uint32_t> m_wideTimes;
     std::array<uint8_t, kProblemCount> m_keptCount{};
     std::vector<Totals> m_totals; // empty, or one per problem
     size_t m_let = 0;             // times held that no fact keeps

@@ -591,15 +591,20 @@ TEST(FactMap, KeepsTheLatestAnswersOfEachFactInAnyOrder) {
         int order;       // 0 in date order, 1 newest first, 2 shuffled
         int stampsApart; // 0: every drill of one date
         int factsEvery;  // problem p is asked in every (p % factsEvery + 1)-th drill
+        int longEvery;   // 0, or every n-th drill given has answers of more than 65.535 s
     };
     const Case cases[] = {
-        {"a few drills", 3, 2, 1, 1},
-        {"more than are kept, in date order", 350, 0, 1, 1},
-        {"more than are kept, newest first", 350, 1, 1, 1},
-        {"more than are kept, shuffled", 350, 2, 1, 1},
-        {"one date for all, shuffled", 250, 2, 0, 1},
-        {"facts asked at different rates, shuffled", 1200, 2, 1, 7},
-        {"facts asked at different rates, in date order", 1200, 0, 3, 5},
+        {"a few drills", 3, 2, 1, 1, 0},
+        {"more than are kept, in date order", 350, 0, 1, 1, 0},
+        {"more than are kept, newest first", 350, 1, 1, 1, 0},
+        {"more than are kept, shuffled", 350, 2, 1, 1, 0},
+        {"one date for all, shuffled", 250, 2, 0, 1, 0},
+        {"facts asked at different rates, shuffled", 1200, 2, 1, 7, 0},
+        {"facts asked at different rates, in date order", 1200, 0, 3, 5, 0},
+        {"a few drills with long answers", 3, 2, 1, 1, 2},
+        {"long answers now and then, shuffled", 350, 2, 1, 1, 9},
+        {"long answers in most drills, facts at different rates", 1200, 2, 1, 7, 1},
+        {"long answers now and then, newest first", 350, 1, 1, 3, 4},
     };
     for (const Case& c : cases) {
         std::mt19937 random(7);
@@ -614,10 +619,13 @@ TEST(FactMap, KeepsTheLatestAnswersOfEachFactInAnyOrder) {
         for (uint32_t added = 0; added < when.size(); ++added) {
             const int64_t stamp = 20260101000000 + int64_t{when[added]} * c.stampsApart;
             AnswerRecords r{};
+            const bool longOnes = c.longEvery && added % static_cast<uint32_t>(c.longEvery) == 0;
             for (size_t p = 0; p < r.size(); ++p) {
                 if (when[added] % (static_cast<int>(p) % c.factsEvery + 1) != 0)
                     continue;
-                const uint32_t ms = random() % 5000; // 0 ms too: no best of its own
+                // 0 ms too: no best of its own; a long answer up to the longest a record holds.
+                static constexpr uint32_t kLong[] = {UINT16_MAX, UINT16_MAX + 1, 0xFFFFFFFE};
+                const uint32_t ms = longOnes && p % 3 == 0 ? kLong[random() % 3] : random() % 5000;
                 const bool wrong = random() % 4 == 0;
                 r[p].m_dwTime = ms + 1;
                 if (wrong)
