@@ -2,11 +2,15 @@
 // whose answers count for the facts while the rounds count as no drill.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "results/ResultsLog.h"
+#include "review/ClassSummary.h"
+#include "review/Mastery.h"
 #include "review/Progress.h"
 #include "review/ProgressBuilder.h"
 #include "review/ProgressReader.h"
@@ -171,6 +175,106 @@ TEST(PracticeReading, APracticeFolderThatCannotBeListedIsNamed) {
     if (!run.skipped.empty())
         GTEST_SKIP() << "no unprivileged user: " << run.skipped;
     EXPECT_EQ(run.failure, "");
+}
+
+// Worked by hand from the fixture: Anna's drills hold 7 x 1 at 1 s and 7 x 8 at 6 s wrong, then
+// at 3 s (means 3.501 and 2.001 s over the stored times: faster); her rounds 7 x 8 at 4 and 2 s.
+// Ben only practised: a row without drill figures.
+TEST(PracticeInTheClass, RoundsCountForTheTablesNotAsDrills) {
+    const PracticeFolder f;
+    const Progress p = ReadProgress({f.tmp.Path("")});
+    const ClassSummary c = SummarizeClass(p, kMultiplication, 3.0);
+    EXPECT_EQ(c.firstStamp, 20261001090000);
+    EXPECT_EQ(c.lastStamp, 20261003090000) << "a later round is no drill";
+    ASSERT_EQ(c.rows.size(), 2u);
+    const ClassRow& anna = c.rows[0];
+    EXPECT_EQ(p.pupils[anna.pupil], "Anna");
+    EXPECT_EQ(anna.drills, 2u);
+    EXPECT_EQ(anna.firstStamp, 20261001090000);
+    EXPECT_EQ(anna.lastStamp, 20261003090000);
+    EXPECT_DOUBLE_EQ(anna.lastMean, 2.001);
+    EXPECT_DOUBLE_EQ(anna.earlierMean, 3.501);
+    EXPECT_EQ(anna.Trend(), -1);
+    EXPECT_EQ(anna.asked, 4u) << "over the drills";
+    EXPECT_EQ(anna.wrong, 1u);
+    const ClassTable& seven = anna.tables[6];
+    EXPECT_EQ(seven.asked, 8u) << "the facts take the rounds' answers";
+    EXPECT_EQ(seven.wrong, 1u);
+    EXPECT_DOUBLE_EQ(seven.median, 1.0); // 1, 1, 1, 1 and 2, 3, 4 s
+    // 7 x 1 is fluent; 7 x 8 was wrong among its last five answers.
+    EXPECT_EQ(anna.fluent, 1u);
+    EXPECT_EQ(seven.fluent, 1u);
+    EXPECT_EQ(SummarizeClass(p, kMultiplication, 0.5).rows[0].fluent, 0u) << "the bar given";
+
+    const ClassRow& ben = c.rows[1];
+    EXPECT_EQ(p.pupils[ben.pupil], "Ben");
+    EXPECT_EQ(ben.drills, 0u);
+    EXPECT_EQ(ben.lastStamp, 0);
+    EXPECT_TRUE(std::isnan(ben.lastMean));
+    EXPECT_TRUE(std::isnan(ben.earlierMean));
+    EXPECT_EQ(ben.Trend(), 0);
+    EXPECT_EQ(ben.asked, 0u);
+    EXPECT_EQ(ben.tables[6].asked, 2u);
+    EXPECT_EQ(ben.fluent, 0u);
+
+    EXPECT_TRUE(SummarizeClass(p, 3).rows.empty()) << "division: nobody drilled or practised it";
+}
+
+// The drill figures a pupil who only practised lacks sort after every pupil's, either way.
+TEST(PracticeInTheClass, APupilWithoutDrillsSortsLastOnDrillFigures) {
+    const PracticeFolder f;
+    f.Drill("20261005 090000 M Dora", SevenTimesEight(1000));
+    f.Drill("20261006 090000 M Dora", SevenTimesEight(1200));
+    const Progress p = ReadProgress({f.tmp.Path("")});
+    for (const int column :
+         {int(kColumnLast), int(kColumnMean), int(kColumnTrend), int(kColumnWrong)})
+        for (const bool descending : {false, true}) {
+            std::vector<ClassRow> rows = SummarizeClass(p, kMultiplication).rows;
+            SortClassRows(rows, column, descending);
+            ASSERT_EQ(rows.size(), 3u);
+            EXPECT_EQ(p.pupils[rows.back().pupil], "Ben") << column << (descending ? " down" : "");
+        }
+    std::vector<ClassRow> rows = SummarizeClass(p, kMultiplication).rows;
+    SortClassRows(rows, kColumnDrills, false);
+    EXPECT_EQ(p.pupils[rows.front().pupil], "Ben") << "no drills is a count, 0";
+}
+
+// The class counts fluent facts in one pass over the answers kept; it must say what the rule,
+// fact by fact, says: over histories of every length (past the answers a fact keeps), with
+// slips and slow answers anywhere.
+TEST(PracticeInTheClass, FluentCountsAgreeWithTheRuleFactByFact) {
+    std::mt19937 random(27);
+    for (int history = 0; history < 200; ++history) {
+        ProgressBuilder builder;
+        const int drills = 1 + static_cast<int>(random() % 130);
+        const uint32_t wrongIn = 2 + random() % 30; // one answer in this many is wrong
+        for (int d = 0; d < drills; ++d) {
+            AnswerRecords r{};
+            for (size_t p = 0; p < kProblemCount; ++p) {
+                if (random() % 4 == 0)
+                    continue; // not asked this time
+                r[p].m_dwTime = 500 + random() % 4000 + 1;
+                if (random() % wrongIn == 0)
+                    r[p].m_nWrong = 1;
+            }
+            builder.Add(LogName{20260101000000 + int64_t{d} * 100, 'M', "Anna"}, 1, r, d % 3 == 0);
+        }
+        const Progress progress = std::move(builder).Finish();
+        const FactMap* map = progress.Facts(0, 1);
+        ASSERT_NE(map, nullptr);
+        for (const double bar : {0.5, 2.0, 3.0, 4.5}) {
+            FluentCounts byRule;
+            const auto all = map->All();
+            for (size_t p = 0; p < all.size(); ++p)
+                if (IsFluent(all[p], bar)) {
+                    ++byRule.fluent;
+                    ++byRule.perTable[p / 10];
+                }
+            const FluentCounts counted = CountFluent(map, bar);
+            ASSERT_EQ(counted.fluent, byRule.fluent) << "history " << history << ", bar " << bar;
+            ASSERT_EQ(counted.perTable, byRule.perTable) << "history " << history;
+        }
+    }
 }
 
 } // namespace
