@@ -38,6 +38,32 @@ void InvertInPlace(std::vector<uint32_t>& from) {
         to &= ~kMoved;
 }
 
+// A drill's summary, all but its pupil.
+DrillSummary Summarize(int64_t stamp, int32_t operation, const AnswerRecords& records,
+                       bool practice) {
+    DrillSummary drill;
+    drill.practice = practice;
+    drill.stamp = stamp;
+    drill.operation = static_cast<uint16_t>(operation);
+    drill.mean = AnalyzeTimes(records).mean;
+    uint64_t totalMs = 0;
+    uint16_t asked = 0, wrong = 0, tables = 0;
+    for (size_t p = 0; p < records.size(); ++p) {
+        const CAnswerInfo& r = records[p];
+        if (r.m_dwTime == 0)
+            continue;
+        tables |= static_cast<uint16_t>(1u << (p / 10));
+        ++asked;
+        wrong += r.m_nWrong != CAnswerInfo::kNoWrongAnswer;
+        totalMs += r.m_dwTime - 1;
+    }
+    drill.asked = asked;
+    drill.wrong = wrong;
+    drill.tables = tables;
+    drill.totalMs = std::min<uint64_t>(totalMs, INT32_MAX);
+    return drill;
+}
+
 } // namespace
 
 bool ProgressBuilder::KeepsPupil(const std::optional<LogName>& name) const {
@@ -66,58 +92,66 @@ void ProgressBuilder::Fail(const std::string& path, const std::string& why) {
     m_progress.failures.push_back({path, why});
 }
 
-void ProgressBuilder::Add(const std::string& path, const ResultsLogRead& log, bool inFolder,
-                          bool practice) {
-    const std::optional<LogName> name = ParseLogName(path);
+PreparedLog ProgressBuilder::Prepare(const std::string& path, const ResultsLogRead& log,
+                                     bool inFolder, bool practice) const {
+    PreparedLog prepared;
+    std::optional<LogName> name = ParseLogName(path);
     if (!KeepsPupil(name))
-        return;
-    if (const std::optional<std::string> why = WhyNoAnswers(log, path)) {
+        return prepared;
+    if (std::optional<std::string> why = WhyNoAnswers(log, path)) {
         // In a folder, a file of another kind is passed over, unless it is named as a log: then
         // it was meant as one.
-        if (!(inFolder && !name && log.status == ResultsLogRead::Status::NotALog))
-            Fail(path, *why);
-        return;
+        if (!(inFolder && !name && log.status == ResultsLogRead::Status::NotALog)) {
+            prepared.verdict = PreparedLog::Verdict::Failed;
+            prepared.why = std::move(*why);
+        }
+        return prepared;
     }
     if (!name) {
-        Fail(path, "not named as a results log (YYYYMMDD HHMMSS letter name)");
-        return;
+        prepared.verdict = PreparedLog::Verdict::Failed;
+        prepared.why = "not named as a results log (YYYYMMDD HHMMSS letter name)";
+        return prepared;
     }
     if (!Keeps(m_filter.operations, log.operation))
+        return prepared;
+    prepared.verdict = PreparedLog::Verdict::Kept;
+    prepared.drill = Summarize(name->stamp, log.operation, log.records, practice);
+    prepared.name = std::move(*name);
+    return prepared;
+}
+
+void ProgressBuilder::Add(const std::string& path, PreparedLog prepared,
+                          const AnswerRecords& records) {
+    if (prepared.verdict == PreparedLog::Verdict::Failed) {
+        Fail(path, prepared.why);
         return;
-    if (!HasRoomFor(name->name)) {
+    }
+    if (prepared.verdict != PreparedLog::Verdict::Kept)
+        return;
+    if (!HasRoomFor(prepared.name.name)) {
         Fail(path, "more than " + std::to_string(DrillSummary::kMaxPupils) + " pupils");
         return;
     }
-    Add(*name, log.operation, log.records, practice);
+    File(prepared.name.name, prepared.drill, records);
+}
+
+void ProgressBuilder::Add(const std::string& path, const ResultsLogRead& log, bool inFolder,
+                          bool practice) {
+    Add(path, Prepare(path, log, inFolder, practice), log.records);
 }
 
 void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRecords& records,
                           bool practice) {
-    DrillSummary drill;
-    drill.practice = practice;
-    drill.stamp = name.stamp;
-    drill.pupil = PupilIndex(name.name);
-    drill.operation = static_cast<uint16_t>(operation);
-    drill.mean = AnalyzeTimes(records).mean;
+    File(name.name, Summarize(name.stamp, operation, records, practice), records);
+}
+
+void ProgressBuilder::File(const std::string& name, DrillSummary drill,
+                           const AnswerRecords& records) {
+    drill.pupil = PupilIndex(name);
     const auto index = static_cast<uint32_t>(m_progress.drills.size());
-    uint64_t totalMs = 0;
-    uint16_t asked = 0, wrong = 0, tables = 0;
-    for (size_t p = 0; p < records.size(); ++p) {
-        const CAnswerInfo& r = records[p];
-        if (r.m_dwTime == 0)
-            continue;
-        tables |= static_cast<uint16_t>(1u << (p / 10));
-        ++asked;
-        wrong += r.m_nWrong != CAnswerInfo::kNoWrongAnswer;
-        totalMs += r.m_dwTime - 1;
-    }
-    drill.asked = asked;
-    drill.wrong = wrong;
-    drill.tables = tables;
-    drill.totalMs = std::min<uint64_t>(totalMs, INT32_MAX);
     if (m_keepsFacts)
-        m_progress.facts[{static_cast<uint32_t>(drill.pupil), operation}].Add(index, name.stamp,
-                                                                              records);
+        m_progress.facts[{static_cast<uint32_t>(drill.pupil), int32_t{drill.operation}}].Add(
+            index, drill.stamp, records);
     m_progress.drills.push_back(drill);
 }
 

@@ -24,6 +24,17 @@ struct ProgressFilter {
 // none of the facts, which are nearly all of its memory over many pupils.
 enum class ProgressParts { DrillsAndFacts, DrillsOnly };
 
+// What the builder makes of a file before it files it: passed over, a failure with its reason,
+// or a drill's name and summary (all but its pupil's index). Made on a reading thread, so that
+// the one that collects does little more than file it.
+struct PreparedLog {
+    enum class Verdict { PassedOver, Failed, Kept };
+    Verdict verdict = Verdict::PassedOver;
+    std::string why; // Failed
+    LogName name;    // Kept
+    DrillSummary drill;
+};
+
 class ProgressBuilder {
 public:
     ProgressBuilder() = default;
@@ -38,6 +49,11 @@ public:
     // kind in a folder, which is passed over.
     void Add(const std::string& path, const ResultsLogRead& log, bool inFolder,
              bool practice = false);
+    // That Add in two steps: Prepare reads only the filter, so it may run on any thread while
+    // another adds; the second Add files what it made, with the log's records.
+    PreparedLog Prepare(const std::string& path, const ResultsLogRead& log, bool inFolder,
+                        bool practice = false) const;
+    void Add(const std::string& path, PreparedLog prepared, const AnswerRecords& records);
     // A log already read, as its name and records say (an operation of 0 to 3, as the reader
     // gives). Throws std::length_error for a pupil beyond DrillSummary::kMaxPupils, which the
     // path's Add records as a failure instead.
@@ -53,6 +69,7 @@ private:
     bool KeepsPupil(const std::optional<LogName>& name) const;
     bool HasRoomFor(const std::string& name) const;
     uint32_t PupilIndex(const std::string& name);
+    void File(const std::string& name, DrillSummary drill, const AnswerRecords& records);
 
     ProgressFilter m_filter;
     bool m_keepsFacts = true;

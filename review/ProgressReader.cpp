@@ -25,8 +25,9 @@ namespace pelmora {
 namespace {
 
 // Reading the files is nearly all the work, and the kernel opens, locks and reads files in
-// parallel: a few threads read, started once for the whole reading, while the calling thread
-// lists the folders and adds each log read to the aggregate, which can be done only in order.
+// parallel: a few threads read (and summarize each log), started once for the whole reading,
+// while the calling thread lists the folders and files each log read in the aggregate, which
+// can be done only in order.
 // A ring of slots keeps the memory flat however many logs a folder holds.
 class Reader {
 public:
@@ -91,6 +92,7 @@ private:
         size_t nameAt = 0;
         bool wasRead = false; // false: left unread for a cancel
         ResultsLogRead read;
+        PreparedLog prepared; // what the builder makes of it, made here too
     };
 
     // On a reading thread: touches nothing but its file, and the report.
@@ -110,6 +112,7 @@ private:
             } catch (...) {
                 file.read = {}; // cannot be read, and says so below
             }
+            file.prepared = m_builder.Prepare(path, file.read, file.inFolder, file.practice);
             file.wasRead = true;
             MaybeReport(++m_done);
         } catch (...) {
@@ -123,7 +126,7 @@ private:
         if (!file.wasRead || m_failed.load(std::memory_order_relaxed))
             return false;
         try {
-            m_builder.Add(file.path, file.read, file.inFolder, file.practice);
+            m_builder.Add(file.path, std::move(file.prepared), file.read.records);
         } catch (...) {
             Fail(std::current_exception());
             return false;

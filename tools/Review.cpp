@@ -109,6 +109,7 @@ private:
         std::optional<std::string> before;
         std::optional<std::string> after;
         ResultsLogRead log;
+        PreparedLog prepared; // what the progress modes make of the log
     };
 
     static constexpr size_t kNoBlock = SIZE_MAX;
@@ -180,7 +181,7 @@ private:
         else if (m_options.mode == Mode::HallOfFame)
             HallOfFame(job);
         else if (ProgressMode())
-            job.log = ReadLog(job);
+            Prepare(job);
         else
             Log(job);
     }
@@ -191,7 +192,7 @@ private:
             return;
         }
         if (ProgressMode()) {
-            m_progress.Add(job.path, job.log, job.inFolder);
+            m_progress.Add(job.path, std::move(job.prepared), job.log.records);
             // Named as they come, like the other modes' complaints.
             const auto& failures = m_progress.Failures();
             for (; m_failuresNamed < failures.size(); ++m_failuresNamed)
@@ -204,6 +205,12 @@ private:
             Write(job.chunk);
         if (job.after)
             Complain(job.path, *job.after);
+    }
+
+    // The log and its drill's summary, made here so that the calling thread only files them.
+    void Prepare(Job& job) const {
+        job.log = ReadLog(job);
+        job.prepared = m_progress.Prepare(job.path, job.log, job.inFolder);
     }
 
     void Log(Job& job) const {
