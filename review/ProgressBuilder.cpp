@@ -120,7 +120,7 @@ PreparedLog ProgressBuilder::Prepare(const std::string& path, const ResultsLogRe
     return prepared;
 }
 
-void ProgressBuilder::Add(const std::string& path, PreparedLog prepared,
+void ProgressBuilder::Add(const std::string& path, const PreparedLog& prepared,
                           const AnswerRecords& records) {
     if (prepared.verdict == PreparedLog::Verdict::Failed) {
         Fail(path, prepared.why);

@@ -53,7 +53,7 @@ public:
     // another adds; the second Add files what it made, with the log's records.
     PreparedLog Prepare(const std::string& path, const ResultsLogRead& log, bool inFolder,
                         bool practice = false) const;
-    void Add(const std::string& path, PreparedLog prepared, const AnswerRecords& records);
+    void Add(const std::string& path, const PreparedLog& prepared, const AnswerRecords& records);
     // A log already read, as its name and records say (an operation of 0 to 3, as the reader
     // gives). Throws std::length_error for a pupil beyond DrillSummary::kMaxPupils, which the
     // path's Add records as a failure instead.

@@ -126,7 +126,7 @@ private:
         if (!file.wasRead || m_failed.load(std::memory_order_relaxed))
             return false;
         try {
-            m_builder.Add(file.path, std::move(file.prepared), file.read.records);
+            m_builder.Add(file.path, file.prepared, file.read.records);
         } catch (...) {
             Fail(std::current_exception());
             return false;

@@ -192,7 +192,7 @@ private:
             return;
         }
         if (ProgressMode()) {
-            m_progress.Add(job.path, std::move(job.prepared), job.log.records);
+            m_progress.Add(job.path, job.prepared, job.log.records);
             // Named as they come, like the other modes' complaints.
             const auto& failures = m_progress.Failures();
             for (; m_failuresNamed < failures.size(); ++m_failuresNamed)
