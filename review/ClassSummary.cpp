@@ -115,6 +115,7 @@ ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double 
     const std::vector<double> means = DrillMeans(progress, operation, rows, start);
     std::vector<double> earlier;
     std::array<std::vector<uint32_t>, kTableCount> ms;
+    size_t kept = 0;
     for (uint32_t pupil = 0; pupil < rows.size(); ++pupil) {
         ClassRow& row = rows[pupil];
         if (row.drills == 0 && !practised[pupil])
@@ -127,8 +128,15 @@ ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double 
                 summary.firstStamp = row.firstStamp;
             summary.lastStamp = std::max(summary.lastStamp, row.lastStamp);
         }
-        summary.rows.push_back(row);
+        rows[kept++] = row;
     }
+    // The rows made in place, one per pupil, and cut to those shown: a second array beside
+    // them doubled the class's memory over 20,000 pupils. A summary kept (by the class view)
+    // holds little more than its rows.
+    rows.resize(kept);
+    if (kept < rows.capacity() / 2)
+        rows.shrink_to_fit();
+    summary.rows = std::move(rows);
     return summary;
 }
 

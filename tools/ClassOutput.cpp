@@ -60,35 +60,26 @@ std::string ClassText(const Progress& progress, const ClassSummary& summary) {
                       Date(summary.firstStamp) + " to " + Date(summary.lastStamp) + '\n';
     out += "mean s: seconds per problem of the last drill, trend against the earlier drills;\n"
            "tables: median seconds of the right answers, *N N wrong answers, . not asked\n";
-    std::vector<std::string> names;
-    size_t nameWidth = 4;
+    // The widths first, the lines after, each name and cell made again for its line: held for
+    // 20,000 pupils they took more memory than the text.
+    size_t nameWidth = 4, cellWidth = 4;
     for (const ClassRow& row : summary.rows) {
-        names.push_back(EscapeControls(progress.pupils[row.pupil]));
-        nameWidth = std::max(nameWidth, DisplayWidth(names.back()));
-    }
-    std::vector<std::vector<std::string>> cells;
-    size_t cellWidth = 4;
-    for (const ClassRow& row : summary.rows) {
-        auto& line = cells.emplace_back();
-        for (const ClassTable& t : row.tables) {
-            line.push_back(TableCell(t));
-            cellWidth = std::max(cellWidth, line.back().size());
-        }
+        nameWidth = std::max(nameWidth, DisplayWidth(EscapeControls(progress.pupils[row.pupil])));
+        for (const ClassTable& t : row.tables)
+            cellWidth = std::max(cellWidth, TableCell(t).size());
     }
     out += Padded("name", nameWidth) + "  drills  last        mean s  trend    wrong";
     for (int t = 1; t <= kTableCount; ++t)
         out += "  " + Padded(std::to_string(t), cellWidth, true);
     out += '\n';
-    for (size_t i = 0; i < summary.rows.size(); ++i) {
-        const ClassRow& row = summary.rows[i];
-        std::string line = Padded(names[i], nameWidth) + "  " +
-                           Padded(std::to_string(row.drills), 6, true) + "  " +
-                           Date(row.lastStamp) + "  " + Padded(Fixed(row.lastMean, 3), 6, true) +
-                           "  " + Padded(TrendWord(row), 6) + "  " +
-                           Padded(Fixed(row.WrongShare() * 100, 1) + '%', 6, true);
-        for (const std::string& cell : cells[i])
-            line += "  " + Padded(cell, cellWidth, true);
-        out += line + '\n';
+    for (const ClassRow& row : summary.rows) {
+        out += Padded(EscapeControls(progress.pupils[row.pupil]), nameWidth) + "  " +
+               Padded(std::to_string(row.drills), 6, true) + "  " + Date(row.lastStamp) + "  " +
+               Padded(Fixed(row.lastMean, 3), 6, true) + "  " + Padded(TrendWord(row), 6) + "  " +
+               Padded(Fixed(row.WrongShare() * 100, 1) + '%', 6, true);
+        for (const ClassTable& t : row.tables)
+            out += "  " + Padded(TableCell(t), cellWidth, true);
+        out += '\n';
     }
     return out;
 }
@@ -159,7 +150,12 @@ std::vector<std::string> AppendClass(const Progress& progress, const ProgressFil
             drilled[row.pupil] = true;
         if (!csv && shown)
             out += '\n';
-        out += csv ? ClassCsv(progress, summary) : ClassText(progress, summary);
+        // The first class's text becomes the output rather than being copied into it.
+        std::string text = csv ? ClassCsv(progress, summary) : ClassText(progress, summary);
+        if (out.empty())
+            out = std::move(text);
+        else
+            out += text;
         ++shown;
     }
     for (const std::string& name : names) {
