@@ -4,6 +4,12 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "review/ReadingThreads.h"
 
 namespace pelmora {
 
@@ -104,6 +110,42 @@ void FillMeans(ClassRow& row, const double* first, const double* end,
     row.earlierMean = MedianOf(earlier);
 }
 
+// Fewer pupils than this a thread are not worth starting one for.
+constexpr size_t kPupilsPerThread = 512;
+
+// Calls fill(first, last) for ranges of the pupils [0, count) on a few threads, the caller's
+// among them: a pupil's figures are its own, and over 20,000 pupils they were most of the time
+// of the class. Threads that cannot be started leave their ranges to the caller; what one
+// throws is thrown here once all have ended.
+template <typename F> void ForPupilsInParallel(size_t count, F fill) {
+    const size_t ranges = std::clamp<size_t>(count / kPupilsPerThread, 1, ReadingThreads());
+    const size_t share = (count + ranges - 1) / ranges;
+    std::vector<std::exception_ptr> failures(ranges);
+    const auto run = [&](size_t range) {
+        try {
+            fill(range * share, std::min(count, (range + 1) * share));
+        } catch (...) {
+            failures[range] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    std::vector<size_t> left{0};
+    for (size_t range = 1; range < ranges; ++range) {
+        try {
+            threads.emplace_back(run, range);
+        } catch (const std::system_error&) {
+            left.push_back(range);
+        }
+    }
+    for (const size_t range : left)
+        run(range);
+    for (std::thread& t : threads)
+        t.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
 } // namespace
 
 ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double fluentSeconds) {
@@ -113,16 +155,23 @@ ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double 
     std::vector<ClassRow> rows = CountDrills(progress, operation, practised);
     std::vector<size_t> start;
     const std::vector<double> means = DrillMeans(progress, operation, rows, start);
-    std::vector<double> earlier;
-    std::array<std::vector<uint32_t>, kTableCount> ms;
+    ForPupilsInParallel(rows.size(), [&](size_t first, size_t last) {
+        std::vector<double> earlier;
+        std::array<std::vector<uint32_t>, kTableCount> ms;
+        for (auto pupil = static_cast<uint32_t>(first); pupil < last; ++pupil) {
+            ClassRow& row = rows[pupil];
+            if (row.drills == 0 && !practised[pupil])
+                continue;
+            row.pupil = pupil;
+            FillMeans(row, means.data() + start[pupil], means.data() + start[pupil + 1], earlier);
+            FillTables(row, progress.Facts(pupil, operation), fluentSeconds, ms);
+        }
+    });
     size_t kept = 0;
     for (uint32_t pupil = 0; pupil < rows.size(); ++pupil) {
-        ClassRow& row = rows[pupil];
+        const ClassRow& row = rows[pupil];
         if (row.drills == 0 && !practised[pupil])
             continue;
-        row.pupil = pupil;
-        FillMeans(row, means.data() + start[pupil], means.data() + start[pupil + 1], earlier);
-        FillTables(row, progress.Facts(pupil, operation), fluentSeconds, ms);
         if (row.drills > 0) {
             if (summary.firstStamp == 0 || row.firstStamp < summary.firstStamp)
                 summary.firstStamp = row.firstStamp;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "platform/Utf8.h"
 #include "results/ResultsLog.h"
 #include "review/ClassSummary.h"
+#include "review/ProgressBuilder.h"
 #include "tests/support/TempDir.h"
 #include "tools/ClassOutput.h"
 #include "tools/Review.h"
@@ -245,6 +247,51 @@ TEST(ClassSummary, NamesLineUpByTheirWidthOnATerminal) {
     ASSERT_EQ(ends.size(), 4u) << text;
     for (const size_t e : ends)
         EXPECT_EQ(e, ends[0]) << text;
+}
+
+// A class large enough to be summarized on several threads: every pupil's row is its own,
+// in the pupils' order, whichever thread made it. Pupil k answers one fact, (k % 100), in
+// 1000 + k ms on day k % 28 + 1; every third pupil drills twice, the second time 100 ms
+// faster; every seventh also drills addition, which this class leaves out.
+TEST(ClassSummary, ManyPupilsEachWithTheirOwnRow) {
+    constexpr uint32_t kPupils = 5000;
+    ProgressBuilder builder;
+    for (uint32_t k = 0; k < kPupils; ++k) {
+        char name[16];
+        std::snprintf(name, sizeof name, "p%05u", k);
+        const int64_t stamp = 20261200090000 + int64_t{k % 28 + 1} * 1000000;
+        AnswerRecords r{};
+        r[k % 100].m_dwTime = 1000 + k + 1;
+        builder.Add(LogName{stamp, 'M', name}, kMultiplication, r);
+        if (k % 3 == 0) {
+            r[k % 100].m_dwTime -= 100;
+            builder.Add(LogName{stamp + 1, 'M', name}, kMultiplication, r);
+        }
+        if (k % 7 == 0)
+            builder.Add(LogName{stamp, 'A', name}, 0, r);
+    }
+    const Progress p = std::move(builder).Finish();
+    const ClassSummary c = SummarizeClass(p, kMultiplication);
+    ASSERT_EQ(c.rows.size(), kPupils);
+    EXPECT_EQ(c.firstStamp, 20261201090000);
+    EXPECT_EQ(c.lastStamp, 20261228090001);
+    for (uint32_t k = 0; k < kPupils; ++k) {
+        const ClassRow& row = c.rows[k];
+        ASSERT_EQ(row.pupil, k);
+        const bool twice = k % 3 == 0;
+        EXPECT_EQ(row.drills, twice ? 2u : 1u) << k;
+        EXPECT_EQ(row.asked, twice ? 2u : 1u) << k;
+        EXPECT_DOUBLE_EQ(row.lastMean, (twice ? 901 + k : 1001 + k) / 1000.0) << k;
+        for (size_t t = 0; t < kTableCount; ++t) {
+            const ClassTable& table = row.tables[t];
+            if (t != k % 100 / 10) {
+                EXPECT_TRUE(std::isnan(table.median)) << k << ", table " << t + 1;
+                continue;
+            }
+            EXPECT_EQ(table.asked, twice ? 2u : 1u) << k;
+            EXPECT_DOUBLE_EQ(table.median, (twice ? 950 + k : 1000 + k) / 1000.0) << k;
+        }
+    }
 }
 
 TEST(ClassSummary, DaysBetweenDates) {
