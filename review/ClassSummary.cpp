@@ -151,6 +151,7 @@ template <typename F> void ForPupilsInParallel(size_t count, F fill) {
 ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double fluentSeconds) {
     ClassSummary summary;
     summary.operation = operation;
+    summary.fluentSeconds = fluentSeconds;
     std::vector<bool> practised;
     std::vector<ClassRow> rows = CountDrills(progress, operation, practised);
     std::vector<size_t> start;
