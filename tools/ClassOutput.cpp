@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "platform/Utf8.h"
@@ -167,10 +168,24 @@ std::string NoDrillsOf(const std::string& name, const std::vector<int32_t>& aske
     return why;
 }
 
+// A class's text into the output (the first becomes it rather than being copied), and the output
+// to the stream when there is one.
+void Hand(std::string text, std::string& out, std::ostream* stream) {
+    if (out.empty())
+        out = std::move(text);
+    else
+        out += text;
+    if (stream) {
+        stream->write(out.data(), static_cast<std::streamsize>(out.size()));
+        out.clear();
+    }
+}
+
 } // namespace
 
 std::vector<std::string> AppendClass(const Progress& progress, const ProgressFilter& filter,
-                                     bool csv, std::string& out, double fluentSeconds) {
+                                     bool csv, std::string& out, double fluentSeconds,
+                                     std::ostream* stream) {
     const std::vector<std::string>& names = filter.names;
     const std::vector<int32_t>& operations = filter.operations;
     const std::vector<int32_t> asked = AskedOperations(operations);
@@ -191,12 +206,7 @@ std::vector<std::string> AppendClass(const Progress& progress, const ProgressFil
             drilled[row.pupil] = true;
         if (!csv && shown)
             out += '\n';
-        // The first class's text becomes the output rather than being copied into it.
-        std::string text = csv ? ClassCsv(progress, summary) : ClassText(progress, summary);
-        if (out.empty())
-            out = std::move(text);
-        else
-            out += text;
+        Hand(csv ? ClassCsv(progress, summary) : ClassText(progress, summary), out, stream);
         ++shown;
     }
     for (const std::string& name : names) {

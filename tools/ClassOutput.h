@@ -1,6 +1,7 @@
 #pragma once
 // pelmora-review --class: the class at a glance (review/ClassSummary.h) as text, aligned by
 // the width a terminal gives each character (platform/Utf8.h), or as CSV.
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,10 @@ std::string ClassCsv(const Progress& progress, const ClassSummary& summary);
 // are given), as text or CSV, appended to out. Returns what is missing, one complaint each: a
 // pupil named who drilled none of them, an operation asked for that nobody drilled. Fluent
 // facts are counted against fluentSeconds.
+// With a stream, each operation's class is handed to it once made, so that only one is held.
 std::vector<std::string> AppendClass(const Progress& progress, const ProgressFilter& filter,
                                      bool csv, std::string& out,
-                                     double fluentSeconds = kDefaultFluentSeconds);
+                                     double fluentSeconds = kDefaultFluentSeconds,
+                                     std::ostream* stream = nullptr);
 
 } // namespace pelmora

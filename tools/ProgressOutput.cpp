@@ -132,28 +132,37 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
 }
 
 std::vector<FactBlock> FactBlocks(const Progress& p, double fluentSeconds) {
-    // Each (pupil, operation)'s drills and rounds in one pass over them, not one pass per pupil:
-    // over 20,000 pupils that was nearly all the time. In date order, so the first and last are
-    // its range.
-    std::map<std::pair<uint32_t, int32_t>, FactBlock> spans;
-    for (const DrillSummary& d : p.drills) {
-        FactBlock& span = spans[{d.pupil, d.operation}];
-        if (span.drills + span.rounds == 0)
-            span.first = d.stamp;
-        ++(d.IsDrill() ? span.drills : span.rounds);
-        span.last = d.stamp;
-    }
+    // A block for each (pupil, operation) with facts, in their order, found for each drill and
+    // round by a table of every pupil's operations: a map of them beside the blocks took more
+    // memory than the blocks over 20,000 pupils.
+    constexpr uint32_t kNone = UINT32_MAX;
+    std::vector<uint32_t> blockOf(p.pupils.size() * kOperationCount, kNone);
     std::vector<FactBlock> blocks;
+    blocks.reserve(p.facts.size());
     for (const auto& [key, facts] : p.facts) {
-        const auto found = spans.find(key);
-        if (found == spans.end())
+        const size_t at = size_t{key.first} * kOperationCount + static_cast<size_t>(key.second);
+        if (at >= blockOf.size())
             continue;
-        FactBlock& block = blocks.emplace_back(found->second);
+        blockOf[at] = static_cast<uint32_t>(blocks.size());
+        FactBlock& block = blocks.emplace_back();
         block.pupil = key.first;
         block.operation = key.second;
         block.facts = &facts;
         block.fluentSeconds = fluentSeconds;
     }
+    // Each one's drills and rounds in one pass over them, not one pass per pupil: over 20,000
+    // pupils that was nearly all the time. In date order, so the first and last are its range.
+    for (const DrillSummary& d : p.drills) {
+        const uint32_t at = blockOf[size_t{d.pupil} * kOperationCount + d.operation];
+        if (at == kNone)
+            continue;
+        FactBlock& span = blocks[at];
+        if (span.drills + span.rounds == 0)
+            span.first = d.stamp;
+        ++(d.IsDrill() ? span.drills : span.rounds);
+        span.last = d.stamp;
+    }
+    std::erase_if(blocks, [](const FactBlock& b) { return b.drills + b.rounds == 0; });
     return blocks;
 }
 
@@ -193,15 +202,14 @@ size_t FactsOfTablesAnswered(const FactMap& facts) {
     return answered * 10;
 }
 
-std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest,
-                         const FluentCounts* fluent) {
-    const std::array<FactMap::Counts, kProblemCount> counts = map.AllCounts();
-    const CorrectKept kept(map);
-    // Each median once, for the grid and for the order of the slowest.
-    std::array<double, kProblemCount> medians;
-    for (size_t p = 0; p < counts.size(); ++p)
-        medians[p] = counts[p].asked ? kept.Median(p) : std::nan("");
-    std::string out = std::string(Operation(operation).sign) + "  ";
+namespace {
+
+using Medians = std::array<double, kProblemCount>;
+
+// The grid's heading and its ten rows, with each table's fluent facts when given.
+void AppendGrid(const std::array<FactMap::Counts, kProblemCount>& counts, const Medians& medians,
+                int32_t operation, const FluentCounts* fluent, std::string& out) {
+    out += std::string(Operation(operation).sign) + "  ";
     for (int b = 1; b <= 10; ++b)
         AppendRight(out, std::to_string(b), 5).push_back(' ');
     out.pop_back();
@@ -219,7 +227,11 @@ std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest,
         out.erase(out.find_last_not_of(' ') + 1);
         out += '\n';
     }
-    // The slowest first; of equal ones, the first problem first.
+}
+
+// The facts with a median, the slowest first (of equal ones, the first problem first), at most
+// that many.
+std::vector<int32_t> Slowest(const Medians& medians, size_t slowest) {
     std::vector<int32_t> order;
     for (int32_t p = 0; p < kProblemCount; ++p)
         if (!std::isnan(medians[p]))
@@ -229,6 +241,22 @@ std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest,
         return medians[x] > medians[y] || (medians[x] == medians[y] && x < y);
     });
     order.erase(shown, order.end());
+    return order;
+}
+
+} // namespace
+
+std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest,
+                         const FluentCounts* fluent) {
+    const std::array<FactMap::Counts, kProblemCount> counts = map.AllCounts();
+    const CorrectKept kept(map);
+    // Each median once, for the grid and for the order of the slowest.
+    Medians medians;
+    for (size_t p = 0; p < counts.size(); ++p)
+        medians[p] = counts[p].asked ? kept.Median(p) : std::nan("");
+    std::string out;
+    AppendGrid(counts, medians, operation, fluent, out);
+    const std::vector<int32_t> order = Slowest(medians, slowest);
     if (!order.empty())
         out += "Slowest:\n";
     for (const int32_t p : order) {

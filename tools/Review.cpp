@@ -80,7 +80,7 @@ public:
                 AppendProgress(progress, m_options.csv, text, m_out);
             else if (m_options.mode == Mode::Class)
                 missing = AppendClass(progress, m_options.filter, m_options.csv, text,
-                                      m_options.fluentSeconds);
+                                      m_options.fluentSeconds, &m_out);
             else
                 FormatFacts(progress);
             Write(text);
