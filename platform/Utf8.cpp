@@ -102,6 +102,13 @@ template <size_t N> bool In(const Range (&ranges)[N], char32_t c) {
 size_t DisplayWidth(std::string_view text) {
     size_t width = 0;
     for (size_t i = 0; i < text.size();) {
+        // Below U+0300 every character is one column: ASCII, nearly every byte of a table of
+        // figures, is counted without being decoded.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++width;
+            ++i;
+            continue;
+        }
         const Utf8Char c = DecodeUtf8(text, i);
         i += c.length == 0 ? 1 : c.length;
         if (c.length == 0)

@@ -273,6 +273,8 @@ TEST(Utf8, DisplayWidthCountsTerminalColumns) {
         {"\xd9\x85\xd9\x8e", 1},                 // an Arabic letter and its vowel sign
         {"\xf0\x9f\x98\x80", 2},                 // an emoji
         {"\xe2\x80", 2},                         // each byte of a cut sequence
+        {"\xe2\x80x 1", 5},                      // and the plain characters after it
+        {"a\tb", 3},                             // a control character is one column too
     };
     for (const auto& c : cases)
         EXPECT_EQ(DisplayWidth(c.text), c.width) << c.text;
