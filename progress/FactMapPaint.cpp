@@ -47,8 +47,8 @@ void FactMapView::PaintLabels(QPainter& painter, const QFont& bold) {
     }
 }
 
-// The fill and frame, the median, the wrong mark with its count at the top left and the trend
-// mark at the top right.
+// The fill and frame, the median, the wrong mark with its count at the top left, the trend mark
+// at the top right and the fluent mark at the bottom right.
 void FactMapView::PaintCell(QPainter& painter, const Cell& cell, const QRect& r, const QFont& bold,
                             const QFont& big) {
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -70,6 +70,8 @@ void FactMapView::PaintCell(QPainter& painter, const Cell& cell, const QRect& r,
     }
     if (cell.trend)
         PaintTrend(painter, QPointF(r.right() - 11, r.top() + 4), 8, cell.trend);
+    if (cell.fluent)
+        PaintTick(painter, QPointF(r.right() - 12, r.bottom() - 11), 8);
 }
 
 } // namespace pelmora

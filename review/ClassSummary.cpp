@@ -129,6 +129,8 @@ void SortClassRows(std::vector<ClassRow>& rows, int column, bool descending) {
             return std::isnan(r.earlierMean) ? std::nan("") : r.lastMean / r.earlierMean;
         case kColumnWrong:
             return r.WrongShare();
+        case kColumnFluent:
+            return static_cast<double>(r.fluent);
         default:
             if (column >= kColumnTable && column < kClassColumnCount)
                 return r.tables[static_cast<size_t>(column - kColumnTable)].median;

@@ -17,6 +17,7 @@ struct ClassTable {
     double median = 0;
     uint32_t asked = 0; // every answer of the table's facts, as the facts count them
     uint32_t wrong = 0;
+    uint8_t fluent = 0; // of the table's ten facts
 };
 
 struct ClassRow {
@@ -29,6 +30,7 @@ struct ClassRow {
     double earlierMean = 0;
     uint32_t asked = 0; // over all the drills
     uint32_t wrong = 0;
+    uint32_t fluent = 0; // the pupil's fluent facts under the operation
     std::array<ClassTable, kTableCount> tables{};
 
     // wrong / asked, 0 without an answer.
@@ -59,6 +61,7 @@ enum ClassColumn : int {
     kColumnMean,
     kColumnTrend,
     kColumnWrong,
+    kColumnFluent,
     kColumnTable,
     kClassColumnCount = kColumnTable + kTableCount
 };

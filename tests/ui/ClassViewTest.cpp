@@ -206,7 +206,8 @@ private slots:
         QCOMPARE(Background(table, 0, kColumnTable), kNotAskedColour);
         // What a screen reader says of a cell.
         QCOMPARE(Spoken(table, 0, kColumnTable + 2),
-                 QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong"));
+                 QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong, 9 of 10 "
+                                "facts fluent"));
         QCOMPARE(Spoken(table, 1, kColumnWrong), QStringLiteral("2 of 10 answers wrong"));
         // Addition's class is Carl alone.
         dlg.OperationBox()->setCurrentIndex(dlg.OperationBox()->findData(0));
@@ -328,7 +329,7 @@ private slots:
         QTest::addColumn<QString>("heard");
         QTest::newRow("a table's cell")
             << QDate(2026, 12, 20) << 0 << int(kColumnTable + 2)
-            << "Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong";
+            << "Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong, 9 of 10 facts fluent";
         QTest::newRow("a table not asked")
             << QDate(2026, 12, 20) << 1 << int(kColumnTable + 1) << "Ben, table 2: not asked";
         QTest::newRow("the last drill")
@@ -365,7 +366,8 @@ private slots:
                                              "last drill 2026-12-15, 5 days ago",
                                              "1.7 seconds per problem in the last drill",
                                              "faster than the earlier drills, 2.3 seconds",
-                                             "2 of 60 answers wrong"};
+                                             "2 of 60 answers wrong",
+                                             "18 of 100 facts fluent"};
         QTest::newRow("Ben, not seen, one drill")
             << 1
             << QStringList{"Ben, not seen for 10 days",
@@ -373,7 +375,8 @@ private slots:
                            "last drill 2026-12-10, 10 days ago",
                            "1.9 seconds per problem in the last drill",
                            "no earlier drills",
-                           "2 of 10 answers wrong"};
+                           "2 of 10 answers wrong",
+                           "0 of 100 facts fluent"};
     }
     void aRowHeardOnceWithItsMeaning() {
         QFETCH(int, row);

@@ -634,7 +634,7 @@ private slots:
         const QStringList cells = test::SpokenChildren(map);
         QCOMPARE(cells.size(), 100);
         QCOMPARE(cells[0], QStringLiteral("1 x 1, not asked yet"));
-        QCOMPARE(cells[k7x1], QStringLiteral("7 x 1, median 0.8 seconds"));
+        QCOMPARE(cells[k7x1], QStringLiteral("7 x 1, fluent, median 0.8 seconds"));
         QCOMPARE(cells[k7x8], QStringLiteral("7 x 8, median 5.0 seconds, wrong once"));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(map);
         QCOMPARE(iface->role(), QAccessible::List);
