@@ -38,22 +38,22 @@ FactLegend::FactLegend(const QFont& font, double pupilMedian, double fluentSecon
     m_items.push_back({Kind::kCross,
                        Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "n: answered wrongly n times")),
                        1});
-    m_items.push_back({Kind::kFluent,
-                       Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend",
-                                            "fluent: the last three right answers within %1 s, "
-                                            "none wrong lately"))
-                           .arg(LocalSecondsText(fluentSeconds)),
-                       1});
     m_items.push_back(
         {Kind::kFaster, Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "getting faster")), 1});
     m_items.push_back(
         {Kind::kSlower,
          Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "getting slower (last three answers)")), 1});
+    m_items.push_back({Kind::kFluent,
+                       Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend",
+                                            "fluent: the last three right answers within %1 s, "
+                                            "none wrong lately"))
+                           .arg(LocalSecondsText(fluentSeconds)),
+                       2});
     m_items.push_back(
         {Kind::kSquare,
          Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend",
                               "not asked yet; each cell: median seconds of the right answers")),
-         2});
+         3});
 }
 
 int FactLegend::ItemWidth(const Item& item) const {

@@ -26,6 +26,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 #include "ui/Announcer.h"
+#include "ui/Languages.h"
 
 using namespace pelmora;
 
@@ -160,6 +161,19 @@ bool Dark(const QColor& c) {
     return c.red() < 80 && c.green() < 80 && c.blue() < 80;
 }
 
+// The dark pixels where the fluent mark's long stroke ends, near the bottom right corner of
+// problem p's cell, clear of the median, in an image of the map (or of the window, offset by
+// where the map is in it).
+int TickInk(const QImage& image, const FactMapView& map, int p, QPoint offset = {}) {
+    const QRect r = map.CellRect(p / 10 + 1, p % 10 + 1);
+    const QRect corner(r.right() - 7, r.bottom() - 12, 5, 6);
+    int dark = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            dark += Dark(image.pixelColor((QPoint(x, y) + offset) * image.devicePixelRatio()));
+    return dark;
+}
+
 } // namespace
 
 class ProgressDialogTest : public QObject {
@@ -195,6 +209,45 @@ private slots:
         } else {
             QCOMPARE(c, QColor(0xd8, 0xd8, 0xd8));
         }
+    }
+
+    // A fact is fluent when its last three right answers were within the bar and none of its
+    // latest was wrong: Anna's table 7 but 7 x 8 (5 s) at 3 s; at 1 s only 7 x 1 (0.75 s); at
+    // half a second none. Each fluent fact carries a tick, is said so, and is counted over the
+    // map.
+    void fluentFactsAreMarkedSaidAndCounted_data() {
+        QTest::addColumn<double>("bar");
+        QTest::addColumn<QList<int>>("fluent");
+        QTest::newRow("3 s, the default")
+            << 3.0 << QList<int>{60, 61, k7x3, 63, 64, 65, 66, 68, 69};
+        QTest::newRow("1 s") << 1.0 << QList<int>{k7x1};
+        QTest::newRow("half a second") << 0.5 << QList<int>{};
+    }
+    void fluentFactsAreMarkedSaidAndCounted() {
+        QFETCH(double, bar);
+        QFETCH(QList<int>, fluent);
+        Folder f;
+        AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        app.m_fluentSeconds = bar;
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        test::ShowActive(dlg);
+        QCOMPARE(dlg.Fluent()->text(), QStringLiteral("fluent: %1 of 100").arg(fluent.size()));
+        QVERIFY(dlg.Fluent()->isVisible());
+        QVERIFY(dlg.Fluent()->toolTip().contains(LocalSecondsText(bar) + " seconds"));
+        const QImage image = dlg.Map()->grab().toImage();
+        const QStringList cells = test::SpokenChildren(dlg.Map());
+        for (int p : {0, k7x1, 61, k7x3, k7x8, 69}) {
+            const bool is = fluent.contains(p);
+            const QByteArray what = QByteArray::number(p);
+            QCOMPARE(dlg.Map()->CellAt(p).fluent, is);
+            QVERIFY2(is ? TickInk(image, *dlg.Map(), p) >= 3 : TickInk(image, *dlg.Map(), p) == 0,
+                     what);
+            QVERIFY2(cells[p].contains(QStringLiteral(", fluent, ")) == is, qPrintable(cells[p]));
+        }
+        // Another pupil: anna's one answer makes nothing fluent.
+        QTest::keyClick(dlg.PupilBox(), Qt::Key_Down);
+        QCOMPARE(dlg.Fluent()->text(), QStringLiteral("fluent: 0 of 100"));
     }
 
     void wrongFactsCarryAShapeNotOnlyAColour() {
@@ -241,6 +294,10 @@ private slots:
         QCOMPARE(at(0, fill), QColor(0xd8, 0xd8, 0xd8));
         QVERIFY(Dark(at(k7x8, cross)));
         QVERIFY(!Dark(at(k7x3, cross)));
+        // The fluent mark: on 7 x 3, not on 7 x 8.
+        const QPoint map = dlg.Map()->mapTo(&dlg, QPoint(0, 0));
+        QVERIFY(TickInk(shown, *dlg.Map(), k7x3, map) >= 3);
+        QCOMPARE(TickInk(shown, *dlg.Map(), k7x8, map), 0);
     }
 
     // A small laptop's screen, bare and with a panel: the window opens inside it and, as it
