@@ -21,6 +21,7 @@
 #include "results/ResultsLog.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
+#include "ui/Languages.h"
 
 using namespace pelmora;
 
@@ -194,6 +195,10 @@ private slots:
             {1, kColumnTrend, "-"},
             {1, kColumnWrong, "20.0%"},
             {1, kColumnTable, "1.5 ✗2"},
+            // Fluent: Anna's tables 2 and 3 but the fact missed in each; Ben's single answers
+            // are too few.
+            {0, kColumnFluent, "18"},
+            {1, kColumnFluent, "0"},
         };
         dlg.Class()->SetToday(QDate(2027, 6, 1));
         for (const auto& c : cells)
@@ -209,6 +214,15 @@ private slots:
                  QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong, 9 of 10 "
                                 "facts fluent"));
         QCOMPARE(Spoken(table, 1, kColumnWrong), QStringLiteral("2 of 10 answers wrong"));
+        QCOMPARE(Spoken(table, 0, kColumnFluent), QStringLiteral("18 of 100 facts fluent"));
+        QCOMPARE(Spoken(table, 1, kColumnTable), QStringLiteral("Ben, table 1: median 1.5 seconds, "
+                                                                "2 of 10 answers wrong"));
+        QCOMPARE(table->model()->headerData(kColumnFluent, Qt::Horizontal).toString(),
+                 QStringLiteral("Fluent"));
+        QVERIFY(table->model()
+                    ->headerData(kColumnFluent, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("within 3.0 seconds")));
         // Addition's class is Carl alone.
         dlg.OperationBox()->setCurrentIndex(dlg.OperationBox()->findData(0));
         QCOMPARE(table->model()->rowCount(), 1);
@@ -265,6 +279,11 @@ private slots:
         dlg.Class()->SortBy(kColumnTable + 2, true);
         QCOMPARE(first(), QStringLiteral("Ann"));
         dlg.Class()->SortBy(kColumnTable + 2, false);
+        QCOMPARE(first(), QStringLiteral("Ann"));
+        // Fluent facts: Ben's none first, then Anna's 18 first.
+        dlg.Class()->SortBy(kColumnFluent, false);
+        QCOMPARE(first(), QStringLiteral("Ben"));
+        dlg.Class()->SortBy(kColumnFluent, true);
         QCOMPARE(first(), QStringLiteral("Ann"));
         // By the keyboard: Alt+B to the choice, then the wrong answers' share, descending.
         QTest::keyClick(&dlg, Qt::Key_B, Qt::AltModifier);
@@ -441,10 +460,15 @@ private slots:
     void reportsAsPdfReadBack_data() {
         QTest::addColumn<bool>("wholeClass");
         QTest::addColumn<int>("size");
-        QTest::newRow("pupil, A4") << false << int(QPageSize::A4);
-        QTest::newRow("pupil, Letter") << false << int(QPageSize::Letter);
-        QTest::newRow("class, A4") << true << int(QPageSize::A4);
-        QTest::newRow("class, Letter") << true << int(QPageSize::Letter);
+        QTest::addColumn<double>("bar");
+        QTest::addColumn<int>("annasFluent");
+        QTest::newRow("pupil, A4") << false << int(QPageSize::A4) << 3.0 << 18;
+        QTest::newRow("pupil, Letter") << false << int(QPageSize::Letter) << 3.0 << 18;
+        QTest::newRow("class, A4") << true << int(QPageSize::A4) << 3.0 << 18;
+        QTest::newRow("class, Letter") << true << int(QPageSize::Letter) << 3.0 << 18;
+        // Anna's table 3 took 3 s: fluent no more.
+        QTest::newRow("pupil, A4, bar 2.5 s") << false << int(QPageSize::A4) << 2.5 << 9;
+        QTest::newRow("class, A4, bar 2.5 s") << true << int(QPageSize::A4) << 2.5 << 9;
     }
 
     void reportsAsPdfReadBack() {
@@ -452,8 +476,11 @@ private slots:
             QSKIP("pdftotext, pdftoppm or pdfinfo missing (poppler-utils; build.sh installs it)");
         QFETCH(bool, wholeClass);
         QFETCH(int, size);
+        QFETCH(double, bar);
+        QFETCH(int, annasFluent);
         Folder f;
-        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        app.m_fluentSeconds = bar;
         ProgressDlg dlg(app);
         QVERIFY(test::WaitUntilRead(dlg));
         dlg.PupilBox()->setCurrentIndex(0); // Anna
@@ -477,7 +504,22 @@ private slots:
             for (const char* figure : {"1.0 ✗1", "3.0 ✗1", "1.5 ✗2", "20.0%", "3.3%", "faster"})
                 QVERIFY2(text.contains(QString::fromUtf8(figure)), figure);
             QVERIFY(text.contains(QStringLiteral("Ben")));
+            // The Fluent column after the wrong answers' share, and what it counts.
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Wrong\\s+Fluent\\s+1\\s"))),
+                     qPrintable(text));
+            QVERIFY2(text.contains(
+                         QRegularExpression(QStringLiteral("3\\.3%\\s+%1\\s").arg(annasFluent))),
+                     qPrintable(text));
+            QVERIFY(text.contains(QRegularExpression(QStringLiteral("20\\.0%\\s+0\\s"))));
+            QVERIFY(text.contains(QRegularExpression(
+                QStringLiteral("Fluent: the facts whose last three right answers were\\s+each "
+                               "within %1 s")
+                    .arg(LocalSecondsText(bar)))));
         } else {
+            QVERIFY2(
+                text.contains(QStringLiteral("Anna, Multiplication: 3 drills; fluent: %1 of 100")
+                                  .arg(annasFluent)),
+                qPrintable(text));
             const char* tables[] = {"Table 1: not asked",
                                     "Table 2: median 1.0 s, 1 of 30 answers wrong",
                                     "Table 3: median 3.0 s, 1 of 30 answers wrong",
