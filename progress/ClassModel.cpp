@@ -24,17 +24,6 @@ bool IsTable(int column) {
     return column >= kColumnTable && column < kClassColumnCount;
 }
 
-// Each row's fluent facts, in all and table by table.
-void CountFluentFacts(std::vector<ClassRow>& rows, const Progress& progress, int32_t operation,
-                      double fluentSeconds) {
-    for (ClassRow& row : rows) {
-        const FluentCounts counts = CountFluent(progress, row.pupil, operation, fluentSeconds);
-        row.fluent = static_cast<uint32_t>(counts.fluent);
-        for (size_t t = 0; t < row.tables.size(); ++t)
-            row.tables[t].fluent = counts.perTable[t];
-    }
-}
-
 } // namespace
 
 void ClassModel::SetClass(const Progress* progress, int32_t operation, double fluentSeconds) {
@@ -42,9 +31,8 @@ void ClassModel::SetClass(const Progress* progress, int32_t operation, double fl
     m_progress = progress;
     m_operation = operation;
     m_fluentSeconds = fluentSeconds;
-    m_rows = progress ? SummarizeClass(*progress, operation).rows : std::vector<ClassRow>{};
-    if (progress)
-        CountFluentFacts(m_rows, *progress, operation, fluentSeconds);
+    m_rows = progress ? SummarizeClass(*progress, operation, fluentSeconds).rows
+                      : std::vector<ClassRow>{};
     // Each pupil's own pace, which their cells' colours are judged against: taken when a row is
     // first shown, once, so that a large class costs only the rows looked at.
     m_pupilMedians.assign(progress ? progress->pupils.size() : 0, std::nullopt);
@@ -214,7 +202,7 @@ QString ClassModel::CellText(const ClassRow& row, int column) const {
         return std::isnan(row.earlierMean) ? QStringLiteral("-")
                                            : ClassView::tr(kTrend[row.Trend() + 1]);
     case kColumnWrong:
-        return LocalPercentText(row.WrongShare() * 100);
+        return row.drills ? LocalPercentText(row.WrongShare() * 100) : QStringLiteral("-");
     case kColumnFluent:
         return QString::number(row.fluent);
     default:
@@ -255,7 +243,7 @@ QString ClassModel::LastSpoken(const ClassRow& row) const {
     // A log can be dated after today (a machine's clock set wrong): said so, not as a count of
     // days below zero.
     if (row.drills == 0)
-        return ClassView::tr("no drills, only practice");
+        return ClassView::tr("only practice, no drill");
     const int days = DaysAgo(row);
     if (days < 0)
         return ClassView::tr("last drill %1, later than today").arg(DateText(row.lastStamp));
@@ -276,7 +264,7 @@ QString ClassModel::SpokenText(const ClassRow& row, int column) const {
         return LastSpoken(row);
     case kColumnMean:
         if (row.drills == 0)
-            return ClassView::tr("no drills, only practice");
+            return ClassView::tr("no drill");
         return ClassView::tr("%1 seconds per problem in the last drill").arg(Seconds(row.lastMean));
     case kColumnTrend:
         return std::isnan(row.earlierMean)
@@ -284,6 +272,8 @@ QString ClassModel::SpokenText(const ClassRow& row, int column) const {
                    : ClassView::tr("%1 than the earlier drills, %2 seconds")
                          .arg(CellText(row, kColumnTrend), Seconds(row.earlierMean));
     case kColumnWrong:
+        if (row.drills == 0)
+            return ClassView::tr("no drill");
         return ClassView::tr("%1 of %2 answers wrong").arg(row.wrong).arg(row.asked);
     case kColumnFluent:
         return ClassView::tr("%1 of %2 facts fluent").arg(row.fluent).arg(kProblemCount);

@@ -115,7 +115,8 @@ Line ClassLine(const ReportInput& in, const ClassRow& row) {
     line.texts << IsolatedName(line.name) + line.mark << QString::number(row.drills)
                << (row.drills ? DateText(row.lastStamp) : none)
                << (row.drills ? ReportSeconds(row.lastMean) : none) << TrendWord(row)
-               << LocalPercentText(row.WrongShare() * 100) << QString::number(row.fluent);
+               << (row.drills ? LocalPercentText(row.WrongShare() * 100) : none)
+               << QString::number(row.fluent);
     line.fills.resize(kClassColumnCount);
     for (int t = 0; t < kTableCount; ++t) {
         const ClassTable& table = row.tables[static_cast<size_t>(t)];
