@@ -229,6 +229,82 @@ private slots:
         QCOMPARE(CellText(table, 0, kColumnName).left(4), QStringLiteral("Carl"));
     }
 
+    // Practice rounds are no drills: Anna's round after her last drill changes neither her drills,
+    // nor her last drill, pace or trend, while its answers count for her tables; Pia, who has
+    // only practised, has a row with her fluent facts and no drill figures, sorted after those
+    // who have them and never marked as not seen.
+    void practiceIsNoDrillInTheClass() {
+        Folder f;
+        const std::string practice = PracticeFolder(f.tmp.Path("results"));
+        std::filesystem::create_directory(practice);
+        AnswerRecords anna{};
+        for (int32_t p = 20; p < 30; ++p)
+            anna[p].m_dwTime = 9001; // table 3 slow
+        test::WriteAll(practice + "/20261218 090000 M Anna", EncodeResultsLog(anna, 1));
+        for (const char* time : {"090000", "091000", "092000"}) {
+            AnswerRecords pia{};
+            for (int32_t p = 0; p < 3; ++p)
+                pia[p].m_dwTime = 1001;
+            test::WriteAll(practice + "/20261218 " + time + " M Pia", EncodeResultsLog(pia, 1));
+        }
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        dlg.ViewBox()->setCurrentIndex(1);
+        dlg.Class()->SetToday(QDate(2027, 6, 1)); // long after everyone's last drill
+        QTableView* table = dlg.Class()->Table();
+        QCOMPARE(table->model()->rowCount(), 3);
+        const struct {
+            int row, column;
+            const char* text;
+        } cells[] = {
+            {0, kColumnDrills, "3"},
+            {0, kColumnLast, "2026-12-15"},
+            {0, kColumnMean, "1.7"},
+            {0, kColumnTrend, "faster"},
+            {0, kColumnTable + 2, "3.0 ✗1"},
+            // The round made table 3 slow again: its last three right answers are not all within
+            // the bar.
+            {0, kColumnFluent, "9"},
+            {2, kColumnName, "Pia"},
+            {2, kColumnDrills, "0"},
+            {2, kColumnLast, "-"},
+            {2, kColumnMean, "-"},
+            {2, kColumnTrend, "-"},
+            {2, kColumnWrong, "-"},
+            {2, kColumnFluent, "3"},
+            {2, kColumnTable, "1.0"},
+        };
+        for (const auto& c : cells)
+            QCOMPARE(CellText(table, c.row, c.column), QString::fromUtf8(c.text));
+        QCOMPARE(Spoken(table, 0, kColumnTable + 2),
+                 QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 40 answers wrong"));
+        QCOMPARE(Spoken(table, 2, kColumnLast), QStringLiteral("only practice, no drill"));
+        QCOMPARE(Spoken(table, 2, kColumnName), QStringLiteral("Pia"));
+        QCOMPARE(Spoken(table, 2, kColumnTable),
+                 QStringLiteral("Pia, table 1: median 1.0 seconds, 0 of 9 answers wrong, 3 of 10 "
+                                "facts fluent"));
+        // Missing figures last, either way.
+        for (const bool descending : {false, true}) {
+            dlg.Class()->SortBy(kColumnLast, descending);
+            QCOMPARE(CellText(table, 2, kColumnName), QStringLiteral("Pia"));
+        }
+        dlg.Class()->SortBy(kColumnFluent, true);
+        QCOMPARE(CellText(table, 0, kColumnName), QStringLiteral("Anna (not seen)"));
+        QCOMPARE(CellText(table, 1, kColumnName), QStringLiteral("Pia"));
+        // On paper the same.
+        if (!m_havePoppler)
+            QSKIP("pdftotext missing (poppler-utils; build.sh installs it)");
+        const QString pdf = QString::fromStdString(f.tmp.Path("class.pdf"));
+        QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
+        const QString text = QString::fromUtf8(
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"}));
+        QVERIFY2(text.contains(
+                     QRegularExpression(QStringLiteral("\\nPia\\s+0\\s+[-\\s]+\\s3\\s+1\\.0\\s"))),
+                 qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Anna \\(not seen\\)\\s+3\\s"))));
+    }
+
     void pupilsNotSeenForTheChosenDaysAreMarked() {
         ClassShown shown;
         ProgressDlg& dlg = shown.dlg;

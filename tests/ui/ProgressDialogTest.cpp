@@ -174,6 +174,24 @@ int TickInk(const QImage& image, const FactMapView& map, int p, QPoint offset = 
     return dark;
 }
 
+// Anna's practice rounds beside her drills, a week after the last: 7 x 8 three times in 2 s
+// and 7 x 3 missed; and Pia, who has only practised, 1 x 1 to 1 x 3 in a second, three times.
+void WritePractice(test::TempDir& tmp) {
+    const std::string folder = PracticeFolder(tmp.Path("results"));
+    std::filesystem::create_directory(folder);
+    for (const char* date : {"20261029 090000", "20261029 091000", "20261029 092000"}) {
+        AnswerRecords anna{};
+        anna[k7x8].m_dwTime = 2001;
+        anna[k7x3].m_dwTime = 4001;
+        anna[k7x3].m_nWrong = 20;
+        test::WriteAll(folder + "/" + date + " M Anna", EncodeResultsLog(anna, 1));
+        AnswerRecords pia{};
+        for (int p = 0; p < 3; ++p)
+            pia[p].m_dwTime = 1001;
+        test::WriteAll(folder + "/" + date + " M Pia", EncodeResultsLog(pia, 1));
+    }
+}
+
 } // namespace
 
 class ProgressDialogTest : public QObject {
@@ -248,6 +266,57 @@ private slots:
         // Another pupil: anna's one answer makes nothing fluent.
         QTest::keyClick(dlg.PupilBox(), Qt::Key_Down);
         QCOMPARE(dlg.Fluent()->text(), QStringLiteral("fluent: 0 of 100"));
+    }
+
+    // Practice rounds (the practice folder beside the logs) are no drills: the title's count and
+    // dates and the chart take the drills alone, while the facts count the rounds' answers and
+    // their history marks them. A pupil who has only practised shows the map and no drills.
+    void practiceCountsForTheFactsNotAsDrills() {
+        Folder f;
+        WritePractice(f.tmp);
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app, nullptr, "Anna");
+        QVERIFY(test::WaitUntilRead(dlg));
+        auto* title = dlg.findChild<QLabel*>(QStringLiteral("title"));
+        QCOMPARE(title->text(),
+                 QStringLiteral("Anna, Multiplication: 4 drills, 2026-10-01 to 2026-10-22"));
+        QCOMPARE(dlg.Chart()->Drills().size(), size_t(4));
+        for (const DrillSummary& d : dlg.Chart()->Drills())
+            QVERIFY(d.IsDrill());
+        // 7 x 8: four drills and three rounds; the last five answers right, the last three
+        // within 3 s: fluent now. 7 x 3 missed in practice: no longer.
+        const FactMapView::Cell& x8 = dlg.Map()->CellAt(k7x8);
+        QVERIFY2(x8.history.contains(QStringLiteral("asked 7 times, 1 wrong")),
+                 qPrintable(x8.history));
+        QVERIFY(x8.history.contains(QStringLiteral("2026-10-22 09:00  5.0 s\n")));
+        QVERIFY(x8.history.endsWith(QStringLiteral("2026-10-29 09:20  2.0 s  (practice)")));
+        QVERIFY(x8.fluent);
+        const FactMapView::Cell& x3 = dlg.Map()->CellAt(k7x3);
+        QVERIFY2(x3.history.contains(QStringLiteral("2026-10-29 09:00  4.0 s  wrong  (practice)")),
+                 qPrintable(x3.history));
+        QVERIFY(!x3.fluent);
+        QCOMPARE(dlg.Fluent()->text(), QStringLiteral("fluent: 9 of 100"));
+        // Pia: the map, no chart.
+        dlg.PupilBox()->setCurrentIndex(dlg.PupilBox()->findText(QStringLiteral("Pia")));
+        QCOMPARE(title->text(), QStringLiteral("Pia, Multiplication: no drills"));
+        QVERIFY(dlg.Chart()->Drills().empty());
+        QVERIFY(dlg.Map()->CellAt(0).asked && dlg.Map()->CellAt(0).fluent);
+        QVERIFY(!dlg.Map()->CellAt(3).asked);
+        QCOMPARE(dlg.Fluent()->text(), QStringLiteral("fluent: 3 of 100"));
+        QVERIFY(dlg.Map()->CellAt(0).history.contains(QStringLiteral("1.0 s  (practice)")));
+        // On paper the same: Anna's page counts and dates her drills alone.
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext missing (poppler-utils; build.sh installs it)");
+        dlg.PupilBox()->setCurrentIndex(dlg.PupilBox()->findText(QStringLiteral("Anna")));
+        const QString pdf = QString::fromStdString(f.tmp.Path("anna.pdf"));
+        QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(page.contains(QStringLiteral("Anna, Multiplication: 4 drills; fluent: 9 of 100")),
+                 qPrintable(page));
+        QVERIFY(page.contains(QStringLiteral("2026-10-01 to 2026-10-22")));
     }
 
     void wrongFactsCarryAShapeNotOnlyAColour() {
