@@ -44,6 +44,9 @@ public:
         m_pool.Submit();
     }
 
+    // A file of the folder left unread, which counts as done.
+    void Skip() { MaybeReport(++m_done); }
+
     // No file is read any more: for a caller that unwinds past a folder's descriptor.
     void Abandon() { m_pool.Abandon(); }
 
@@ -167,8 +170,9 @@ Progress ReadProgress(const std::vector<std::string>& paths) {
     return ReadProgress(paths, control);
 }
 
-Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control) {
-    ProgressBuilder builder;
+Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control,
+                      ProgressFilter filter) {
+    ProgressBuilder builder(std::move(filter));
     {
         Reader reader(builder, control);
         std::vector<bool> folder(paths.size());
@@ -188,8 +192,13 @@ Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& con
             entries.ReadOnce(); // the names' memory goes as the aggregate grows
             try {
                 reader.Expect(entries.Count());
-                for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i)
+                for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i) {
+                    if (!builder.Wants(entries.Path(i))) {
+                        reader.Skip();
+                        continue;
+                    }
                     reader.Push(entries.Path(i), true, entries.folder.Get(), entries.prefix.size());
+                }
                 reader.Drain(); // before the folder is closed; failures stay in the order given
             } catch (...) {
                 reader.Abandon(); // the threads stop before the folder is closed

@@ -23,7 +23,9 @@ struct ReadingControl {
     std::function<void(size_t done, size_t total)> report;
 };
 
-// As ReadProgress(paths), reporting and stopping as control says.
-Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control);
+// As ReadProgress(paths), reporting and stopping as control says. With a filter, only its
+// pupils' logs of its operations are kept, and another pupil's log in a folder is not even read.
+Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control,
+                      ProgressFilter filter = {});
 
 } // namespace pelmora
