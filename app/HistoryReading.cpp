@@ -18,6 +18,11 @@ namespace {
 // How long a reading goes unseen: one that ends sooner shows nothing at all.
 constexpr int kQuietMs = 250;
 
+std::function<void(size_t, size_t)>& Hook() {
+    static std::function<void(size_t, size_t)> hook;
+    return hook;
+}
+
 int Clamped(size_t n) {
     return static_cast<int>(std::min<size_t>(n, INT_MAX));
 }
@@ -83,6 +88,10 @@ private:
 
 } // namespace
 
+void SetHistoryReadingHook(std::function<void(size_t done, size_t total)> hook) {
+    Hook() = std::move(hook);
+}
+
 std::optional<IDisplayWindows::PupilHistory>
 ReadPupilHistory(QWidget* parent, const std::string& folder, ProgressFilter filter) {
     const std::string pupil = filter.names.empty() ? std::string() : filter.names.front();
@@ -92,7 +101,7 @@ ReadPupilHistory(QWidget* parent, const std::string& folder, ProgressFilter filt
         reading = std::make_unique<FolderReading>(
             folder, wait.Receiver(),
             [&wait](size_t done, size_t total) { wait.Counted(done, total); },
-            [&wait] { wait.Ended(); }, nullptr, std::move(filter));
+            [&wait] { wait.Ended(); }, Hook(), std::move(filter));
     } catch (const std::exception& e) {
         return IDisplayWindows::PupilHistory{{}, ReadingFailureText(e)};
     }

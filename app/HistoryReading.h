@@ -4,6 +4,8 @@
 // and only a reading that takes longer than a quarter of a second shows its progress, which the
 // pupil may cancel.
 #include <QWidget>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +13,10 @@
 #include "review/ProgressBuilder.h"
 
 namespace pelmora {
+
+// For tests: runs on the reading thread at each count, before the window hears of it (a slow
+// reading, made as slow as a test needs). Empty for none.
+void SetHistoryReadingHook(std::function<void(size_t done, size_t total)> hook);
 
 // The logs of the folder that the filter keeps; nullopt when the pupil cancelled.
 std::optional<IDisplayWindows::PupilHistory>
