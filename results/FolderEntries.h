@@ -138,6 +138,12 @@ using NameTest = bool (*)(std::string_view fileName);
 // The entries of the folder by the rule above; what was read before an error is kept.
 FolderEntries ReadFolder(const std::string& folder, NameTest namedAsKind);
 
+// The entries of the subfolder of that name in a folder read, by the same rule; nullopt when
+// there is no real subfolder by that name (none, a file, or a link, which is never followed).
+// One that is there but cannot be read comes with its error.
+std::optional<FolderEntries> ReadSubfolder(const FolderEntries& parent, std::string_view name,
+                                           NameTest namedAsKind);
+
 // Whether the path names a folder, or a link to one.
 bool IsFolder(const std::string& path);
 

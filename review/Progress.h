@@ -84,7 +84,9 @@ struct Progress {
 };
 
 // Reads every path given, in that order; a folder stands for its files as results/
-// FolderEntries.h says. A file named as a log that holds none, a log named otherwise and any
+// FolderEntries.h says, and for those of its practice folder (kPracticeFolderName, a real
+// subfolder and never a link), read as practice rounds. A path given directly is read as it
+// is, whatever its name. A file named as a log that holds none, a log named otherwise and any
 // file that cannot be read become failures; a file of another kind in a folder is passed over.
 Progress ReadProgress(const std::vector<std::string>& paths);
 

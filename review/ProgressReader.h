@@ -23,9 +23,11 @@ struct ReadingControl {
     std::function<void(size_t done, size_t total)> report;
 };
 
-// As ReadProgress(paths), reporting and stopping as control says. With a filter, only its
-// pupils' logs of its operations are kept, and another pupil's log in a folder is not even read.
+// As ReadProgress(paths), reporting and stopping as control says.
+Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control);
+// Only the logs the filter keeps: another pupil's log is not even read (one pupil's practice
+// out of a class folder).
 Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control,
-                      ProgressFilter filter = {});
+                      ProgressFilter filter);
 
 } // namespace pelmora
