@@ -230,9 +230,20 @@ private slots:
                 QCOMPARE(r.m_nWrong != CAnswerInfo::kNoWrongAnswer, round == 0 && p == k7x3);
             }
         }
-        // The drills alone count as drills.
+        // The rounds' answers count for the facts; the drills alone count as drills.
         const Progress read = ReadProgress({w.Results()});
-        QCOMPARE(read.DrillCount(*read.Pupil("Anna"), kMultiplication), size_t(5));
+        QVERIFY(read.failures.empty());
+        const uint32_t anna = *read.Pupil("Anna");
+        QCOMPARE(read.DrillCount(anna, kMultiplication), size_t(5));
+        QCOMPARE(read.drills.size(), size_t(7));
+        QCOMPARE(std::count_if(read.drills.begin(), read.drills.end(),
+                               [](const DrillSummary& d) { return !d.IsDrill(); }),
+                 std::ptrdiff_t(2));
+        const FactMap& facts = *read.Facts(anna, kMultiplication);
+        QCOMPARE(facts[k7x3].asked, 5u + 2);
+        QCOMPARE(facts[k7x3].wrong, 1u + 1);
+        QCOMPARE(facts[k7x8].asked,
+                 uint32_t(5 + 1 + (std::find(second.begin(), second.end(), k7x8) != second.end())));
     }
 
     // Practice is for the name typed, or the drill's: at the name entry an empty or refused
