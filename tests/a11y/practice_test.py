@@ -24,7 +24,7 @@ from atspi_drill import (SPOKEN, accessibility_bus_answers, answer_of, check,  #
 events = []  # (event type, role, name, detail1) in the order they came
 ROUND_END = r"Round (\d+) done: (\d+) of (\d+) facts now within 3 seconds\. " \
             r"Press Enter for the next round\."
-SESSION_END = r"(\d+) of (\d+) facts now within 3 seconds\.\nPress ESC to play again\."
+SESSION_END = r"(\d+) of (\d+) facts now within 3 seconds\nPress ESC to play again\."
 
 
 def on_event(event):

@@ -201,7 +201,7 @@ private slots:
         QVERIFY(w.Asking());
         const std::vector<int32_t> second = PlayRound(w, 1200, {}, correctionShown);
         QVERIFY(std::find(second.begin(), second.end(), k7x3) != second.end());
-        QCOMPARE(w.Status(), QStringLiteral("2 of 2 facts now within 3 seconds.\n"
+        QCOMPARE(w.Status(), QStringLiteral("2 of 2 facts now within 3 seconds\n"
                                             "Press ESC to play again."));
         QTRY_COMPARE(w.Answer()->accessibleName(), w.Status());
         // Over: Enter asks nothing more, Esc is back at the name entry.
@@ -336,7 +336,7 @@ private slots:
             QCOMPARE(w.Problem(), QStringLiteral("7 %1 %2=").arg(sign).arg(multiplier));
             w.Answer(SolveFromScreen(w.Problem()), 1000);
         }
-        QCOMPARE(w.Status(), QStringLiteral("10 of 10 facts now within 3 seconds.\n"
+        QCOMPARE(w.Status(), QStringLiteral("10 of 10 facts now within 3 seconds\n"
                                             "Press ESC to play again."));
     }
 
