@@ -26,7 +26,7 @@ QString PracticeRun::Finish(const AnswerRecords& answers) {
     if (m_session.Ended())
         return within + QString::fromStdString(LoadString(IDS_PLAY_AGAIN));
     return QCoreApplication::translate("pelmora::CDrillDlg",
-                                       "Round %1 done: %2. Press Enter for the next round.")
+                                       "Round %1 done: %2.\nPress Enter for the next round.")
         .arg(NumberLocale().toString(static_cast<qulonglong>(round)), within);
 }
 

@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>تدريب (&amp;P)</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>انتهت الجولة %1: %2. اضغط ENTER للجولة التالية.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>انتهت الجولة %1: %2.
+اضغط ENTER للجولة التالية.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>অনুশীলন(&amp;P)</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>রাউন্ড %1 শেষ: %2। পরের রাউন্ডের জন্য ENTER চাপো।</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>রাউন্ড %1 শেষ: %2।
+পরের রাউন্ডের জন্য ENTER চাপো।</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

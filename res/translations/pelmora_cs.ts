@@ -432,8 +432,10 @@ Procvičování začne příklady zvolených řad.</translation>
         <translation>&amp;Procvičování</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Kolo %1 hotovo: %2. Stiskni ENTER pro další kolo.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Kolo %1 hotovo: %2.
+Stiskni ENTER pro další kolo.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Das Üben beginnt mit den Aufgaben der gewählten Reihen.</translation>
         <translation>&amp;Üben</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Runde %1 geschafft: %2. Drücke die EINGABETASTE für die nächste Runde.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Runde %1 geschafft: %2.
+Drücke die EINGABETASTE für die nächste Runde.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>&amp;Εξάσκηση</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Ο γύρος %1 τελείωσε: %2. Πάτησε ENTER για τον επόμενο γύρο.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Ο γύρος %1 τελείωσε: %2.
+Πάτησε ENTER για τον επόμενο γύρο.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

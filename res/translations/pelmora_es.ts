@@ -432,8 +432,10 @@ La práctica empieza con las operaciones de las tablas elegidas.</translation>
         <translation>&amp;Practicar</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Ronda %1 terminada: %2. Pulsa INTRO para la siguiente ronda.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Ronda %1 terminada: %2.
+Pulsa INTRO para la siguiente ronda.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>تمرین (&amp;P)</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>دور %1 تمام شد: %2. برای دور بعد ENTER را بزن.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>دور %1 تمام شد: %2.
+برای دور بعد ENTER را بزن.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

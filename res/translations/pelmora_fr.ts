@@ -432,8 +432,10 @@ L’entraînement commence par les opérations des tables choisies.</translation
         <translation>&amp;Entraînement</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Manche %1 terminée : %2. Appuie sur ENTRÉE pour la manche suivante.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Manche %1 terminée : %2.
+Appuie sur ENTRÉE pour la manche suivante.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>תרגול (&amp;P)</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>סבב %1 הסתיים: %2. לחץ ENTER לסבב הבא.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>סבב %1 הסתיים: %2.
+לחץ ENTER לסבב הבא.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>अभ्यास(&amp;P)</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>दौर %1 पूरा: %2। अगले दौर के लिए ENTER दबाओ।</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>दौर %1 पूरा: %2।
+अगले दौर के लिए ENTER दबाओ।</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

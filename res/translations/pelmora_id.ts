@@ -432,8 +432,10 @@ Latihan dimulai dengan soal dari tabel yang dipilih.</translation>
         <translation>&amp;Latihan</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Putaran %1 selesai: %2. Tekan ENTER untuk putaran berikutnya.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Putaran %1 selesai: %2.
+Tekan ENTER untuk putaran berikutnya.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ L’esercizio parte dalle operazioni delle tabelline scelte.</translation>
         <translation>&amp;Esercizio</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Turno %1 finito: %2. Premi INVIO per il turno successivo.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Turno %1 finito: %2.
+Premi INVIO per il turno successivo.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

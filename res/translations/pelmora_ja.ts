@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>練習(&amp;P)</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>ラウンド %1 終了: %2。ENTER キーで次のラウンドへ。</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>ラウンド %1 終了: %2。
+ENTER キーで次のラウンドへ。</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

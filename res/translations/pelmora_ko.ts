@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>연습(&amp;P)</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>%1라운드 끝: %2. 다음 라운드는 ENTER 키를 누르세요.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>%1라운드 끝: %2.
+다음 라운드는 ENTER 키를 누르세요.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Het oefenen begint met de sommen van de gekozen tafels.</translation>
         <translation>&amp;Oefenen</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Ronde %1 klaar: %2. Druk op ENTER voor de volgende ronde.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Ronde %1 klaar: %2.
+Druk op ENTER voor de volgende ronde.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

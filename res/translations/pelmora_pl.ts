@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>Ćwi&amp;czenia</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Runda %1 skończona: %2. Naciśnij ENTER, aby przejść do następnej rundy.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Runda %1 skończona: %2.
+Naciśnij ENTER, aby przejść do następnej rundy.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ A prática começa com as contas das tabuadas escolhidas.</translation>
         <translation>&amp;Praticar</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Rodada %1 concluída: %2. Pressione ENTER para a próxima rodada.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Rodada %1 concluída: %2.
+Pressione ENTER para a próxima rodada.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

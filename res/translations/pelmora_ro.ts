@@ -432,8 +432,10 @@ Exersarea începe cu operațiile tablelor alese.</translation>
         <translation>&amp;Exersare</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Runda %1 gata: %2. Apasă ENTER pentru runda următoare.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Runda %1 gata: %2.
+Apasă ENTER pentru runda următoare.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>&amp;Практика</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Раунд %1 пройден: %2. Нажми ENTER для следующего раунда.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Раунд %1 пройден: %2.
+Нажми ENTER для следующего раунда.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

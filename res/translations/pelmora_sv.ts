@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>&amp;Öva</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Omgång %1 klar: %2. Tryck på ENTER för nästa omgång.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Omgång %1 klar: %2.
+Tryck på ENTER för nästa omgång.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

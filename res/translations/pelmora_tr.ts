@@ -419,7 +419,7 @@ Tüm hakları saklıdır</translation>
     </message>
     <message>
         <source>Type your name first, and then choose Practice.</source>
-        <translation>Önce adını yaz, sonra Alıştırma'yı seç.</translation>
+        <translation>Önce adını yaz, sonra Alıştırma&apos;yı seç.</translation>
     </message>
     <message>
         <source>%1
@@ -432,8 +432,10 @@ Alıştırma seçilen tabloların işlemleriyle başlıyor.</translation>
         <translation>&amp;Alıştırma</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>%1. tur bitti: %2. Sonraki tur için ENTER tuşuna bas.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>%1. tur bitti: %2.
+Sonraki tur için ENTER tuşuna bas.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>&amp;Вправи</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Раунд %1 пройдено: %2. Натисни ENTER для наступного раунду.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Раунд %1 пройдено: %2.
+Натисни ENTER для наступного раунду.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Luyện tập bắt đầu với các phép tính của những bảng đã ch�
         <translation>&amp;Luyện tập</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>Xong vòng %1: %2. Nhấn ENTER để sang vòng tiếp theo.</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Xong vòng %1: %2.
+Nhấn ENTER để sang vòng tiếp theo.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

@@ -432,8 +432,10 @@ Practice starts with the facts of the tables chosen.</source>
         <translation>练习(&amp;P)</translation>
     </message>
     <message>
-        <source>Round %1 done: %2. Press Enter for the next round.</source>
-        <translation>第 %1 轮完成：%2。按 ENTER 键进入下一轮。</translation>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>第 %1 轮完成：%2。
+按 ENTER 键进入下一轮。</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n facts now within %2 seconds</source>

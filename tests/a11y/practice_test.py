@@ -22,7 +22,7 @@ from atspi_drill import (SPOKEN, accessibility_bus_answers, answer_of, check,  #
                          failures, find, find_app, wait_for)
 
 events = []  # (event type, role, name, detail1) in the order they came
-ROUND_END = r"Round (\d+) done: (\d+) of (\d+) facts now within 3 seconds\. " \
+ROUND_END = r"Round (\d+) done: (\d+) of (\d+) facts now within 3 seconds\.\n" \
             r"Press Enter for the next round\."
 SESSION_END = r"(\d+) of (\d+) facts now within 3 seconds\nPress ESC to play again\."
 

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(std::find(first.begin(), first.end(), k7x8) != first.end());
         QVERIFY(std::find(first.begin(), first.end(), k7x3) != first.end());
         QCOMPARE(std::set<int32_t>(first.begin(), first.end()).size(), first.size());
-        QCOMPARE(w.Status(), QStringLiteral("Round 1 done: 1 of 2 facts now within 3 seconds. "
+        QCOMPARE(w.Status(), QStringLiteral("Round 1 done: 1 of 2 facts now within 3 seconds.\n"
                                             "Press Enter for the next round."));
         QTRY_COMPARE(w.Answer()->accessibleName(), w.Status()); // what a screen reader is told
 
