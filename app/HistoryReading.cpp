@@ -47,7 +47,9 @@ public:
     }
     // True when the pupil cancelled.
     bool Wait(FolderReading& reading) {
-        QTimer::singleShot(kQuietMs, &m_loop, &QEventLoop::quit);
+        m_quiet.setSingleShot(true);
+        QObject::connect(&m_quiet, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+        m_quiet.start(kQuietMs);
         if (!m_ended)
             m_loop.exec(QEventLoop::ExcludeUserInputEvents);
         if (m_ended)
@@ -81,6 +83,7 @@ private:
     QWidget* m_parent;
     std::string m_pupil;
     QEventLoop m_loop;
+    QTimer m_quiet;
     std::unique_ptr<QProgressDialog> m_dialog;
     size_t m_done = 0, m_total = 0;
     bool m_ended = false;
