@@ -2,6 +2,7 @@
 // correction after every mistake, the logs each round leaves, and what a history that cannot be
 // had does to it.
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,12 +24,14 @@
 #include "app/HistoryReading.h"
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
+#include "drillwindow/PracticeRun.h"
 #include "halloffame/TopTen.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
+#include "ui/Languages.h"
 
 using namespace pelmora;
 
@@ -288,6 +291,46 @@ private slots:
         QCOMPARE(messages.messages, std::vector<std::string>(2, LoadString(IDS_RESTART)));
     }
 
+    // Esc leaves a session, during a round after the restart question, between rounds at once:
+    // the drill that follows is an ordinary one, ranked in the hall of fame, and Enter at its end
+    // asks no round.
+    void escLeavesTheSession_data() {
+        QTest::addColumn<bool>("betweenRounds");
+        QTest::newRow("during a round") << false;
+        QTest::newRow("between rounds") << true;
+    }
+    void escLeavesTheSession() {
+        QFETCH(bool, betweenRounds);
+        test::MessageRecorder messages;
+        messages.answers = {true};
+        test::DialogDriver driver;
+        Window w(kTable7);
+        WriteAnnasHistory(w.Results());
+        w.Open();
+        QTest::keyClicks(w.Answer(), QStringLiteral("Anna"));
+        w.Practise();
+        bool correctionShown = false;
+        if (betweenRounds) {
+            PlayRound(w, 1200, {k7x3}, correctionShown);
+            QVERIFY(w.Status().startsWith(QStringLiteral("Round 1 done")));
+        } else {
+            w.Answer(SolveFromScreen(w.Problem()), 1200);
+        }
+        QTest::keyClick(w.Answer(), Qt::Key_Escape);
+        QCOMPARE(messages.messages.size(), size_t(betweenRounds ? 0 : 1));
+        QCOMPARE(w.Status(), QStringLiteral("Type your name, and then press ENTER to start."));
+        QVERIFY(!w.dlg.Logic().InRound());
+        w.Type(QStringLiteral("Anna"));
+        for (int k = 0; k < 10; ++k)
+            w.Answer(SolveFromScreen(w.Problem()), 1000);
+        QCOMPARE(driver.opened, 1); // the hall of fame
+        QVERIFY(w.Status().endsWith(QStringLiteral("Press ESC to play again.")));
+        QTest::keyClick(w.Answer(), Qt::Key_Return);
+        QVERIFY(!w.Asking());
+        QCOMPARE(FilesIn(PracticeFolder(w.Results())).size(), size_t(betweenRounds ? 1 : 0));
+        QVERIFY(w.dlg.findChild<QAction*>(QStringLiteral("lastDrill"))->isEnabled());
+    }
+
     // No history to go on: the tables' facts are practised in their order, never an empty round;
     // a results folder that cannot be read is said first.
     void withoutAHistory_data() {
@@ -338,6 +381,43 @@ private slots:
         }
         QCOMPARE(w.Status(), QStringLiteral("10 of 10 facts now within 3 seconds\n"
                                             "Press ESC to play again."));
+    }
+
+    // What the status line says between rounds and at the session's end fits it whole, in every
+    // language and both layouts, with the longest numbers a session has.
+    void theRoundsTextsFitTheStatusLine_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("layout");
+        for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList()) {
+            const QString language = file.mid(8, file.size() - 8 - 3); // pelmora_xx.qm
+            for (const Layout layout : {Layout::Wide, Layout::Card})
+                QTest::addRow("%s %s", qPrintable(language),
+                              layout == Layout::Wide ? "wide" : "card")
+                    << language << int(layout);
+        }
+    }
+    void theRoundsTextsFitTheStatusLine() {
+        QFETCH(QString, language);
+        QFETCH(int, layout);
+        QCOMPARE(InstallLanguage(language), language);
+        AppState state{"/nonexistent/", SelectedEntryName(kMultiplication), kAllTables,
+                       kMultiplication};
+        DisplayWindows windows(state);
+        CDrillDlg dlg(state, windows, Layout(layout));
+        dlg.OnInitDialog();
+        auto* status = dlg.findChild<QLabel*>(QStringLiteral("status"));
+        const QString within = WithinBarText(100, 100, 0.5);
+        const QString texts[] = {
+            QCoreApplication::translate("pelmora::CDrillDlg",
+                                        "Round %1 done: %2.\nPress Enter for the next round.")
+                .arg(20)
+                .arg(within),
+            within + QString::fromStdString(LoadString(IDS_PLAY_AGAIN))};
+        for (const QString& text : texts) {
+            status->setText(text);
+            QVERIFY2(status->heightForWidth(status->width()) <= status->height(), qPrintable(text));
+        }
+        InstallLanguage(QStringLiteral("en"));
     }
 
     // A reading that takes long shows its progress after a quarter of a second; cancelled, it
