@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -420,9 +421,16 @@ private slots:
         InstallLanguage(QStringLiteral("en"));
     }
 
-    // A reading that takes long shows its progress after a quarter of a second; cancelled, it
-    // starts nothing.
+    // A reading that takes long shows its progress after a quarter of a second; cancelled, by
+    // its button or by Esc, it starts nothing; waited for, the round follows.
+    void aLongReadingShowsItsProgressAndCancels_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << QStringLiteral("Cancel");
+        QTest::newRow("Esc") << QStringLiteral("Esc");
+        QTest::newRow("waited for") << QString();
+    }
     void aLongReadingShowsItsProgressAndCancels() {
+        QFETCH(QString, how);
         std::atomic<bool> release{false};
         SetHistoryReadingHook([&](size_t, size_t) {
             for (int i = 0; i < 1000 && !release; ++i)
@@ -439,7 +447,10 @@ private slots:
                 return;
             poll.stop();
             label = dialog->labelText();
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            if (how == QLatin1String("Esc"))
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else if (how == QLatin1String("Cancel"))
+                QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
             release = true;
         });
         poll.start(10);
@@ -448,9 +459,15 @@ private slots:
         release = true;
         SetHistoryReadingHook({});
         QCOMPARE(label, QStringLiteral("Reading the results logs of Anna..."));
-        QCOMPARE(int(w.dlg.Logic().CurrentState()), int(DrillLogic::State::NameEntry));
-        QCOMPARE(w.Answer()->text(), QStringLiteral("Anna"));
+        QVERIFY(!w.dlg.findChild<QProgressDialog*>());
         QTRY_VERIFY(w.Answer()->hasFocus());
+        if (!how.isEmpty()) {
+            QCOMPARE(int(w.dlg.Logic().CurrentState()), int(DrillLogic::State::NameEntry));
+            QCOMPARE(w.Answer()->text(), QStringLiteral("Anna"));
+            return;
+        }
+        QVERIFY(w.Asking());
+        QVERIFY(w.dlg.Logic().InRound());
     }
 };
 
