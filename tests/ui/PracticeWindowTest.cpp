@@ -384,6 +384,37 @@ private slots:
                                             "Press ESC to play again."));
     }
 
+    // The session's end in the language's numbers and plural: the bar's decimal separator, the
+    // noun after the facts chosen.
+    void theEndInTheLanguagesNumbers_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("within");
+        QTest::addColumn<int>("facts");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << "en" << 7 << 9 << 3.0 << "7 of 9 facts now within 3 seconds";
+        QTest::newRow("en, a decimal bar")
+            << "en" << 7 << 9 << 2.5 << "7 of 9 facts now within 2.5 seconds";
+        QTest::newRow("de") << "de" << 7 << 9 << 2.5
+                            << "7 von 9 Aufgaben jetzt in höchstens 2,5 Sekunden";
+        QTest::newRow("de, one fact")
+            << "de" << 1 << 1 << 3.0 << "1 von 1 Aufgabe jetzt in höchstens 3 Sekunden";
+        QTest::newRow("ru, two facts")
+            << "ru" << 2 << 2 << 0.5 << "2 из 2 примеров теперь не дольше 0,5 секунды";
+        QTest::newRow("ru, twenty-one facts")
+            << "ru" << 3 << 21 << 3.0 << "3 из 21 примера теперь не дольше 3 секунды";
+    }
+    void theEndInTheLanguagesNumbers() {
+        QFETCH(QString, language);
+        QFETCH(int, within);
+        QFETCH(int, facts);
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        InstallLanguage(language);
+        QCOMPARE(WithinBarText(size_t(within), size_t(facts), seconds), text);
+        InstallLanguage(QStringLiteral("en"));
+    }
+
     // What the status line says between rounds and at the session's end fits it whole, in every
     // language and both layouts, with the longest numbers a session has.
     void theRoundsTextsFitTheStatusLine_data() {
