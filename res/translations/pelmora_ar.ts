@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>التقدم</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>متقنة: الحقائق التي كانت إجاباتها الصحيحة الثلاث الأخيرة كل منها في حدود %1 ث، دون خطأ بين الأخيرة.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1؛ %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -629,6 +637,30 @@ Press Enter for the next round.</source>
         <source>%1 of %2 answers wrong</source>
         <translation>الإجابات الخاطئة %1 من %2</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>الحقائق التي كانت إجاباتها الصحيحة الثلاث الأخيرة كل منها في حدود %1 ثانية، دون أي إجابة خاطئة بين الأخيرة</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1، %2 من 10 حقائق متقنة</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>تدريب فقط، لا تمرين</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>لا تمرين</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 من %2 حقيقة متقنة</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>متقنة</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -682,6 +714,10 @@ Press Enter for the next round.</source>
     <message>
         <source>faster</source>
         <translation>أسرع</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>متقنة: الإجابات الصحيحة الثلاث الأخيرة في حدود %1 ث، دون خطأ مؤخرًا</translation>
     </message>
 </context>
 <context>
@@ -772,6 +808,18 @@ Press Enter for the next round.</source>
     <message>
         <source>getting slower</source>
         <translation>يزداد بطئًا</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  خطأ  (تدريب)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (تدريب)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>متقنة</translation>
     </message>
 </context>
 <context>
@@ -947,6 +995,14 @@ Press Enter for the next round.</source>
     <message>
         <source>&amp;Close</source>
         <translation>إغلاق (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>الحقائق التي كانت إجاباتها الصحيحة الثلاث الأخيرة كل منها في حدود %1 ثانية، دون أي إجابة خاطئة بين الأخيرة</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>متقنة: %1 من %2</translation>
     </message>
 </context>
 </TS>

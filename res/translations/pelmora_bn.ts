@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>অগ্রগতি</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>সাবলীল: যে তথ্যগুলোর শেষ তিনটি সঠিক উত্তর প্রতিটি %1 সেকেন্ডের মধ্যে ছিল, সাম্প্রতিক কোনোটি ভুল নয়।</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Press Enter for the next round.</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%2টির মধ্যে %1টি উত্তর ভুল</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>যে তথ্যগুলোর শেষ তিনটি সঠিক উত্তর প্রতিটি %1 সেকেন্ডের মধ্যে ছিল, সাম্প্রতিক কোনো উত্তর ভুল নয়</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, 10টির মধ্যে %2টি তথ্য সাবলীল</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>শুধু চর্চা, কোনো অনুশীলন নেই</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>কোনো অনুশীলন নেই</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2টির মধ্যে %1টি তথ্য সাবলীল</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>সাবলীল</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Press Enter for the next round.</source>
     <message>
         <source>faster</source>
         <translation>দ্রুততর</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>সাবলীল: শেষ তিনটি সঠিক উত্তর %1 সেকেন্ডের মধ্যে, সম্প্রতি কোনো ভুল নেই</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Press Enter for the next round.</source>
     <message>
         <source>getting slower</source>
         <translation>ধীর হচ্ছে</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  ভুল  (চর্চা)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (চর্চা)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>সাবলীল</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Press Enter for the next round.</source>
     <message>
         <source>&amp;Close</source>
         <translation>বন্ধ করো(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>যে তথ্যগুলোর শেষ তিনটি সঠিক উত্তর প্রতিটি %1 সেকেন্ডের মধ্যে ছিল, সাম্প্রতিক কোনো উত্তর ভুল নয়</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>সাবলীল: %2টির মধ্যে %1টি</translation>
     </message>
 </context>
 </TS>

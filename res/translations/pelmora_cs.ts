@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Pokroky</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Zvládnuté: příklady, jejichž poslední tři správné odpovědi byly každá do %1 s a žádná z posledních chybná.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -626,6 +634,30 @@ Stiskni ENTER pro další kolo.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>chybně %1 z %2 odpovědí</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Příklady, jejichž poslední tři správné odpovědi byly každá do %1 sekund a žádná z posledních odpovědí chybná</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, zvládnuto %2 z 10 příkladů</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>jen procvičování, žádné cvičení</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>žádné cvičení</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>zvládnuto %1 z %2 příkladů</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Zvládnuto</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -679,6 +711,10 @@ Stiskni ENTER pro další kolo.</translation>
     <message>
         <source>faster</source>
         <translation>rychleji</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>zvládnuto: poslední tři správné odpovědi do %1 s, v poslední době žádná chyba</translation>
     </message>
 </context>
 <context>
@@ -766,6 +802,18 @@ Stiskni ENTER pro další kolo.</translation>
     <message>
         <source>getting slower</source>
         <translation>zpomaluje</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  chybně  (procvičování)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (procvičování)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>zvládnuto</translation>
     </message>
 </context>
 <context>
@@ -929,6 +977,14 @@ Stiskni ENTER pro další kolo.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Příklady, jejichž poslední tři správné odpovědi byly každá do %1 sekund a žádná z posledních odpovědí chybná</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>zvládnuto: %1 z %2</translation>
     </message>
 </context>
 </TS>

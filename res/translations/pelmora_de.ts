@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Sicher: die Aufgaben, deren letzte drei richtige Antworten je innerhalb von %1 s lagen und von deren letzten keine falsch war.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Drücke die EINGABETASTE für die nächste Runde.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 von %2 Antworten falsch</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Aufgaben, deren letzte drei richtige Antworten je innerhalb von %1 Sekunden lagen und von deren letzten Antworten keine falsch war</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 von 10 Aufgaben sicher</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>nur Üben, keine Übung</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>keine Übung</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 von %2 Aufgaben sicher</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Sicher</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Drücke die EINGABETASTE für die nächste Runde.</translation>
     <message>
         <source>faster</source>
         <translation>schneller</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>sicher: die letzten drei richtigen Antworten innerhalb von %1 s, zuletzt keine falsch</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Drücke die EINGABETASTE für die nächste Runde.</translation>
     <message>
         <source>getting slower</source>
         <translation>wird langsamer</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  falsch  (Üben)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (Üben)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>sicher</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Drücke die EINGABETASTE für die nächste Runde.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Aufgaben, deren letzte drei richtige Antworten je innerhalb von %1 Sekunden lagen und von deren letzten Antworten keine falsch war</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>sicher: %1 von %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Πρόοδος</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Κατακτημένα: τα γεγονότα των οποίων οι τρεις τελευταίες σωστές απαντήσεις ήταν η καθεμία εντός %1 δευτ., χωρίς λάθος στις πρόσφατες.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1· %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Press Enter for the next round.</source>
         <source>%1 of %2 answers wrong</source>
         <translation>λάθος %1 από %2 απαντήσεις</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Γεγονότα των οποίων οι τρεις τελευταίες σωστές απαντήσεις ήταν η καθεμία εντός %1 δευτερολέπτων, χωρίς λάθος στις πρόσφατες απαντήσεις</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, κατακτημένα %2 από 10 γεγονότα</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>μόνο επανάληψη, καμία εξάσκηση</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>καμία εξάσκηση</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>κατακτημένα %1 από %2 γεγονότα</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Κατακτημένα</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Press Enter for the next round.</source>
     <message>
         <source>faster</source>
         <translation>πιο γρήγορα</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>κατακτημένο: οι τρεις τελευταίες σωστές απαντήσεις εντός %1 δευτ., χωρίς πρόσφατο λάθος</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Press Enter for the next round.</source>
     <message>
         <source>getting slower</source>
         <translation>γίνεται πιο αργό</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  λάθος  (επανάληψη)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (επανάληψη)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>κατακτημένο</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Press Enter for the next round.</source>
     <message>
         <source>&amp;Close</source>
         <translation>Κ&amp;λείσιμο</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Γεγονότα των οποίων οι τρεις τελευταίες σωστές απαντήσεις ήταν η καθεμία εντός %1 δευτερολέπτων, χωρίς λάθος στις πρόσφατες απαντήσεις</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>κατακτημένα: %1 από %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Dominadas: las operaciones cuyas tres últimas respuestas correctas fueron cada una de %1 s o menos, sin ninguna incorrecta entre las últimas.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Pulsa INTRO para la siguiente ronda.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 de %2 respuestas incorrectas</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operaciones cuyas tres últimas respuestas correctas fueron cada una de %1 segundos o menos, sin ninguna incorrecta entre las últimas respuestas</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 de 10 operaciones dominadas</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>solo práctica, ningún ejercicio</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>ningún ejercicio</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 de %2 operaciones dominadas</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Dominadas</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Pulsa INTRO para la siguiente ronda.</translation>
     <message>
         <source>faster</source>
         <translation>más rápido</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>dominada: las tres últimas respuestas correctas en %1 s o menos, ninguna mal últimamente</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Pulsa INTRO para la siguiente ronda.</translation>
     <message>
         <source>getting slower</source>
         <translation>cada vez más lento</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  mal  (práctica)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (práctica)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>dominada</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Pulsa INTRO para la siguiente ronda.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operaciones cuyas tres últimas respuestas correctas fueron cada una de %1 segundos o menos, sin ninguna incorrecta entre las últimas respuestas</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>dominadas: %1 de %2</translation>
     </message>
 </context>
 </TS>

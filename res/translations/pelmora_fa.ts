@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>پیشرفت</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>روان: واقعیت‌هایی که سه پاسخ درست آخرشان هر کدام در %1 ثانیه بود و هیچ‌یک از پاسخ‌های اخیر نادرست نبود.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1؛ %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -624,6 +632,30 @@ Press Enter for the next round.</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 از %2 پاسخ نادرست</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>واقعیت‌هایی که سه پاسخ درست آخرشان هر کدام در %1 ثانیه بود و هیچ‌یک از پاسخ‌های اخیر نادرست نبود</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1، %2 از 10 واقعیت روان</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>فقط مرور، بدون تمرین</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>بدون تمرین</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 از %2 واقعیت روان</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>روان</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -677,6 +709,10 @@ Press Enter for the next round.</source>
     <message>
         <source>faster</source>
         <translation>سریع‌تر</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>روان: سه پاسخ درست آخر در %1 ثانیه، اخیراً بدون نادرست</translation>
     </message>
 </context>
 <context>
@@ -762,6 +798,18 @@ Press Enter for the next round.</source>
     <message>
         <source>getting slower</source>
         <translation>کندتر می‌شود</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  نادرست  (مرور)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (مرور)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>روان</translation>
     </message>
 </context>
 <context>
@@ -917,6 +965,14 @@ Press Enter for the next round.</source>
     <message>
         <source>&amp;Close</source>
         <translation>بستن (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>واقعیت‌هایی که سه پاسخ درست آخرشان هر کدام در %1 ثانیه بود و هیچ‌یک از پاسخ‌های اخیر نادرست نبود</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>روان: %1 از %2</translation>
     </message>
 </context>
 </TS>

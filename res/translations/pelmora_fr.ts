@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Progrès</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Maîtrisés : les calculs dont les trois dernières bonnes réponses ont chacune pris au plus %1 s, aucune des dernières n’étant fausse.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Appuie sur ENTRÉE pour la manche suivante.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 réponses fausses sur %2</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Calculs dont les trois dernières bonnes réponses ont chacune pris au plus %1 secondes, aucune des dernières réponses n’étant fausse</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 calculs maîtrisés sur 10</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>entraînement seulement, aucun exercice</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>aucun exercice</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 calculs maîtrisés sur %2</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Maîtrisés</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Appuie sur ENTRÉE pour la manche suivante.</translation>
     <message>
         <source>faster</source>
         <translation>plus rapide</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>maîtrisé : les trois dernières bonnes réponses en %1 s au plus, aucune fausse récemment</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Appuie sur ENTRÉE pour la manche suivante.</translation>
     <message>
         <source>getting slower</source>
         <translation>de plus en plus lent</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  faux  (entraînement)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (entraînement)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>maîtrisé</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Appuie sur ENTRÉE pour la manche suivante.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Fer&amp;mer</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Calculs dont les trois dernières bonnes réponses ont chacune pris au plus %1 secondes, aucune des dernières réponses n’étant fausse</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>maîtrisés : %1 sur %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>התקדמות</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>שוטפות: העובדות ששלוש התשובות הנכונות האחרונות שלהן היו כל אחת בתוך %1 שנ׳, בלי שגיאה בתשובות האחרונות.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Press Enter for the next round.</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 מתוך %2 תשובות שגויות</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>עובדות ששלוש התשובות הנכונות האחרונות שלהן היו כל אחת בתוך %1 שניות, בלי שגיאה בתשובות האחרונות</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 מתוך 10 עובדות שוטפות</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>רק חזרה, בלי תרגול</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>בלי תרגול</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 מתוך %2 עובדות שוטפות</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>שוטפות</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Press Enter for the next round.</source>
     <message>
         <source>faster</source>
         <translation>מהר יותר</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>שוטפת: שלוש התשובות הנכונות האחרונות בתוך %1 שנ׳, בלי שגיאה לאחרונה</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Press Enter for the next round.</source>
     <message>
         <source>getting slower</source>
         <translation>נעשה איטי יותר</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  שגויות  (חזרה)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (חזרה)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>שוטפת</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Press Enter for the next round.</source>
     <message>
         <source>&amp;Close</source>
         <translation>סגירה (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>עובדות ששלוש התשובות הנכונות האחרונות שלהן היו כל אחת בתוך %1 שניות, בלי שגיאה בתשובות האחרונות</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>שוטפות: %1 מתוך %2</translation>
     </message>
 </context>
 </TS>

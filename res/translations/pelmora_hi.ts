@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>प्रगति</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>धाराप्रवाह: वे तथ्य जिनके अंतिम तीन सही उत्तर हर एक %1 सेकंड के भीतर थे, और हाल के किसी उत्तर में गलती नहीं।</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Press Enter for the next round.</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%2 में से %1 उत्तर गलत</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>वे तथ्य जिनके अंतिम तीन सही उत्तर हर एक %1 सेकंड के भीतर थे, और हाल का कोई उत्तर गलत नहीं</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, 10 में से %2 तथ्य धाराप्रवाह</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>केवल दोहराई, कोई अभ्यास नहीं</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>कोई अभ्यास नहीं</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2 में से %1 तथ्य धाराप्रवाह</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>धाराप्रवाह</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Press Enter for the next round.</source>
     <message>
         <source>faster</source>
         <translation>तेज़</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>धाराप्रवाह: अंतिम तीन सही उत्तर %1 सेकंड के भीतर, हाल में कोई गलती नहीं</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Press Enter for the next round.</source>
     <message>
         <source>getting slower</source>
         <translation>धीमा हो रहा है</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  गलत  (दोहराई)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (दोहराई)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>धाराप्रवाह</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Press Enter for the next round.</source>
     <message>
         <source>&amp;Close</source>
         <translation>बंद करें(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>वे तथ्य जिनके अंतिम तीन सही उत्तर हर एक %1 सेकंड के भीतर थे, और हाल का कोई उत्तर गलत नहीं</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>धाराप्रवाह: %2 में से %1</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Kemajuan</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Lancar: fakta yang tiga jawaban benar terakhirnya masing-masing dalam %1 dtk, tanpa jawaban salah di antara yang terakhir.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -624,6 +632,30 @@ Tekan ENTER untuk putaran berikutnya.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 dari %2 jawaban salah</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Fakta yang tiga jawaban benar terakhirnya masing-masing dalam %1 detik, tanpa jawaban salah di antara jawaban terakhir</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 dari 10 fakta lancar</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>hanya pengulangan, tanpa latihan</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>tanpa latihan</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 dari %2 fakta lancar</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Lancar</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -677,6 +709,10 @@ Tekan ENTER untuk putaran berikutnya.</translation>
     <message>
         <source>faster</source>
         <translation>lebih cepat</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>lancar: tiga jawaban benar terakhir dalam %1 dtk, akhir-akhir ini tidak ada yang salah</translation>
     </message>
 </context>
 <context>
@@ -762,6 +798,18 @@ Tekan ENTER untuk putaran berikutnya.</translation>
     <message>
         <source>getting slower</source>
         <translation>makin lambat</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  salah  (pengulangan)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (pengulangan)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>lancar</translation>
     </message>
 </context>
 <context>
@@ -917,6 +965,14 @@ Tekan ENTER untuk putaran berikutnya.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Tutu&amp;p</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Fakta yang tiga jawaban benar terakhirnya masing-masing dalam %1 detik, tanpa jawaban salah di antara jawaban terakhir</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>lancar: %1 dari %2</translation>
     </message>
 </context>
 </TS>

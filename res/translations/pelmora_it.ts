@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Progressi</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Acquisite: le operazioni le cui ultime tre risposte giuste sono state ciascuna entro %1 s, senza errori tra le ultime.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Premi INVIO per il turno successivo.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 risposte sbagliate su %2</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operazioni le cui ultime tre risposte giuste sono state ciascuna entro %1 secondi, senza errori tra le ultime risposte</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 operazioni acquisite su 10</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>solo ripasso, nessun esercizio</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>nessun esercizio</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 operazioni acquisite su %2</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Acquisite</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Premi INVIO per il turno successivo.</translation>
     <message>
         <source>faster</source>
         <translation>più veloce</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>acquisita: le ultime tre risposte giuste entro %1 s, nessun errore di recente</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Premi INVIO per il turno successivo.</translation>
     <message>
         <source>getting slower</source>
         <translation>sempre più lento</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  sbagliato  (ripasso)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (ripasso)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>acquisita</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Premi INVIO per il turno successivo.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operazioni le cui ultime tre risposte giuste sono state ciascuna entro %1 secondi, senza errori tra le ultime risposte</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>acquisite: %1 su %2</translation>
     </message>
 </context>
 </TS>

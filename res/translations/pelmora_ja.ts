@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>成績の伸び</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>定着: 最後の 3 回の正解がどれも %1 秒以内で、最近の答えにまちがいがない問題。</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -624,6 +632,30 @@ ENTER キーで次のラウンドへ。</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%2 問中 %1 問まちがい</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>最後の 3 回の正解がどれも %1 秒以内で、最近の答えにまちがいがない問題</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1、10 問中 %2 問定着</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>復習のみ、練習なし</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>練習なし</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2 問中 %1 問定着</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>定着</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -677,6 +709,10 @@ ENTER キーで次のラウンドへ。</translation>
     <message>
         <source>faster</source>
         <translation>速くなった</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>定着: 最後の 3 回の正解が %1 秒以内、最近まちがいなし</translation>
     </message>
 </context>
 <context>
@@ -762,6 +798,18 @@ ENTER キーで次のラウンドへ。</translation>
     <message>
         <source>getting slower</source>
         <translation>遅くなっている</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  まちがい  （復習）</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  （復習）</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>定着</translation>
     </message>
 </context>
 <context>
@@ -917,6 +965,14 @@ ENTER キーで次のラウンドへ。</translation>
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>最後の 3 回の正解がどれも %1 秒以内で、最近の答えにまちがいがない問題</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>定着: %2 問中 %1 問</translation>
     </message>
 </context>
 </TS>

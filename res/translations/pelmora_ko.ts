@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>실력 변화</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>숙달: 마지막 세 번의 정답이 각각 %1초 이내이고 최근 답에 틀린 것이 없는 문제.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -624,6 +632,30 @@ Press Enter for the next round.</source>
         <source>%1 of %2 answers wrong</source>
         <translation>답 %2개 중 %1개 틀림</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>마지막 세 번의 정답이 각각 %1초 이내이고 최근 답에 틀린 것이 없는 문제</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, 10문제 중 %2문제 숙달</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>복습만, 연습 없음</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>연습 없음</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2문제 중 %1문제 숙달</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>숙달</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -677,6 +709,10 @@ Press Enter for the next round.</source>
     <message>
         <source>faster</source>
         <translation>빨라짐</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>숙달: 마지막 세 번의 정답이 %1초 이내, 최근 틀림 없음</translation>
     </message>
 </context>
 <context>
@@ -762,6 +798,18 @@ Press Enter for the next round.</source>
     <message>
         <source>getting slower</source>
         <translation>느려지는 중</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  틀림  (복습)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (복습)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>숙달</translation>
     </message>
 </context>
 <context>
@@ -917,6 +965,14 @@ Press Enter for the next round.</source>
     <message>
         <source>&amp;Close</source>
         <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>마지막 세 번의 정답이 각각 %1초 이내이고 최근 답에 틀린 것이 없는 문제</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>숙달: %2문제 중 %1문제</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Voortgang</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Vlot: de sommen waarvan de laatste drie goede antwoorden elk binnen %1 s waren en geen van de laatste fout.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Druk op ENTER voor de volgende ronde.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 van %2 antwoorden fout</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Sommen waarvan de laatste drie goede antwoorden elk binnen %1 seconden waren en geen van de laatste antwoorden fout</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 van 10 sommen vlot</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>alleen oefenrondes, geen oefening</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>geen oefening</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 van %2 sommen vlot</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Vlot</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Druk op ENTER voor de volgende ronde.</translation>
     <message>
         <source>faster</source>
         <translation>sneller</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>vlot: de laatste drie goede antwoorden binnen %1 s, de laatste tijd geen fout</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Druk op ENTER voor de volgende ronde.</translation>
     <message>
         <source>getting slower</source>
         <translation>wordt trager</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  fout  (oefenronde)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (oefenronde)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>vlot</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Druk op ENTER voor de volgende ronde.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Slui&amp;ten</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Sommen waarvan de laatste drie goede antwoorden elk binnen %1 seconden waren en geen van de laatste antwoorden fout</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>vlot: %1 van %2</translation>
     </message>
 </context>
 </TS>

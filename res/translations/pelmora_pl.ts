@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Postępy</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Opanowane: działania, których trzy ostatnie dobre odpowiedzi zajęły każda najwyżej %1 s, a żadna z ostatnich nie była błędna.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -626,6 +634,30 @@ Naciśnij ENTER, aby przejść do następnej rundy.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>błędne odpowiedzi: %1 z %2</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Działania, których trzy ostatnie dobre odpowiedzi zajęły każda najwyżej %1 s, a żadna z ostatnich odpowiedzi nie była błędna</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, opanowane działania: %2 z 10</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>tylko powtórka, bez ćwiczenia</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>bez ćwiczenia</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>opanowane działania: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Opanowane</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -679,6 +711,10 @@ Naciśnij ENTER, aby przejść do następnej rundy.</translation>
     <message>
         <source>faster</source>
         <translation>szybciej</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>opanowane: trzy ostatnie dobre odpowiedzi w %1 s, ostatnio bez błędu</translation>
     </message>
 </context>
 <context>
@@ -766,6 +802,18 @@ Naciśnij ENTER, aby przejść do następnej rundy.</translation>
     <message>
         <source>getting slower</source>
         <translation>coraz wolniej</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  błędnie  (powtórka)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (powtórka)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>opanowane</translation>
     </message>
 </context>
 <context>
@@ -929,6 +977,14 @@ Naciśnij ENTER, aby przejść do następnej rundy.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Zamk&amp;nij</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Działania, których trzy ostatnie dobre odpowiedzi zajęły każda najwyżej %1 s, a żadna z ostatnich odpowiedzi nie była błędna</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>opanowane: %1 z %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Dominadas: as contas cujas três últimas respostas certas levaram cada uma até %1 s, sem nenhuma errada entre as últimas.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Pressione ENTER para a próxima rodada.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 de %2 respostas erradas</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Contas cujas três últimas respostas certas levaram cada uma até %1 segundos, sem nenhuma errada entre as últimas respostas</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 de 10 contas dominadas</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>só prática, nenhum exercício</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>nenhum exercício</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 de %2 contas dominadas</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Dominadas</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Pressione ENTER para a próxima rodada.</translation>
     <message>
         <source>faster</source>
         <translation>mais rápido</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>dominada: as três últimas respostas certas em até %1 s, nenhuma errada recentemente</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Pressione ENTER para a próxima rodada.</translation>
     <message>
         <source>getting slower</source>
         <translation>cada vez mais lento</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  errado  (prática)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (prática)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>dominada</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Pressione ENTER para a próxima rodada.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Fe&amp;char</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Contas cujas três últimas respostas certas levaram cada uma até %1 segundos, sem nenhuma errada entre as últimas respostas</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>dominadas: %1 de %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Progres</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Stăpânite: operațiile ale căror ultime trei răspunsuri corecte au fost fiecare în cel mult %1 s, fără greșeli printre cele recente.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -626,6 +634,30 @@ Apasă ENTER pentru runda următoare.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 din %2 răspunsuri greșite</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operații ale căror ultime trei răspunsuri corecte au fost fiecare în cel mult %1 secunde, fără greșeli printre răspunsurile recente</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 din 10 operații stăpânite</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>doar exersare, niciun antrenament</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>niciun antrenament</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 din %2 operații stăpânite</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Stăpânite</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -679,6 +711,10 @@ Apasă ENTER pentru runda următoare.</translation>
     <message>
         <source>faster</source>
         <translation>mai repede</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>stăpânit: ultimele trei răspunsuri corecte în cel mult %1 s, nicio greșeală recentă</translation>
     </message>
 </context>
 <context>
@@ -766,6 +802,18 @@ Apasă ENTER pentru runda următoare.</translation>
     <message>
         <source>getting slower</source>
         <translation>devine mai lent</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  greșite  (exersare)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (exersare)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>stăpânit</translation>
     </message>
 </context>
 <context>
@@ -929,6 +977,14 @@ Apasă ENTER pentru runda următoare.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Î&amp;nchide</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operații ale căror ultime trei răspunsuri corecte au fost fiecare în cel mult %1 secunde, fără greșeli printre răspunsurile recente</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>stăpânite: %1 din %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Успехи</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Усвоено: примеры, у которых три последних верных ответа заняли каждый не более %1 с, и среди последних нет неверных.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -626,6 +634,30 @@ Press Enter for the next round.</source>
         <source>%1 of %2 answers wrong</source>
         <translation>неверно %1 из %2 ответов</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Примеры, у которых три последних верных ответа заняли каждый не более %1 с, и среди последних ответов нет неверных</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, усвоено %2 из 10 примеров</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>только практика, без тренировок</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>без тренировок</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>усвоено %1 из %2 примеров</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Усвоено</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -679,6 +711,10 @@ Press Enter for the next round.</source>
     <message>
         <source>faster</source>
         <translation>быстрее</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>усвоено: три последних верных ответа не дольше %1 с, в последнее время без ошибок</translation>
     </message>
 </context>
 <context>
@@ -766,6 +802,18 @@ Press Enter for the next round.</source>
     <message>
         <source>getting slower</source>
         <translation>становится медленнее</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  неверно  (практика)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (практика)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>усвоено</translation>
     </message>
 </context>
 <context>
@@ -929,6 +977,14 @@ Press Enter for the next round.</source>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Примеры, у которых три последних верных ответа заняли каждый не более %1 с, и среди последних ответов нет неверных</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>усвоено: %1 из %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Framsteg</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Säkra: de tal vars tre senaste rätta svar var och ett tog högst %1 s, utan fel bland de senaste.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -625,6 +633,30 @@ Tryck på ENTER för nästa omgång.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 av %2 svar fel</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Tal vars tre senaste rätta svar var och ett tog högst %1 sekunder, utan fel bland de senaste svaren</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 av 10 tal säkra</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>bara repetition, ingen övning</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>ingen övning</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 av %2 tal säkra</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Säkra</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -678,6 +710,10 @@ Tryck på ENTER för nästa omgång.</translation>
     <message>
         <source>faster</source>
         <translation>snabbare</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>säker: de tre senaste rätta svaren inom %1 s, inga fel på sistone</translation>
     </message>
 </context>
 <context>
@@ -764,6 +800,18 @@ Tryck på ENTER för nästa omgång.</translation>
     <message>
         <source>getting slower</source>
         <translation>blir långsammare</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  fel  (repetition)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (repetition)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>säker</translation>
     </message>
 </context>
 <context>
@@ -923,6 +971,14 @@ Tryck på ENTER för nästa omgång.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Tal vars tre senaste rätta svar var och ett tog högst %1 sekunder, utan fel bland de senaste svaren</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>säkra: %1 av %2</translation>
     </message>
 </context>
 </TS>

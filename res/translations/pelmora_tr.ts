@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>İlerleme</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Akıcı: son üç doğru cevabının her biri en çok %1 sn süren ve son cevaplarında yanlış olmayan işlemler.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -624,6 +632,30 @@ Sonraki tur için ENTER tuşuna bas.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%2 cevaptan %1 tanesi yanlış</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Son üç doğru cevabının her biri en çok %1 saniye süren ve son cevaplarında yanlış olmayan işlemler</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, 10 işlemden %2 tanesi akıcı</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>yalnızca tekrar, alıştırma yok</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>alıştırma yok</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2 işlemden %1 tanesi akıcı</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Akıcı</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -677,6 +709,10 @@ Sonraki tur için ENTER tuşuna bas.</translation>
     <message>
         <source>faster</source>
         <translation>daha hızlı</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>akıcı: son üç doğru cevap %1 sn içinde, son zamanlarda yanlış yok</translation>
     </message>
 </context>
 <context>
@@ -762,6 +798,18 @@ Sonraki tur için ENTER tuşuna bas.</translation>
     <message>
         <source>getting slower</source>
         <translation>yavaşlıyor</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  yanlış  (tekrar)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (tekrar)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>akıcı</translation>
     </message>
 </context>
 <context>
@@ -917,6 +965,14 @@ Sonraki tur için ENTER tuşuna bas.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Kapa&amp;t</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Son üç doğru cevabının her biri en çok %1 saniye süren ve son cevaplarında yanlış olmayan işlemler</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>akıcı: %2 işlemden %1</translation>
     </message>
 </context>
 </TS>

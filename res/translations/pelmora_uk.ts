@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Поступ</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Засвоєно: приклади, у яких три останні правильні відповіді тривали кожна не більше %1 с, і серед останніх немає неправильних.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -626,6 +634,30 @@ Press Enter for the next round.</source>
         <source>%1 of %2 answers wrong</source>
         <translation>неправильних відповідей: %1 з %2</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Приклади, у яких три останні правильні відповіді тривали кожна не більше %1 с, і серед останніх відповідей немає неправильних</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, засвоєно %2 з 10 прикладів</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>лише повторення, без вправ</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>без вправ</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>засвоєно %1 з %2 прикладів</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Засвоєно</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -679,6 +711,10 @@ Press Enter for the next round.</source>
     <message>
         <source>faster</source>
         <translation>швидше</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>засвоєно: три останні правильні відповіді не довше %1 с, останнім часом без помилок</translation>
     </message>
 </context>
 <context>
@@ -766,6 +802,18 @@ Press Enter for the next round.</source>
     <message>
         <source>getting slower</source>
         <translation>дедалі повільніше</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  неправильно  (повторення)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (повторення)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>засвоєно</translation>
     </message>
 </context>
 <context>
@@ -929,6 +977,14 @@ Press Enter for the next round.</source>
     <message>
         <source>&amp;Close</source>
         <translation>За&amp;крити</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Приклади, у яких три останні правильні відповіді тривали кожна не більше %1 с, і серед останніх відповідей немає неправильних</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>засвоєно: %1 з %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Tiến bộ</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Thành thạo: các phép tính có ba câu trả lời đúng gần nhất đều trong vòng %1 giây và không có câu sai nào gần đây.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -624,6 +632,30 @@ Nhấn ENTER để sang vòng tiếp theo.</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>sai %1 trong %2 câu trả lời</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Các phép tính có ba câu trả lời đúng gần nhất đều trong vòng %1 giây và không có câu trả lời sai nào gần đây</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, thành thạo %2 trong 10 phép tính</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>chỉ ôn tập, không có lần luyện tập</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>không có lần luyện tập</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>thành thạo %1 trong %2 phép tính</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Thành thạo</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -677,6 +709,10 @@ Nhấn ENTER để sang vòng tiếp theo.</translation>
     <message>
         <source>faster</source>
         <translation>nhanh hơn</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>thành thạo: ba câu trả lời đúng gần nhất trong vòng %1 giây, gần đây không sai</translation>
     </message>
 </context>
 <context>
@@ -762,6 +798,18 @@ Nhấn ENTER để sang vòng tiếp theo.</translation>
     <message>
         <source>getting slower</source>
         <translation>đang chậm đi</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  sai  (ôn tập)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (ôn tập)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>thành thạo</translation>
     </message>
 </context>
 <context>
@@ -917,6 +965,14 @@ Nhấn ENTER để sang vòng tiếp theo.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Đóng</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Các phép tính có ba câu trả lời đúng gần nhất đều trong vòng %1 giây và không có câu trả lời sai nào gần đây</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>thành thạo: %1 trong %2</translation>
     </message>
 </context>
 </TS>

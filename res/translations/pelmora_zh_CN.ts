@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>进度</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>熟练：最后三次正确答案每次都在 %1 秒以内、最近的答案没有错误的算式。</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -624,6 +632,30 @@ Press Enter for the next round.</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%2 个答案中错 %1 个</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>最后三次正确答案每次都在 %1 秒以内、最近的答案没有错误的算式</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1，10 道算式中熟练 %2 道</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>只有复习，没有练习</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>没有练习</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2 道算式中熟练 %1 道</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>熟练</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -677,6 +709,10 @@ Press Enter for the next round.</source>
     <message>
         <source>faster</source>
         <translation>较快</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>熟练：最后三次正确答案在 %1 秒以内，最近没有答错</translation>
     </message>
 </context>
 <context>
@@ -762,6 +798,18 @@ Press Enter for the next round.</source>
     <message>
         <source>getting slower</source>
         <translation>越来越慢</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  答错  （复习）</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  （复习）</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>熟练</translation>
     </message>
 </context>
 <context>
@@ -917,6 +965,14 @@ Press Enter for the next round.</source>
     <message>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>最后三次正确答案每次都在 %1 秒以内、最近的答案没有错误的算式</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>熟练：%2 道中 %1 道</translation>
     </message>
 </context>
 </TS>
