@@ -26,10 +26,12 @@
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "drillwindow/PracticeRun.h"
+#include "drillwindow/ProblemLabel.h"
 #include "halloffame/TopTen.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
+#include "tests/support/ScreenInk.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 #include "ui/Languages.h"
@@ -140,6 +142,27 @@ class PracticeWindowTest : public QObject {
             Type(QString::number(answer));
         }
         bool Asking() { return dlg.Logic().CurrentState() == DrillLogic::State::Answering; }
+        // Empty when the display shows the status line as it paints itself, its last line
+        // whole with a blank row below; else what is wrong.
+        QString StatusShownWhole() {
+            QLabel* status = Label("status");
+            QImage own(status->size(), QImage::Format_RGB32);
+            own.fill(status->palette().color(QPalette::Window));
+            status->render(&own, {}, {}, QWidget::DrawChildren);
+            if (!QTest::qWaitFor([&] { return ink::Grab(status) == own; }, 2000))
+                return QStringLiteral("the display shows another status");
+            const ink::Ink drawn = ink::FindInk(own);
+            if (drawn.pixels == 0 || drawn.bounds.bottom() >= status->height() - 1)
+                return QStringLiteral("status ink %1 rows down in %2")
+                    .arg(drawn.bounds.bottom() + 1)
+                    .arg(status->height());
+            return {};
+        }
+        // The problem on screen as the display shows it: its text, whole and inside its area.
+        QString ProblemShown() {
+            auto* problem = dlg.findChild<ProblemLabel*>(QStringLiteral("problem"));
+            return ink::CheckText(ink::Grab(problem), problem->text(), problem->DrawnFont());
+        }
 
         test::TempDir tmp;
         FakeClock clock{1000};
@@ -191,6 +214,7 @@ private slots:
         w.Practise();
         QVERIFY(w.Asking());
         QCOMPARE(w.dlg.Logic().m_strName, std::string("Anna"));
+        QCOMPARE(w.ProblemShown(), QString());
         bool correctionShown = false;
         const std::vector<int32_t> first = PlayRound(w, 1200, {k7x3}, correctionShown);
         QVERIFY(correctionShown);
@@ -200,14 +224,17 @@ private slots:
         QCOMPARE(w.Status(), QStringLiteral("Round 1 done: 1 of 2 facts now within 3 seconds.\n"
                                             "Press Enter for the next round."));
         QTRY_COMPARE(w.Answer()->accessibleName(), w.Status()); // what a screen reader is told
+        QCOMPARE(w.StatusShownWhole(), QString());
 
         QTest::keyClick(w.Answer(), Qt::Key_Return);
         QVERIFY(w.Asking());
+        QCOMPARE(w.ProblemShown(), QString());
         const std::vector<int32_t> second = PlayRound(w, 1200, {}, correctionShown);
         QVERIFY(std::find(second.begin(), second.end(), k7x3) != second.end());
         QCOMPARE(w.Status(), QStringLiteral("2 of 2 facts now within 3 seconds\n"
                                             "Press ESC to play again."));
         QTRY_COMPARE(w.Answer()->accessibleName(), w.Status());
+        QCOMPARE(w.StatusShownWhole(), QString());
         // Over: Enter asks nothing more, Esc is back at the name entry.
         QTest::keyClick(w.Answer(), Qt::Key_Return);
         QVERIFY(!w.Asking());
