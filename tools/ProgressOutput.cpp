@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -87,6 +86,87 @@ private:
     std::array<uint32_t, kProblemCount + 1> m_start{};
     std::vector<uint32_t> m_times;
 };
+
+constexpr size_t kSlowestShown = 10;
+
+using Medians = std::array<double, kProblemCount>;
+
+// The grid's heading and its ten rows, with each table's fluent facts when given.
+void AppendGridRows(const std::array<FactMap::Counts, kProblemCount>& counts,
+                    const Medians& medians, int32_t operation, const FluentCounts* fluent,
+                    std::string& out) {
+    out += std::string(Operation(operation).sign) + "  ";
+    for (int b = 1; b <= 10; ++b)
+        AppendRight(out, std::to_string(b), 5).push_back(' ');
+    out.pop_back();
+    if (fluent)
+        out += "  fluent";
+    out += '\n';
+    for (size_t a = 0; a < 10; ++a) {
+        AppendRight(out, std::to_string(a + 1), 2).push_back(' ');
+        for (size_t p = a * 10; p < a * 10 + 10; ++p)
+            AppendRight(out, counts[p].asked ? SecondsText(medians[p]) : ".", 5)
+                .push_back(counts[p].wrong ? '*' : ' ');
+        if (fluent)
+            AppendRight(out += ' ', std::to_string(fluent->perTable[a]), 6);
+        // No blanks at the line's end.
+        out.erase(out.find_last_not_of(' ') + 1);
+        out += '\n';
+    }
+}
+
+// The facts with a median, the slowest first (of equal ones, the first problem first), at most
+// that many.
+std::vector<int32_t> Slowest(const Medians& medians, size_t slowest) {
+    std::vector<int32_t> order;
+    for (int32_t p = 0; p < kProblemCount; ++p)
+        if (!std::isnan(medians[p]))
+            order.push_back(p);
+    const auto shown = order.begin() + static_cast<std::ptrdiff_t>(std::min(slowest, order.size()));
+    std::partial_sort(order.begin(), shown, order.end(), [&](int32_t x, int32_t y) {
+        return medians[x] > medians[y] || (medians[x] == medians[y] && x < y);
+    });
+    order.erase(shown, order.end());
+    return order;
+}
+
+// What a map's grid shows, made once: each fact's counters, its right answers' times and
+// their median.
+struct GridFigures {
+    explicit GridFigures(const FactMap& map) : counts(map.AllCounts()), kept(map) {
+        for (size_t p = 0; p < counts.size(); ++p)
+            medians[p] = counts[p].asked ? kept.Median(p) : std::nan("");
+    }
+    std::array<FactMap::Counts, kProblemCount> counts;
+    CorrectKept kept;
+    Medians medians;
+};
+
+// The 10 x 10 grid and the slowest facts of FactGridText.
+void AppendGrid(const GridFigures& g, int32_t operation, size_t slowest, const FluentCounts* fluent,
+                std::string& out) {
+    AppendGridRows(g.counts, g.medians, operation, fluent, out);
+    const std::vector<int32_t> order = Slowest(g.medians, slowest);
+    if (!order.empty())
+        out += "Slowest:\n";
+    for (const int32_t p : order) {
+        const FactMap::Counts& f = g.counts[p];
+        const FactStats::Trend t = g.kept.Trend(static_cast<size_t>(p));
+        std::string fact = FactText(p, operation);
+        // At least one blank after a long one.
+        const size_t width = DisplayWidth(fact);
+        fact.append(width < 15 ? 15 - width : 1, ' ');
+        out += "  " + fact + SecondsText(g.medians[p]) + " s, asked " + std::to_string(f.asked) +
+               ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +
+               " s";
+        if (!std::isnan(t.recent)) {
+            static constexpr const char* kWords[] = {" (faster)", "", " (slower)"};
+            out += ", last three " + SecondsText(t.recent) + " s against " +
+                   SecondsText(t.earlier) + " s before" + kWords[TrendOf(t.recent, t.earlier) + 1];
+        }
+        out += '\n';
+    }
+}
 
 } // namespace
 
@@ -177,13 +257,20 @@ void AppendFactBlock(const Progress& p, const FactBlock& block, bool first, std:
                (block.rounds == 1 ? " practice round, " : " practice rounds, ");
     out +=
         StampText(block.first).substr(0, 10) + " to " + StampText(block.last).substr(0, 10) + '\n';
+    // The figures made once, for the count of tables answered and the grid alike.
+    const GridFigures figures(*block.facts);
+    size_t answered = 0;
+    for (size_t table = 0; table < kTableCount; ++table)
+        answered +=
+            std::any_of(figures.counts.begin() + static_cast<std::ptrdiff_t>(table * 10),
+                        figures.counts.begin() + static_cast<std::ptrdiff_t>(table * 10 + 10),
+                        [](const FactMap::Counts& c) { return c.asked > 0; });
     const FluentCounts fluent = CountFluent(block.facts, block.fluentSeconds);
-    out += "fluent: " + std::to_string(fluent.fluent) + " of " +
-           std::to_string(FactsOfTablesAnswered(*block.facts)) + " within " +
-           BarText(block.fluentSeconds) + " s\n";
+    out += "fluent: " + std::to_string(fluent.fluent) + " of " + std::to_string(answered * 10) +
+           " within " + BarText(block.fluentSeconds) + " s\n";
     out += "Median seconds of the right answers; * answered wrongly at least once; . not "
            "asked\n";
-    out += FactGridText(*block.facts, block.operation, 10, &fluent);
+    AppendGrid(figures, block.operation, kSlowestShown, &fluent, out);
 }
 
 std::string BarText(double seconds) {
@@ -192,90 +279,10 @@ std::string BarText(double seconds) {
     return {text, end};
 }
 
-size_t FactsOfTablesAnswered(const FactMap& facts) {
-    const std::array<FactMap::Counts, kProblemCount> counts = facts.AllCounts();
-    size_t answered = 0;
-    for (size_t table = 0; table < kTableCount; ++table)
-        answered += std::any_of(counts.begin() + static_cast<std::ptrdiff_t>(table * 10),
-                                counts.begin() + static_cast<std::ptrdiff_t>(table * 10 + 10),
-                                [](const FactMap::Counts& c) { return c.asked > 0; });
-    return answered * 10;
-}
-
-namespace {
-
-using Medians = std::array<double, kProblemCount>;
-
-// The grid's heading and its ten rows, with each table's fluent facts when given.
-void AppendGrid(const std::array<FactMap::Counts, kProblemCount>& counts, const Medians& medians,
-                int32_t operation, const FluentCounts* fluent, std::string& out) {
-    out += std::string(Operation(operation).sign) + "  ";
-    for (int b = 1; b <= 10; ++b)
-        AppendRight(out, std::to_string(b), 5).push_back(' ');
-    out.pop_back();
-    if (fluent)
-        out += "  fluent";
-    out += '\n';
-    for (size_t a = 0; a < 10; ++a) {
-        AppendRight(out, std::to_string(a + 1), 2).push_back(' ');
-        for (size_t p = a * 10; p < a * 10 + 10; ++p)
-            AppendRight(out, counts[p].asked ? SecondsText(medians[p]) : ".", 5)
-                .push_back(counts[p].wrong ? '*' : ' ');
-        if (fluent)
-            AppendRight(out += ' ', std::to_string(fluent->perTable[a]), 6);
-        // No blanks at the line's end.
-        out.erase(out.find_last_not_of(' ') + 1);
-        out += '\n';
-    }
-}
-
-// The facts with a median, the slowest first (of equal ones, the first problem first), at most
-// that many.
-std::vector<int32_t> Slowest(const Medians& medians, size_t slowest) {
-    std::vector<int32_t> order;
-    for (int32_t p = 0; p < kProblemCount; ++p)
-        if (!std::isnan(medians[p]))
-            order.push_back(p);
-    const auto shown = order.begin() + static_cast<std::ptrdiff_t>(std::min(slowest, order.size()));
-    std::partial_sort(order.begin(), shown, order.end(), [&](int32_t x, int32_t y) {
-        return medians[x] > medians[y] || (medians[x] == medians[y] && x < y);
-    });
-    order.erase(shown, order.end());
-    return order;
-}
-
-} // namespace
-
 std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest,
                          const FluentCounts* fluent) {
-    const std::array<FactMap::Counts, kProblemCount> counts = map.AllCounts();
-    const CorrectKept kept(map);
-    // Each median once, for the grid and for the order of the slowest.
-    Medians medians;
-    for (size_t p = 0; p < counts.size(); ++p)
-        medians[p] = counts[p].asked ? kept.Median(p) : std::nan("");
     std::string out;
-    AppendGrid(counts, medians, operation, fluent, out);
-    const std::vector<int32_t> order = Slowest(medians, slowest);
-    if (!order.empty())
-        out += "Slowest:\n";
-    for (const int32_t p : order) {
-        const FactMap::Counts& f = counts[p];
-        const FactStats::Trend t = kept.Trend(static_cast<size_t>(p));
-        std::string fact = FactText(p, operation);
-        // At least one blank after a long one.
-        const size_t width = DisplayWidth(fact);
-        fact.append(width < 15 ? 15 - width : 1, ' ');
-        out += "  " + fact + SecondsText(medians[p]) + " s, asked " + std::to_string(f.asked) +
-               ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +
-               " s";
-        if (!std::isnan(t.recent)) {
-            static constexpr const char* kWords[] = {" (faster)", "", " (slower)"};
-            out += ", last three " + SecondsText(t.recent) + " s against " +
-                   SecondsText(t.earlier) + " s before" + kWords[TrendOf(t.recent, t.earlier) + 1];
-        }
-        out += '\n';
-    }
+    AppendGrid(GridFigures(map), operation, slowest, fluent, out);
     return out;
 }
 
