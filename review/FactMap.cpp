@@ -154,7 +154,19 @@ size_t FactMap::OldestKept(size_t problem) {
     return from;
 }
 
+bool FactMap::Full(size_t problem) const {
+    return !m_keptCount.empty() && m_keptCount[problem] == kKept;
+}
+
+void FactMap::CountKept() {
+    m_keptCount.assign(kProblemCount, 0);
+    for (const Drill& d : m_drills)
+        ForEach(d.kept, [&](size_t p) { ++m_keptCount[p]; });
+}
+
 void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
+    if (m_keptCount.empty() && m_drills.size() >= kKept)
+        CountKept();
     Mask answered{}, wrong{};
     bool full = false;
     for (size_t p = 0; p < records.size(); ++p) {
@@ -163,7 +175,7 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
         Set(answered, p);
         if (records[p].m_nWrong != CAnswerInfo::kNoWrongAnswer)
             Set(wrong, p);
-        full |= m_keptCount[p] == kKept;
+        full |= Full(p);
     }
     if (IsEmpty(answered))
         return;
@@ -177,8 +189,9 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
             Totals& t = m_totals[p];
             CountAnswer(t.asked, t.wrong, t.bestMs, records[p].m_dwTime - 1, Has(wrong, p));
         }
-        if (m_keptCount[p] < kKept) {
-            ++m_keptCount[p];
+        if (!Full(p)) {
+            if (!m_keptCount.empty())
+                ++m_keptCount[p];
             Set(kept, p);
             return;
         }

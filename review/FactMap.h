@@ -118,6 +118,8 @@ private:
     // Where a drill of that date goes among those held.
     size_t Position(int64_t stamp) const;
     size_t OldestKept(size_t problem);
+    bool Full(size_t problem) const;
+    void CountKept();
     void MakeTotals();
     // Only the kept times, in blocks with room for that many more in the wide block or the other
     // (a quarter again at least).
@@ -131,7 +133,9 @@ private:
     // these are most of a class's memory. A drill with a longer one holds its times in four.
     std::vector<uint16_t> m_times;
     std::vector<uint32_t> m_wideTimes;
-    std::array<uint8_t, kProblemCount> m_keptCount{};
+    // How many answers each fact keeps, counted once the map holds kKeptAnswers drills: a fact
+    // keeps at most one a drill, so none is full before, and most maps never get there.
+    std::vector<uint8_t> m_keptCount;
     std::vector<Totals> m_totals; // empty, or one per problem
     size_t m_let = 0;             // times held that no fact keeps
 };
