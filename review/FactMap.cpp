@@ -179,10 +179,22 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
     }
     if (IsEmpty(answered))
         return;
-    size_t at = Position(stamp);
+    const size_t at = Position(stamp);
     // The first answer a fact lets go is the first its kept ones no longer tell all about.
     if (full && m_totals.empty())
         MakeTotals();
+    const Mask kept = Keep(answered, wrong, records, at);
+    if (!IsEmpty(kept))
+        Hold(Drill{.stamp = stamp,
+                   .index = drill,
+                   .held = kept,
+                   .kept = kept,
+                   .wrong = {wrong[0] & kept[0], wrong[1] & kept[1]}},
+             records);
+}
+
+FactMap::Mask FactMap::Keep(const Mask& answered, const Mask& wrong, const AnswerRecords& records,
+                            size_t at) {
     Mask kept{};
     ForEach(answered, [&](size_t p) {
         if (!m_totals.empty()) {
@@ -202,50 +214,45 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
         ++m_let;
         Set(kept, p);
     });
-    if (!IsEmpty(kept)) {
-        const auto count = static_cast<size_t>(BitCount(kept[0]) + BitCount(kept[1]));
-        uint32_t longest = 0;
-        ForEach(kept, [&](size_t p) { longest = std::max(longest, records[p].m_dwTime - 1); });
-        const bool wide = longest > UINT16_MAX;
-        if (!MakeRoom(count, wide))
-            at = Position(stamp); // drills that kept nothing are gone
-        Drill d;
-        d.stamp = stamp;
-        d.index = drill;
-        d.first = static_cast<uint32_t>(wide ? m_wideTimes.size() : m_times.size());
-        d.wide = wide;
-        d.held = d.kept = kept;
-        d.wrong = {wrong[0] & kept[0], wrong[1] & kept[1]};
-        ForEach(kept, [&](size_t p) {
-            const uint32_t ms = records[p].m_dwTime - 1;
-            if (wide)
-                m_wideTimes.push_back(ms);
-            else
-                m_times.push_back(static_cast<uint16_t>(ms));
-        });
-        // A fact's Totals::from stays a bound: a fact kept by this drill is either not full
-        // (from is 0) or full with its oldest before this drill.
-        m_drills.insert(m_drills.begin() + static_cast<std::ptrdiff_t>(at), d);
-    }
+    return kept;
 }
 
-bool FactMap::MakeRoom(size_t count, bool wide) {
+void FactMap::Hold(Drill d, const AnswerRecords& records) {
+    const auto count = static_cast<size_t>(BitCount(d.kept[0]) + BitCount(d.kept[1]));
+    uint32_t longest = 0;
+    ForEach(d.kept, [&](size_t p) { longest = std::max(longest, records[p].m_dwTime - 1); });
+    const bool wide = longest > UINT16_MAX;
+    MakeRoom(count, wide); // which may let drills that kept nothing go
+    d.first = static_cast<uint32_t>(wide ? m_wideTimes.size() : m_times.size());
+    d.wide = wide;
+    ForEach(d.kept, [&](size_t p) {
+        const uint32_t ms = records[p].m_dwTime - 1;
+        if (wide)
+            m_wideTimes.push_back(ms);
+        else
+            m_times.push_back(static_cast<uint16_t>(ms));
+    });
+    // A fact's Totals::from stays a bound: a fact kept by this drill is either not full
+    // (from is 0) or full with its oldest before this drill.
+    m_drills.insert(m_drills.begin() + static_cast<std::ptrdiff_t>(Position(d.stamp)), d);
+}
+
+void FactMap::MakeRoom(size_t count, bool wide) {
     const size_t size = wide ? m_wideTimes.size() : m_times.size();
     if ((wide ? m_wideTimes.capacity() : m_times.capacity()) >= size + count)
-        return true;
+        return;
     // Where there is no room, times no fact keeps make way first; more room is a quarter again,
     // not double: most maps hold a few drills, and a map that lets go of answers as fast as it
     // takes them stays at its kept answers and a quarter.
     if (m_let > 0) {
         Squeeze(count, wide);
-        return false;
+        return;
     }
     const size_t room = std::max(size + count, size * 5 / 4);
     if (wide)
         m_wideTimes.reserve(room);
     else
         m_times.reserve(room);
-    return true;
 }
 
 void FactMap::Squeeze(size_t room, bool wide) {

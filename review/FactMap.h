@@ -120,13 +120,17 @@ private:
     size_t OldestKept(size_t problem);
     bool Full(size_t problem) const;
     void CountKept();
+    // Of a drill's answers, those its facts keep, letting go of the oldest of a full fact.
+    Mask Keep(const Mask& answered, const Mask& wrong, const AnswerRecords& records, size_t at);
+    // A drill that keeps answers, with its times, in its place by date.
+    void Hold(Drill d, const AnswerRecords& records);
     void MakeTotals();
     // Only the kept times, in blocks with room for that many more in the wide block or the other
     // (a quarter again at least).
     void Squeeze(size_t room, bool wide);
     // Room for count more times in the block of their kind, made first by letting go of the
-    // times no fact keeps; false when that moved the drills.
-    bool MakeRoom(size_t count, bool wide);
+    // times no fact keeps (and the drills that then keep nothing).
+    void MakeRoom(size_t count, bool wide);
 
     std::vector<Drill> m_drills; // by date, then in the order added
     // The drills' times, each in two bytes: nearly every answer takes less than 65.536 s, and
