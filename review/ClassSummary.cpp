@@ -109,6 +109,7 @@ void FillMeans(ClassRow& row, const double* first, const double* end,
 ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double fluentSeconds) {
     ClassSummary summary;
     summary.operation = operation;
+    summary.fluentSeconds = fluentSeconds;
     std::vector<bool> practised;
     std::vector<ClassRow> rows = CountDrills(progress, operation, practised);
     std::vector<size_t> start;

@@ -50,6 +50,7 @@ struct ClassSummary {
     std::vector<ClassRow> rows;
     int64_t firstStamp = 0; // the date range of the rows' drills; 0 without a drill
     int64_t lastStamp = 0;
+    double fluentSeconds = kDefaultFluentSeconds; // the bar the fluent facts are counted against
 };
 
 // Fluent facts are counted against the fluency bar given, in seconds.

@@ -173,15 +173,12 @@ private:
 // the two: each fact's latest answers are then a matter of appending. Of a drill and a round
 // named alike, the drill comes first.
 void PushInOrder(Reader& reader, const FolderEntries& drills, const FolderEntries* practice) {
-    const size_t n = drills.Count();
-    const size_t m = practice ? practice->Count() : 0;
-    size_t i = 0, j = 0;
-    while ((i < n || j < m) && !reader.Cancelled()) {
-        const bool fromPractice = j < m && (i >= n || practice->Name(j) < drills.Name(i));
-        const FolderEntries& from = fromPractice ? *practice : drills;
-        const size_t at = fromPractice ? j++ : i++;
-        reader.Push(from.Path(at), true, from.folder.Get(), from.prefix.size(), fromPractice);
-    }
+    ForEachInNameOrder(drills, practice, [&](const FolderEntries& from, size_t i, bool round) {
+        if (reader.Cancelled())
+            return false;
+        reader.Push(from.Path(i), true, from.folder.Get(), from.prefix.size(), round);
+        return true;
+    });
 }
 
 // A folder stands for its logs and for those of its practice folder (a real subfolder, never

@@ -302,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 في %2 ليست أيًّا من %3: تُعرض الأرقام من 0 إلى 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 في %2 ليس عددًا من %3 إلى %4: تُستخدم %5 ثوانٍ.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,41 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 يساوي %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>جارٍ قراءة سجلات نتائج %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>اكتب اسمك أولًا، ثم اختر تدريب.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+يبدأ التدريب بحقائق الجداول المختارة.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>تدريب (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>انتهت الجولة %1: %2.
+اضغط ENTER للجولة التالية.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 من أصل %n حقيقة الآن في حدود %2 ثوانٍ</numerusform>
+            <numerusform>%1 من أصل %n حقيقة الآن في حدود %2 ثوانٍ</numerusform>
+            <numerusform>%1 من أصل %n حقيقتين الآن في حدود %2 ثوانٍ</numerusform>
+            <numerusform>%1 من أصل %n حقائق الآن في حدود %2 ثوانٍ</numerusform>
+            <numerusform>%1 من أصل %n حقيقةً الآن في حدود %2 ثوانٍ</numerusform>
+            <numerusform>%1 من أصل %n حقيقة الآن في حدود %2 ثوانٍ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2-এ Numerals=%1 এই মানগুলোর কোনোটি নয়: %3। 0 থেকে 9 অঙ্ক দেখানো হচ্ছে।</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2-এ FluentSeconds=%1, %3 থেকে %4-এর মধ্যে কোনো সংখ্যা নয়: %5 সেকেন্ড ধরা হচ্ছে।</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 সমান %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>%1-এর ফলাফলের লগ পড়া হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>আগে তোমার নাম লেখো, তারপর অনুশীলন বেছে নাও।</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+বেছে নেওয়া নামতার তথ্য দিয়ে অনুশীলন শুরু হচ্ছে।</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>অনুশীলন(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>রাউন্ড %1 শেষ: %2।
+পরের রাউন্ডের জন্য ENTER চাপো।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n-টির মধ্যে %1-টি তথ্য এখন %2 সেকেন্ডের মধ্যে</numerusform>
+            <numerusform>%n-টির মধ্যে %1-টি তথ্য এখন %2 সেকেন্ডের মধ্যে</numerusform>
+        </translation>
     </message>
 </context>
 <context>

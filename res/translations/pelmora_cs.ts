@@ -302,6 +302,10 @@ Všechna práva vyhrazena</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 v %2 není žádná z hodnot %3: zobrazují se číslice 0 až 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 v %2 není číslo od %3 do %4: použije se %5 sekundy.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,38 @@ Všechna práva vyhrazena</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 se rovná %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Čtou se záznamy výsledků: %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Nejdřív napiš své jméno a pak zvol Procvičování.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Procvičování začne příklady zvolených řad.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Procvičování</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Kolo %1 hotovo: %2.
+Stiskni ENTER pro další kolo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 z %n příkladu teď do %2 sekund</numerusform>
+            <numerusform>%1 z %n příkladů teď do %2 sekund</numerusform>
+            <numerusform>%1 z %n příkladů teď do %2 sekund</numerusform>
+        </translation>
     </message>
 </context>
 <context>

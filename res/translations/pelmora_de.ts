@@ -302,6 +302,10 @@ Alle Rechte vorbehalten</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 in %2 ist keiner der Werte %3: Es werden die Ziffern 0 bis 9 gezeigt.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 in %2 ist keine Zahl von %3 bis %4: Es werden %5 Sekunden verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ Alle Rechte vorbehalten</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 gleich %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Die Ergebnisprotokolle von %1 werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Gib zuerst deinen Namen ein und wähle dann Üben.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Das Üben beginnt mit den Aufgaben der gewählten Reihen.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Runde %1 geschafft: %2.
+Drücke die EINGABETASTE für die nächste Runde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 von %n Aufgabe jetzt in höchstens %2 Sekunden</numerusform>
+            <numerusform>%1 von %n Aufgaben jetzt in höchstens %2 Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

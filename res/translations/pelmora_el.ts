@@ -302,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Το Numerals=%1 στο %2 δεν είναι καμία από τις τιμές %3: εμφανίζονται τα ψηφία 0 έως 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>Το FluentSeconds=%1 στο %2 δεν είναι αριθμός από %3 έως %4: χρησιμοποιούνται %5 δευτερόλεπτα.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 ίσον %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Διαβάζονται τα αρχεία αποτελεσμάτων του %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Γράψε πρώτα το όνομά σου και μετά διάλεξε Εξάσκηση.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Η εξάσκηση ξεκινά με τις πράξεις των προπαίδειών που διάλεξες.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Εξάσκηση</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Ο γύρος %1 τελείωσε: %2.
+Πάτησε ENTER για τον επόμενο γύρο.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 από %n πράξη τώρα σε %2 δευτερόλεπτα το πολύ</numerusform>
+            <numerusform>%1 από %n πράξεις τώρα σε %2 δευτερόλεπτα το πολύ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@ Todos los derechos reservados</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 en %2 no es ninguno de %3: se muestran las cifras del 0 al 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 en %2 no es un número de %3 a %4: se usan %5 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ Todos los derechos reservados</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 es igual a %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Leyendo los registros de resultados de %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Escribe primero tu nombre y luego elige Practicar.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+La práctica empieza con las operaciones de las tablas elegidas.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Ronda %1 terminada: %2.
+Pulsa INTRO para la siguiente ronda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 de %n operación ahora en %2 segundos o menos</numerusform>
+            <numerusform>%1 de %n operaciones ahora en %2 segundos o menos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

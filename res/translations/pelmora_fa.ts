@@ -302,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 در %2 هیچ‌یک از %3 نیست: رقم‌های 0 تا 9 نشان داده می‌شوند.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 در %2 عددی از %3 تا %4 نیست: %5 ثانیه به کار می‌رود.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,36 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 مساوی است با %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>در حال خواندن گزارش‌های نتایج %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>اول نامت را بنویس، بعد تمرین را انتخاب کن.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+تمرین با مسئله‌های جدول‌های انتخاب‌شده شروع می‌شود.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>تمرین (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>دور %1 تمام شد: %2.
+برای دور بعد ENTER را بزن.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 از %n مسئله اکنون در %2 ثانیه یا کمتر</numerusform>
+        </translation>
     </message>
 </context>
 <context>

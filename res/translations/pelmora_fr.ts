@@ -302,6 +302,10 @@ Tous droits réservés</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 dans %2 n’est aucune des valeurs %3 : les chiffres de 0 à 9 sont affichés.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 dans %2 n’est pas un nombre de %3 à %4 : %5 secondes sont utilisées.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ Tous droits réservés</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 égale %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Lecture des journaux de résultats de %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Tape d’abord ton nom, puis choisis Entraînement.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+L’entraînement commence par les opérations des tables choisies.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Entraînement</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Manche %1 terminée : %2.
+Appuie sur ENTRÉE pour la manche suivante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 sur %n opération maintenant en %2 secondes au plus</numerusform>
+            <numerusform>%1 sur %n opérations maintenant en %2 secondes au plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 בקובץ %2 אינו אחד מהערכים %3: מוצגות הספרות 0 עד 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 בקובץ %2 אינו מספר מ-%3 עד %4: משתמשים ב-%5 שניות.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 שווה %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>קורא את יומני התוצאות של %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>כתוב קודם את שמך, ואז בחר תרגול.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+התרגול מתחיל בתרגילים של הלוחות שנבחרו.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>תרגול (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>סבב %1 הסתיים: %2.
+לחץ ENTER לסבב הבא.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 מתוך %n תרגיל עכשיו בתוך %2 שניות</numerusform>
+            <numerusform>%1 מתוך %n תרגילים עכשיו בתוך %2 שניות</numerusform>
+        </translation>
     </message>
 </context>
 <context>

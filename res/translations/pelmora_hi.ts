@@ -302,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2 में Numerals=%1, %3 में से कोई नहीं है: 0 से 9 तक के अंक दिखाए जाते हैं।</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2 में FluentSeconds=%1, %3 से %4 तक की कोई संख्या नहीं है: %5 सेकंड लिए जाते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 बराबर %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>%1 के परिणाम लॉग पढ़े जा रहे हैं...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>पहले अपना नाम लिखो, फिर अभ्यास चुनो।</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+अभ्यास चुनी गई तालिकाओं के सवालों से शुरू होता है।</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>अभ्यास(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>दौर %1 पूरा: %2।
+अगले दौर के लिए ENTER दबाओ।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n में से %1 सवाल अब %2 सेकंड के भीतर</numerusform>
+            <numerusform>%n में से %1 सवाल अब %2 सेकंड के भीतर</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@ Hak cipta dilindungi undang-undang</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 di %2 bukan salah satu dari %3: yang ditampilkan angka 0 sampai 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 di %2 bukan angka dari %3 sampai %4: dipakai %5 detik.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,36 @@ Hak cipta dilindungi undang-undang</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 sama dengan %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Membaca log hasil milik %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Ketik namamu dulu, lalu pilih Latihan.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Latihan dimulai dengan soal dari tabel yang dipilih.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Latihan</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Putaran %1 selesai: %2.
+Tekan ENTER untuk putaran berikutnya.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 dari %n soal kini dalam %2 detik</numerusform>
+        </translation>
     </message>
 </context>
 <context>

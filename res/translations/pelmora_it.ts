@@ -302,6 +302,10 @@ Tutti i diritti riservati</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 in %2 non è nessuno dei valori %3: vengono mostrate le cifre da 0 a 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 in %2 non è un numero da %3 a %4: si usano %5 secondi.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ Tutti i diritti riservati</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 fa %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Lettura dei registri dei risultati di %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Scrivi prima il tuo nome, poi scegli Esercizio.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+L’esercizio parte dalle operazioni delle tabelline scelte.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Esercizio</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Turno %1 finito: %2.
+Premi INVIO per il turno successivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 operazione su %n ora entro %2 secondi</numerusform>
+            <numerusform>%1 operazioni su %n ora entro %2 secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

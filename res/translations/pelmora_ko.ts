@@ -302,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2의 Numerals=%1 값은 %3 중 어느 것도 아닙니다. 숫자 0~9로 표시합니다.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2의 FluentSeconds=%1 값은 %3에서 %4 사이의 숫자가 아닙니다. %5초를 사용합니다.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,36 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1의 답은 %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>%1의 결과 기록을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>먼저 이름을 입력한 다음 연습을 고르세요.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+고른 단의 문제로 연습을 시작해요.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>연습(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>%1라운드 끝: %2.
+다음 라운드는 ENTER 키를 누르세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n문제 중 %1문제가 이제 %2초 이내</numerusform>
+        </translation>
     </message>
 </context>
 <context>

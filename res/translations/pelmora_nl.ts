@@ -302,6 +302,10 @@ Alle rechten voorbehouden</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 in %2 is geen van %3: de cijfers 0 tot en met 9 worden getoond.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 in %2 is geen getal van %3 tot en met %4: er wordt %5 seconden gebruikt.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ Alle rechten voorbehouden</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>De resultatenlogboeken van %1 worden gelezen...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Typ eerst je naam en kies dan Oefenen.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Het oefenen begint met de sommen van de gekozen tafels.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Oefenen</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Ronde %1 klaar: %2.
+Druk op ENTER voor de volgende ronde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 van %n som nu binnen %2 seconden</numerusform>
+            <numerusform>%1 van %n sommen nu binnen %2 seconden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@ Wszelkie prawa zastrzeżone</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 w %2 nie jest żadną z wartości %3: wyświetlane są cyfry od 0 do 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 w %2 nie jest liczbą od %3 do %4: używane są %5 sekundy.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,38 @@ Wszelkie prawa zastrzeżone</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 równa się %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Odczytywanie dzienników wyników: %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Najpierw wpisz swoje imię, a potem wybierz Ćwiczenia.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Ćwiczenia zaczynają się od działań z wybranych tabliczek.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>Ćwi&amp;czenia</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Runda %1 skończona: %2.
+Naciśnij ENTER, aby przejść do następnej rundy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 z %n działania teraz w %2 sekundy</numerusform>
+            <numerusform>%1 z %n działań teraz w %2 sekundy</numerusform>
+            <numerusform>%1 z %n działań teraz w %2 sekundy</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@ Todos os direitos reservados</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 em %2 não é nenhum de %3: são mostrados os algarismos de 0 a 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 em %2 não é um número de %3 a %4: são usados %5 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ Todos os direitos reservados</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 é igual a %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Lendo os registros de resultados de %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Digite primeiro seu nome e depois escolha Praticar.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+A prática começa com as contas das tabuadas escolhidas.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Praticar</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Rodada %1 concluída: %2.
+Pressione ENTER para a próxima rodada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 de %n conta agora em até %2 segundos</numerusform>
+            <numerusform>%1 de %n contas agora em até %2 segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@ Toate drepturile rezervate</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 din %2 nu este niciuna dintre valorile %3: se afișează cifrele de la 0 la 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 din %2 nu este un număr de la %3 la %4: se folosesc %5 secunde.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,38 @@ Toate drepturile rezervate</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 egal %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Se citesc jurnalele de rezultate ale lui %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Scrie mai întâi numele tău, apoi alege Exersare.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Exersarea începe cu operațiile tablelor alese.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Exersare</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Runda %1 gata: %2.
+Apasă ENTER pentru runda următoare.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 din %n operație acum în cel mult %2 secunde</numerusform>
+            <numerusform>%1 din %n operații acum în cel mult %2 secunde</numerusform>
+            <numerusform>%1 din %n de operații acum în cel mult %2 secunde</numerusform>
+        </translation>
     </message>
 </context>
 <context>

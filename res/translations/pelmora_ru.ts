@@ -302,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 в %2 не совпадает ни с одним из значений %3: показываются цифры от 0 до 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 в %2 не является числом от %3 до %4: используется %5 секунды.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,38 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 равно %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Читаются журналы результатов: %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Сначала введи своё имя, а потом выбери «Практика».</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Практика начнётся с примеров выбранных таблиц.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Практика</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Раунд %1 пройден: %2.
+Нажми ENTER для следующего раунда.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 из %n примера теперь не дольше %2 секунды</numerusform>
+            <numerusform>%1 из %n примеров теперь не дольше %2 секунды</numerusform>
+            <numerusform>%1 из %n примеров теперь не дольше %2 секунды</numerusform>
+        </translation>
     </message>
 </context>
 <context>

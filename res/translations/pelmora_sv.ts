@@ -302,6 +302,10 @@ Med ensamrätt</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 i %2 är inget av %3: siffrorna 0 till 9 visas.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 i %2 är inget tal från %3 till %4: %5 sekunder används.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,37 @@ Med ensamrätt</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 är lika med %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Läser resultatloggarna för %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Skriv ditt namn först och välj sedan Öva.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Övningen börjar med talen i de valda tabellerna.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Öva</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Omgång %1 klar: %2.
+Tryck på ENTER för nästa omgång.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 av %n tal nu inom %2 sekunder</numerusform>
+            <numerusform>%1 av %n tal nu inom %2 sekunder</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@ Tüm hakları saklıdır</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2 içindeki Numerals=%1, %3 değerlerinden hiçbiri değil: 0 ile 9 arasındaki rakamlar gösteriliyor.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2 içindeki FluentSeconds=%1, %3 ile %4 arasında bir sayı değil: %5 saniye kullanılıyor.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,36 @@ Tüm hakları saklıdır</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 eşittir %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>%1 adlı öğrencinin sonuç kayıtları okunuyor...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Önce adını yaz, sonra Alıştırma&apos;yı seç.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Alıştırma seçilen tabloların işlemleriyle başlıyor.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Alıştırma</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>%1. tur bitti: %2.
+Sonraki tur için ENTER tuşuna bas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n işlemden %1 tanesi artık %2 saniyenin altında</numerusform>
+        </translation>
     </message>
 </context>
 <context>

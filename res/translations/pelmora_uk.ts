@@ -302,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 у %2 не є жодним зі значень %3: показано цифри від 0 до 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 у %2 не є числом від %3 до %4: використано %5 секунди.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,38 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 дорівнює %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Читаються журнали результатів: %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Спершу введи своє ім’я, а потім вибери «Вправи».</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Вправи почнуться з прикладів вибраних таблиць.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Вправи</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Раунд %1 пройдено: %2.
+Натисни ENTER для наступного раунду.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 з %n прикладу тепер не довше %2 секунди</numerusform>
+            <numerusform>%1 з %n прикладів тепер не довше %2 секунди</numerusform>
+            <numerusform>%1 з %n прикладів тепер не довше %2 секунди</numerusform>
+        </translation>
     </message>
 </context>
 <context>

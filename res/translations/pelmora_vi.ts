@@ -302,6 +302,10 @@ Giữ mọi quyền</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 trong %2 không thuộc %3: hiển thị các chữ số từ 0 đến 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 trong %2 không phải là số từ %3 đến %4: dùng %5 giây.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,36 @@ Giữ mọi quyền</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 bằng %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Đang đọc nhật ký kết quả của %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Hãy nhập tên của em trước, rồi chọn Luyện tập.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Luyện tập bắt đầu với các phép tính của những bảng đã chọn.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Luyện tập</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Xong vòng %1: %2.
+Nhấn ENTER để sang vòng tiếp theo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 trên %n phép tính giờ đã trong vòng %2 giây</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2 中的 Numerals=%1 不是 %3 中的任何一个：显示数字 0 到 9。</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2 中的 FluentSeconds=%1 不是 %3 到 %4 之间的数：使用 %5 秒。</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -416,6 +420,36 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1等于%2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>正在读取 %1 的结果记录...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>请先输入你的名字，然后选择练习。</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+练习从所选表的题目开始。</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>练习(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>第 %1 轮完成：%2。
+按 ENTER 键进入下一轮。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n 道题中有 %1 道现在在 %2 秒以内</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,12 @@
 // whose answers count for the facts while the rounds count as no drill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,10 @@
 #include "review/ProgressReader.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
+#include "tools/Review.h"
+
+#include <QSettings>
+#include <QString>
 
 namespace pelmora {
 namespace {
@@ -274,6 +281,209 @@ TEST(PracticeInTheClass, FluentCountsAgreeWithTheRuleFactByFact) {
             ASSERT_EQ(counted.fluent, byRule.fluent) << "history " << history << ", bar " << bar;
             ASSERT_EQ(counted.perTable, byRule.perTable) << "history " << history;
         }
+    }
+}
+
+// pelmora-review over a folder with practice rounds, its settings files of its own.
+struct ReviewFolder {
+    ReviewFolder() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(config.Path("user")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           QString::fromStdString(config.Path("system")));
+        fs::create_directory(logs.Path("practice"));
+    }
+    ~ReviewFolder() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           QStringLiteral("/etc/xdg"));
+    }
+    void Settings(const std::string& text) const {
+        fs::create_directories(config.Path("user/Korvane Software"));
+        test::WriteAll(config.Path("user/Korvane Software/Pelmora.conf"),
+                       std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    struct Run {
+        int status = 0;
+        std::string out, err;
+    };
+    Run Review(std::vector<std::string> args) const {
+        args.push_back(logs.Path(""));
+        std::ostringstream out, err;
+        Run run;
+        run.status = RunReview(args, out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+    TempDir config, logs;
+};
+
+// Table 7's ten facts at ms each, or (a round's) 7 x 1 and 7 x 8 only; 7 x 8 wrong if told.
+AnswerRecords Table7(uint32_t ms, bool wrong7x8 = false, bool round = false) {
+    AnswerRecords r{};
+    for (int32_t p = 60; p < 70; ++p)
+        if (!round || p == 60 || p == k7x8)
+            r[p].m_dwTime = ms + 1;
+    if (wrong7x8)
+        r[k7x8].m_nWrong = 54;
+    return r;
+}
+
+// The line of a text that starts so, without its line break; empty when there is none.
+std::string LineStarting(const std::string& text, const std::string& start) {
+    const size_t at = text.find(start);
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+}
+
+TEST(ReviewPractice, DrillsRoundsAndFluentFactsInEachOutput) {
+    struct Log {
+        const char* name;
+        bool round;
+        AnswerRecords records;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<Log> logs;
+        size_t progressLines; // --progress: the drills
+        const char* heading;  // --facts
+        const char* fluent;
+        const char* classFields; // --class --csv: drills to last date, then fluent to fluent_of
+        const char* classFluent;
+    } cases[] = {
+        {"drills only, every fact fluent",
+         {{"20261001 090000 M Anna", false, Table7(1000)},
+          {"20261002 090000 M Anna", false, Table7(2000)},
+          {"20261003 090000 M Anna", false, Table7(3000)}},
+         3,
+         "Anna, multiplication: 3 drills, 2026-10-01 to 2026-10-03",
+         "fluent: 10 of 10 within 3 s",
+         "3,2026-10-01,2026-10-03",
+         "10,10,0,0,0,0,0,0,10,0,0,0"},
+        {"drills only: slow, then fast; 7 x 8 slipped among its last five",
+         {{"20261001 090000 M Anna", false, Table7(3500)},
+          {"20261002 090000 M Anna", false, Table7(1000, true)},
+          {"20261003 090000 M Anna", false, Table7(1000)},
+          {"20261004 090000 M Anna", false, Table7(1000)}},
+         4,
+         "Anna, multiplication: 4 drills, 2026-10-01 to 2026-10-04",
+         "fluent: 9 of 10 within 3 s",
+         "4,2026-10-01,2026-10-04",
+         "9,10,0,0,0,0,0,0,9,0,0,0"},
+        {"practice only: a row without drill figures",
+         {{"20261001 090000 M Anna", true, Table7(1000, false, true)},
+          {"20261002 090000 M Anna", true, Table7(1000, false, true)},
+          {"20261003 090000 M Anna", true, Table7(1000, false, true)}},
+         0,
+         "Anna, multiplication: 0 drills, 3 practice rounds, 2026-10-01 to 2026-10-03",
+         "fluent: 2 of 10 within 3 s",
+         "0,,",
+         "2,10,0,0,0,0,0,0,2,0,0,0"},
+        {"both: the rounds make 7 x 1 fluent, 7 x 8 slipped in a drill",
+         {{"20261001 090000 M Anna", false, Table7(1000)},
+          {"20261002 090000 M Anna", true, Table7(1000, false, true)},
+          {"20261003 090000 M Anna", false, Table7(1000, true)},
+          {"20261004 090000 M Anna", true, Table7(1000, false, true)}},
+         2,
+         "Anna, multiplication: 2 drills, 2 practice rounds, 2026-10-01 to 2026-10-04",
+         "fluent: 1 of 10 within 3 s",
+         "2,2026-10-01,2026-10-03",
+         "1,10,0,0,0,0,0,0,1,0,0,0"},
+    };
+    for (const Case& c : cases) {
+        const ReviewFolder f;
+        for (const Log& log : c.logs)
+            test::WriteAll(f.logs.Path((log.round ? "practice/" : "") + std::string(log.name)),
+                           EncodeResultsLog(log.records, kMultiplication));
+        const ReviewFolder::Run progress = f.Review({"--progress"});
+        EXPECT_EQ(progress.status, 0) << c.what << ": " << progress.err;
+        EXPECT_EQ(std::count(progress.out.begin(), progress.out.end(), '\n'), c.progressLines + 1)
+            << c.what << ": a line per drill under the header\n"
+            << progress.out;
+        const ReviewFolder::Run csvProgress = f.Review({"--progress", "--csv"});
+        EXPECT_EQ(std::count(csvProgress.out.begin(), csvProgress.out.end(), '\n'),
+                  c.progressLines + 1)
+            << c.what;
+
+        const ReviewFolder::Run facts = f.Review({"--facts"});
+        EXPECT_EQ(facts.status, 0) << c.what << ": " << facts.err;
+        EXPECT_EQ(LineStarting(facts.out, "Anna"), c.heading) << c.what;
+        EXPECT_EQ(LineStarting(facts.out, "fluent:"), c.fluent) << c.what;
+
+        const ReviewFolder::Run csv = f.Review({"--class", "--csv"});
+        EXPECT_EQ(csv.status, 0) << c.what << ": " << csv.err;
+        const std::string row = LineStarting(csv.out, "Anna,M,");
+        EXPECT_EQ(row.substr(7, std::strlen(c.classFields)), c.classFields)
+            << c.what << ": " << row;
+        EXPECT_EQ(row.substr(row.size() - std::strlen(c.classFluent)), c.classFluent)
+            << c.what << ": " << row;
+        const ReviewFolder::Run text = f.Review({"--class"});
+        EXPECT_EQ(text.status, 0) << c.what << ": " << text.err;
+        EXPECT_NE(LineStarting(text.out, "Anna").find(c.progressLines ? "  2026-10-0" : "  -   "),
+                  std::string::npos)
+            << c.what << "\n"
+            << text.out;
+    }
+}
+
+TEST(ReviewPractice, ADamagedRoundIsNamedWhereRoundsAreRead) {
+    const ReviewFolder f;
+    test::WriteAll(f.logs.Path("20261001 090000 M Anna"),
+                   EncodeResultsLog(Table7(1000), kMultiplication));
+    std::vector<uint8_t> cut = EncodeResultsLog(Table7(1000, false, true), kMultiplication);
+    cut.resize(100);
+    const std::string damaged = f.logs.Path("practice/20261002 090000 M Anna");
+    test::WriteAll(damaged, cut);
+    for (const char* mode : {"--facts", "--class"}) {
+        const ReviewFolder::Run run = f.Review({mode});
+        EXPECT_EQ(run.status, 1) << mode;
+        EXPECT_EQ(run.err,
+                  damaged + ": An attempt was made to access " + damaged + " past its end.\n")
+            << mode;
+        EXPECT_NE(run.out.find("Anna"), std::string::npos) << mode << ": the drill still shown";
+    }
+    // --progress lists drills only: it reads no round.
+    const ReviewFolder::Run progress = f.Review({"--progress"});
+    EXPECT_EQ(progress.status, 0);
+    EXPECT_EQ(progress.err, "");
+}
+
+TEST(ReviewPractice, TheBarIsFluentSecondsOrTheDefaultNamed) {
+    const struct {
+        const char* what;
+        const char* settings;
+        const char* fluent; // of the drills at 3.5 s
+        const char* bar;    // as --class says it
+        bool refused;
+    } cases[] = {
+        {"no settings", "", "fluent: 0 of 10 within 3 s", "within 3 s", false},
+        {"a wider bar", "[Settings]\nFluentSeconds=4\n", "fluent: 10 of 10 within 4 s",
+         "within 4 s", false},
+        {"a bar in thousandths", "[Settings]\nFluentSeconds=3.505\n",
+         "fluent: 10 of 10 within 3.505 s", "within 3.505 s", false},
+        {"a word", "[Settings]\nFluentSeconds=fast\n", "fluent: 0 of 10 within 3 s", "within 3 s",
+         true},
+        {"past the range", "[Settings]\nFluentSeconds=31\n", "fluent: 0 of 10 within 3 s",
+         "within 3 s", true},
+    };
+    for (const auto& c : cases) {
+        const ReviewFolder f;
+        f.Settings(c.settings);
+        for (int d = 1; d <= 3; ++d)
+            test::WriteAll(f.logs.Path("2026100" + std::to_string(d) + " 090000 M Anna"),
+                           EncodeResultsLog(Table7(3500), kMultiplication));
+        const std::string written = LineStarting(c.settings, "FluentSeconds=");
+        const std::string named = "pelmora-review: " + written + " in " +
+                                  f.config.Path("user/Korvane Software/Pelmora.conf") +
+                                  " is not a number from 0.5 to 30: 3 seconds are used\n";
+        const ReviewFolder::Run facts = f.Review({"--facts"});
+        EXPECT_EQ(LineStarting(facts.out, "fluent:"), c.fluent) << c.what;
+        EXPECT_EQ(facts.err, c.refused ? named : "") << c.what;
+        EXPECT_EQ(facts.status, c.refused ? 1 : 0) << c.what;
+        const ReviewFolder::Run text = f.Review({"--class"});
+        EXPECT_NE(text.out.find(c.bar), std::string::npos) << c.what << "\n" << text.out;
+        EXPECT_EQ(text.err, c.refused ? named : "") << c.what << ": named once";
+        const ReviewFolder::Run progress = f.Review({"--progress"});
+        EXPECT_EQ(progress.err, "") << c.what << ": --progress counts no fluent fact";
     }
 }
 
