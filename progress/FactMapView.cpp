@@ -147,6 +147,8 @@ void FactMapView::SetFacts(const Progress* progress, const FactMap* facts, int32
         cell.history = WindowFactHistory(*progress, f, p, operation);
     }
     setToolTip({});
+    // The legend's lines follow the pupil's median and the bar: the layout asks again.
+    updateGeometry();
     update();
     NotifyAccessible(true);
     emit currentChanged(m_current);
