@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+#include <cerrno>
 #include <ctime>
 
 #include "drillwindow/CorrectionCard.h"
@@ -28,6 +29,7 @@
 #include "drillwindow/ProblemLabel.h"
 #include "drillwindow/Spoken.h"
 #include "res/Strings.h"
+#include "results/Errors.h"
 #include "ui/Announcer.h"
 #include "ui/DialogUnits.h"
 #include "ui/Fonts.h"
@@ -365,10 +367,11 @@ void CDrillDlg::StartPractice(const std::string& name) {
     // A results folder not made yet holds no history; one that is there and cannot be listed
     // (or is no folder) is said.
     const std::string folder = m_app.ResultsFolder();
-    const bool there = QFileInfo::exists(QString::fromStdString(folder));
+    const QFileInfo there(QString::fromStdString(folder));
     for (const Progress::Failure& f : history->read.failures)
-        if (failure.isEmpty() && there && f.path == folder)
-            failure = QString::fromStdString(f.why);
+        if (failure.isEmpty() && there.exists() && f.path == folder)
+            failure = QString::fromStdString(
+                there.isDir() ? f.why : CFileException(ENOTDIR, folder).Report().Text());
     if (!failure.isEmpty())
         m_view->Tell(tr("%1\nPractice starts with the facts of the tables chosen.")
                          .arg(failure)
