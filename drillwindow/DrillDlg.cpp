@@ -359,19 +359,22 @@ void CDrillDlg::OnPractice() {
 // A history that cannot be read leaves the tables' facts to practise, after saying why; damaged
 // logs are only not counted. A cancelled reading starts nothing.
 void CDrillDlg::StartPractice(const std::string& name) {
-    const std::optional<IDisplayWindows::PupilHistory> history =
-        m_windows.ReadHistory(this, name, m_app.m_nOperation);
+    // A results folder not made yet holds no history; one that is there and cannot be listed
+    // is said, and so is a file in its place, which is never read as the pupil's history.
+    const std::string folder = m_app.ResultsFolder();
+    const QFileInfo there(QString::fromStdString(folder));
+    std::optional<IDisplayWindows::PupilHistory> history;
+    if (there.exists() && !there.isDir())
+        history = IDisplayWindows::PupilHistory{
+            {}, QString::fromStdString(CFileException(ENOTDIR, folder).Report().Text())};
+    else
+        history = m_windows.ReadHistory(this, name, m_app.m_nOperation);
     if (!history)
         return;
     QString failure = history->failure;
-    // A results folder not made yet holds no history; one that is there and cannot be listed
-    // (or is no folder) is said.
-    const std::string folder = m_app.ResultsFolder();
-    const QFileInfo there(QString::fromStdString(folder));
     for (const Progress::Failure& f : history->read.failures)
         if (failure.isEmpty() && there.exists() && f.path == folder)
-            failure = QString::fromStdString(
-                there.isDir() ? f.why : CFileException(ENOTDIR, folder).Report().Text());
+            failure = QString::fromStdString(f.why);
     if (!failure.isEmpty())
         m_view->Tell(tr("%1\nPractice starts with the facts of the tables chosen.")
                          .arg(failure)

@@ -228,12 +228,12 @@ QString ClassModel::TableSpoken(const ClassRow& row, int t) const {
     const ClassTable& table = row.tables[static_cast<size_t>(t)];
     if (table.asked == 0)
         return ClassView::tr("%1, table %2: not asked").arg(Name(row)).arg(t + 1);
-    const QString said = ClassView::tr("%1, table %2: median %3 seconds, %4 of %5 answers wrong")
-                             .arg(Name(row))
-                             .arg(t + 1)
-                             .arg(Seconds(table.median))
-                             .arg(table.wrong)
-                             .arg(table.asked);
+    QString said = ClassView::tr("%1, table %2: median %3 seconds, %4 of %5 answers wrong")
+                       .arg(Name(row))
+                       .arg(t + 1)
+                       .arg(Seconds(table.median))
+                       .arg(table.wrong)
+                       .arg(table.asked);
     if (table.fluent == 0)
         return said;
     return ClassView::tr("%1, %2 of 10 facts fluent").arg(said).arg(table.fluent);

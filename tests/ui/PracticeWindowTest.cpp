@@ -363,12 +363,14 @@ private slots:
     // a results folder that cannot be read is said first.
     void withoutAHistory_data() {
         QTest::addColumn<int>("operation");
-        QTest::addColumn<QString>("history"); // "none", "anna", "damaged", "file", "locked"
+        QTest::addColumn<QString>("history"); // "none", "anna", "damaged", "file", "log", "locked"
         QTest::addColumn<bool>("told");
         QTest::newRow("a pupil never seen") << int(kMultiplication) << "none" << false;
         QTest::newRow("an operation never drilled") << 0 << "anna" << false;
         QTest::newRow("only damaged logs") << int(kMultiplication) << "damaged" << false;
         QTest::newRow("a file where the folder is") << int(kMultiplication) << "file" << true;
+        // Never taken for the pupil's history, though it reads as a log of theirs.
+        QTest::newRow("a log where the folder is") << int(kMultiplication) << "log" << true;
         QTest::newRow("a folder that cannot be read") << int(kMultiplication) << "locked" << true;
     }
     void withoutAHistory() {
@@ -389,6 +391,12 @@ private slots:
         if (history == QLatin1String("file")) {
             std::filesystem::remove(w.Results());
             test::WriteAll(w.Results(), {1, 2, 3});
+        }
+        if (history == QLatin1String("log")) {
+            AnswerRecords slow{};
+            slow[76].m_dwTime = 9001; // 7 x 7, slow: it would come first if this were read
+            std::filesystem::remove(w.Results());
+            test::WriteAll(w.Results(), EncodeResultsLog(slow, kMultiplication));
         }
         if (history == QLatin1String("locked"))
             ::chmod(w.Results().c_str(), 0);
