@@ -3,14 +3,20 @@
 //   make_logs FOLDER COUNT PUPILS     named as the drill names them, a few minutes apart, for
 //                                     PUPILS pupils who get faster over the weeks and find the
 //                                     higher tables harder: the progress benchmark's
+//   make_logs FOLDER COUNT PUPILS PRACTICE
+//                                     the same, but every PRACTICE-th log a practice round of
+//                                     that log's 15 slowest facts, in FOLDER/practice
 //   make_logs FOLDER COUNT fame       full hall of fame lists "fame0.dat", "fame1.dat", ...
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "halloffame/TopTen.h"
 #include "results/ResultsLog.h"
@@ -50,18 +56,35 @@ int WriteLists(const std::string& folder, int count) {
     return 0;
 }
 
+// Only the record's slowest facts kept, as a practice round asks a few facts and leaves the
+// rest unasked (time 0).
+void KeepSlowest(pelmora::AnswerRecords& r, size_t keep) {
+    std::vector<size_t> order(r.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return r[a].m_dwTime > r[b].m_dwTime; });
+    for (size_t i = keep; i < order.size(); ++i)
+        r[order[i]] = pelmora::CAnswerInfo{};
+    for (size_t i = 0; i < keep && i < order.size(); ++i)
+        r[order[i]].m_nOrder = static_cast<int32_t>(keep - i);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: make_logs FOLDER COUNT [PUPILS | fame]\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: make_logs FOLDER COUNT [PUPILS [PRACTICE] | fame]\n");
         return 2;
     }
     const std::string folder = argv[1];
     const int count = std::atoi(argv[2]);
     if (argc == 4 && std::string(argv[3]) == "fame")
         return WriteLists(folder, count);
-    const int pupils = argc == 4 ? std::max(1, std::atoi(argv[3])) : 0;
+    const int pupils = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 0;
+    const int every = argc == 5 ? std::max(1, std::atoi(argv[4])) : 0;
+    const std::string practiceFolder = pelmora::PracticeFolder(folder);
+    if (every)
+        ::mkdir(practiceFolder.c_str(), 0777); // there already is fine
     std::mt19937 random(42);
     std::tm when{};
     when.tm_year = 2026 - 1900;
@@ -82,6 +105,9 @@ int main(int argc, char** argv) {
             if (random() % static_cast<unsigned>(!pupils ? 20 : hard > 1.5 ? 12 : 60) == 0)
                 r[p].m_nWrong = static_cast<int32_t>(random() % 100);
         }
+        const bool round = every && i % every == every - 1;
+        if (round)
+            KeepSlowest(r, 15);
         const auto bytes = pelmora::EncodeResultsLog(r, operation);
         std::string path = folder + "/log" + std::to_string(i);
         if (pupils) {
@@ -89,7 +115,8 @@ int main(int argc, char** argv) {
             // Spread over four months, and at least seven minutes apart.
             local.tm_min += i * std::max(7, 4 * 30 * 24 * 60 / std::max(1, count));
             std::mktime(&local);
-            path = pelmora::ResultsLogPath(folder, local, operation, PupilName(i % pupils));
+            path = pelmora::ResultsLogPath(round ? practiceFolder : folder, local, operation,
+                                           PupilName(i % pupils));
         }
         if (!WriteFile(path, bytes))
             return 1;

@@ -51,6 +51,7 @@ void DrillLogic::OnCancel() {
         m_view.HideCorrection();
     }
     m_view.FocusAnswer(false);
+    m_inRound = false;
     m_nRemaining = 0;
     for (const int32_t p : ProblemsOfMask(m_app.m_wSelected))
         m_anPending[static_cast<size_t>(m_nRemaining++)] = p;
@@ -142,6 +143,36 @@ bool DrillLogic::MayLeaveDrill() {
     return m_view.AskYesNo(LoadString(IDS_RESTART));
 }
 
+bool DrillLogic::StartRound(const std::string& name, const std::vector<int32_t>& problems) {
+    const auto isProblem = [](int32_t p) { return p >= 0 && p < kProblemCount; };
+    if (std::none_of(problems.begin(), problems.end(), isProblem) || !MayLeaveDrill())
+        return false;
+    if (m_correcting) {
+        m_correcting = false;
+        m_view.HideCorrection();
+    }
+    // Pending from the last to the first, so that drawing from the end asks them in order.
+    m_nRemaining = 0;
+    for (auto p = problems.rbegin(); p != problems.rend() && m_nRemaining < kProblemCount; ++p)
+        if (isProblem(*p))
+            m_anPending[static_cast<size_t>(m_nRemaining++)] = *p;
+    m_wTotal = static_cast<uint16_t>(m_nRemaining);
+    for (CAnswerInfo& record : m_aAnswers) {
+        record.m_dwTime = 0;
+        record.m_nWrong = CAnswerInfo::kNoWrongAnswer;
+    }
+    m_nWrongCount = 0;
+    m_inRound = true;
+    m_strName = name;
+    const int64_t nowUs = m_clock.Microseconds();
+    m_startUs = nowUs;
+    m_dwStartTime = static_cast<uint32_t>(nowUs / 1000);
+    m_pausedUs = 0;
+    m_view.SetAnswerFont(AnswerFont::Problem);
+    DrawNextProblem(nowUs);
+    return true;
+}
+
 int64_t DrillLogic::PressedUs(const KeyPress& enter) const {
     if (enter.stampMs)
         if (const auto pressed = StampToMicroseconds(*enter.stampMs, enter.handledUs))
@@ -193,7 +224,7 @@ void DrillLogic::TakeAnswer(int64_t pressedUs) {
         ++m_nWrongCount;
         record.m_nWrong = m_nAnswer;
     }
-    if (wrong && m_app.m_showCorrection) {
+    if (wrong && (m_app.m_showCorrection || m_inRound)) {
         // The pause runs from the answer's own instant, so nothing of showing the correction
         // counts in the score. After the last answer the log is written at once, whatever
         // happens during the correction; the ranking waits for its end.
@@ -233,7 +264,10 @@ void DrillLogic::RankSavedDrill() {
 }
 
 void DrillLogic::DrawNextProblem(int64_t pressedUs) {
-    const auto idx = static_cast<size_t>(m_random.Below(static_cast<uint32_t>(m_nRemaining)));
+    // A round's problems come in the order chosen for it; a drill's at random.
+    const auto idx = m_inRound
+                         ? static_cast<size_t>(m_nRemaining - 1)
+                         : static_cast<size_t>(m_random.Below(static_cast<uint32_t>(m_nRemaining)));
     const int32_t p = m_anPending[idx];
     m_nCurrent = p;
     m_aAnswers[static_cast<size_t>(p)].m_nOrder = m_nRemaining;
@@ -275,7 +309,10 @@ void DrillLogic::SaveDrill(int64_t pressedUs) {
     for (const CAnswerInfo& record : m_aAnswers)
         if (record.m_nWrong != CAnswerInfo::kNoWrongAnswer)
             ++wrong;
-    m_view.SaveResults(m_strName, m_aAnswers);
+    if (m_inRound)
+        m_view.SavePracticeRound(m_strName, m_aAnswers);
+    else
+        m_view.SaveResults(m_strName, m_aAnswers);
     // In 64 bits, then clamped: a drill left open for weeks must not wrap round to a score that
     // ranks first.
     const int64_t total = m_elapsed + int64_t{wrong} * kWrongPenaltyMs;
@@ -285,6 +322,13 @@ void DrillLogic::SaveDrill(int64_t pressedUs) {
 
 void DrillLogic::RankDrill() {
     m_drillSaved = false;
+    if (m_inRound) {
+        m_inRound = false;
+        m_nRemaining = -1;
+        m_view.SetStatusText(StatusText(0, m_elapsed));
+        m_view.RoundEnded(m_aAnswers);
+        return;
+    }
     m_view.RunHallOfFame(m_strName, m_score);
     m_view.SetStatusText(StatusText(0, m_elapsed) + LoadString(IDS_PLAY_AGAIN));
     m_nRemaining = -1;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "results/AnswerInfo.h"
@@ -36,6 +37,12 @@ public:
     virtual std::optional<int64_t> ShowNow() = 0;
     virtual void SaveResults(const std::string& name, const AnswerRecords& answers) = 0;
     virtual void RunHallOfFame(const std::string& name, int32_t score) = 0;
+    // A practice round's log, in place of SaveResults: kept apart from the drills' logs.
+    virtual void SavePracticeRound(const std::string& name, const AnswerRecords& answers) = 0;
+    // A practice round's end, in place of the hall of fame, once its last answer (and any
+    // correction after it) is done. The next round waits for another StartRound, which must not
+    // come from within this call.
+    virtual void RoundEnded(const AnswerRecords& answers) = 0;
     // The right answer after a wrong one ("7 x 8 = 56"), shown over the problem and the answer
     // box until HideCorrection. The view ends it with EndCorrection after kCorrectionShownMs.
     virtual void ShowCorrection(const std::string& fact) = 0;
@@ -98,6 +105,14 @@ public:
     // time starts there instead. Ignored unless that problem still waits for its answer and the
     // instant lies between the Enter that asked for it and now.
     void ProblemPresented(int64_t presentedUs);
+    // A practice round: the problems given (each at most once), asked in that order, for the
+    // name given, each timed as a drill's, with the right answer shown after every mistake
+    // whatever the setting. It starts at once, as a drill does once its name is accepted, unless
+    // a drill or round is under way and the restart question is declined (false then). Its log
+    // goes to IDrillView::SavePracticeRound and its end to RoundEnded: a round is never ranked.
+    bool StartRound(const std::string& name, const std::vector<int32_t>& problems);
+    // A practice round is being asked (from StartRound to RoundEnded, or to a restart).
+    bool InRound() const { return m_inRound; }
     // Ranks a drill whose last answer is in while its correction is still on screen, as the
     // correction's end would; the program calls it before it ends, so no drill goes unranked.
     void RankSavedDrill();
@@ -141,6 +156,7 @@ private:
     IRandom& m_random;
     bool m_hasOperatorArea;
     bool m_correcting = false;       // a correction is on screen
+    bool m_inRound = false;          // a practice round, asked in its order and never ranked
     bool m_drillSaved = false;       // the last answer is in and the log written; ranking follows
     int64_t m_correctionStartUs = 0; // the wrong answer's Enter the correction follows
     int64_t m_askedUs = 0;           // the Enter (or correction's end) that drew the problem

@@ -1,5 +1,7 @@
 #include "drillwindow/DrillView.h"
 
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegion>
@@ -119,6 +121,24 @@ void DrillView::SaveResults(const std::string& name, const AnswerRecords& answer
     m_menus.SetLastDrillAvailable(!m_lastLog.empty());
     if (m_saveError)
         ShowMessage(&m_window, m_saveError->Text(), MessageButtons::Ok);
+}
+
+void DrillView::SavePracticeRound(const std::string& name, const AnswerRecords& answers) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    // The practice folder lies inside the results folder, which may not be there yet either.
+    const std::string results = m_app.ResultsFolder();
+    ::mkdir(results.c_str(), 0777); // a failure shows at the log's creation
+    const SavedLog saved =
+        SaveResultsLog(PracticeFolder(results), m_app.m_nOperation, name, answers, local);
+    if (saved.error)
+        ShowMessage(&m_window, saved.error->Text(), MessageButtons::Ok);
+}
+
+void DrillView::RoundEnded(const AnswerRecords& answers) {
+    if (m_roundEnded)
+        m_roundEnded(answers);
 }
 
 void DrillView::RunHallOfFame(const std::string& name, int32_t score) {

@@ -59,6 +59,12 @@ public:
     std::optional<int64_t> ShowNow() override;
     void SaveResults(const std::string& name, const AnswerRecords& answers) override;
     void RunHallOfFame(const std::string& name, int32_t score) override;
+    void SavePracticeRound(const std::string& name, const AnswerRecords& answers) override;
+    void RoundEnded(const AnswerRecords& answers) override;
+    // Who hears of a practice round's end (the window's practice session).
+    void SetRoundEnded(std::function<void(const AnswerRecords&)> ended) {
+        m_roundEnded = std::move(ended);
+    }
     void ShowCorrection(const std::string& fact) override;
     void HideCorrection() override;
 
@@ -80,6 +86,7 @@ private:
     WaylandPresentation m_presentation; // when a compositor showed the problem's frame
     uint64_t m_problemsShown = 0;       // which problem a presentation is of
     std::function<void(int64_t)> m_presented;
+    std::function<void(const AnswerRecords&)> m_roundEnded;
     std::optional<ErrorReport> m_saveError; // from the drill's last SaveResults
 };
 

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "drill/DrillLogic.h"
-#include "practice/Mastery.h"
 #include "results/AnswerInfo.h"
 #include "results/Operations.h"
 #include "review/FactMap.h"
 #include "review/FactStats.h"
+#include "review/Mastery.h"
 #include "review/Progress.h"
 
 namespace pelmora {

@@ -17,6 +17,10 @@ struct AppState {
     std::string m_resultsFolder{}; // chosen at start-up (settings/Location.h); empty: the program's
     bool m_showCorrection = false; // a wrong answer is followed by the right one (Settings)
     Numerals m_numerals = Numerals::Western; // the digits the windows show problems in (Settings)
+    // Practice (Settings): the fluency bar, a round's problems and a session's rounds at most.
+    double m_fluentSeconds = 3.0;
+    int32_t m_practiceProblems = 15;
+    int32_t m_practiceRounds = 5;
 
     // The results folder, without a trailing '/': every reader and writer takes it from here.
     std::string ResultsFolder() const {

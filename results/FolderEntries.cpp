@@ -221,10 +221,10 @@ FolderDescriptor::~FolderDescriptor() {
         ::close(m_fd);
 }
 
-FolderEntries ReadFolder(const std::string& folder, NameTest namedAsKind) {
-    FolderEntries entries;
-    entries.prefix = folder.empty() || folder.back() != '/' ? folder + '/' : folder;
-    entries.folder = FolderDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+namespace {
+
+// The names of the folder held in entries.folder, by the rule of results/FolderEntries.h.
+void ListFolder(FolderEntries& entries, const std::string& folder, NameTest namedAsKind) {
     // The listing reads a descriptor of its own, so that the one kept stays open after it.
     const int listed =
         entries.folder.Get() < 0 ? -1 : ::fcntl(entries.folder.Get(), F_DUPFD_CLOEXEC, 0);
@@ -233,7 +233,7 @@ FolderEntries ReadFolder(const std::string& folder, NameTest namedAsKind) {
         entries.error = CFileException(errno, folder).Report();
         if (listed >= 0)
             ::close(listed);
-        return entries;
+        return;
     }
     try {
         for (;;) {
@@ -257,6 +257,38 @@ FolderEntries ReadFolder(const std::string& folder, NameTest namedAsKind) {
     } catch (const std::bad_alloc&) {
         entries.error = CFileException(ENOMEM, folder).Report();
     }
+}
+
+std::string WithSlash(const std::string& folder) {
+    return folder.empty() || folder.back() != '/' ? folder + '/' : folder;
+}
+
+} // namespace
+
+FolderEntries ReadFolder(const std::string& folder, NameTest namedAsKind) {
+    FolderEntries entries;
+    entries.prefix = WithSlash(folder);
+    entries.folder = FolderDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ListFolder(entries, folder, namedAsKind);
+    return entries;
+}
+
+std::optional<FolderEntries> ReadSubfolder(const FolderEntries& parent, std::string_view name,
+                                           NameTest namedAsKind) {
+    if (parent.folder.Get() < 0)
+        return std::nullopt;
+    const std::string folder = parent.prefix + std::string(name);
+    // Opened by its name in the folder already open, and never through a link.
+    const int fd = ::openat(parent.folder.Get(), folder.c_str() + parent.prefix.size(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP))
+        return std::nullopt; // none there, or a link or a file by that name
+    const int openError = errno;
+    FolderEntries entries;
+    entries.prefix = WithSlash(folder);
+    entries.folder = FolderDescriptor(fd);
+    errno = openError; // the listing names it when the folder did not open
+    ListFolder(entries, folder, namedAsKind);
     return entries;
 }
 

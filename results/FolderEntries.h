@@ -138,6 +138,26 @@ using NameTest = bool (*)(std::string_view fileName);
 // The entries of the folder by the rule above; what was read before an error is kept.
 FolderEntries ReadFolder(const std::string& folder, NameTest namedAsKind);
 
+// The entries of the subfolder of that name in a folder read, by the same rule; nullopt when
+// there is no real subfolder by that name (none, a file, or a link, which is never followed).
+// One that is there but cannot be read comes with its error.
+std::optional<FolderEntries> ReadSubfolder(const FolderEntries& parent, std::string_view name,
+                                           NameTest namedAsKind);
+
+// Calls f(entries, i, fromSecond) for each name of two folders read, in name order across
+// both (of two names alike, the first folder's first), while f returns true. Each folder's
+// names are read from 0 up, as SortedNames::ReadOnce allows.
+template <typename F>
+void ForEachInNameOrder(const FolderEntries& first, const FolderEntries* second, F f) {
+    const size_t n = first.Count();
+    const size_t m = second ? second->Count() : 0;
+    for (size_t i = 0, j = 0; i < n || j < m;) {
+        const bool fromSecond = j < m && (i >= n || second->Name(j) < first.Name(i));
+        if (!(fromSecond ? f(*second, j++, true) : f(first, i++, false)))
+            return;
+    }
+}
+
 // Whether the path names a folder, or a link to one.
 bool IsFolder(const std::string& path);
 

@@ -13,6 +13,10 @@ std::string ResultsFolder(const std::string& directory) {
     return directory + "results";
 }
 
+std::string PracticeFolder(const std::string& resultsFolder) {
+    return resultsFolder + '/' + std::string(kPracticeFolderName);
+}
+
 std::string ResultsLogPath(const std::string& folder, const std::tm& local, int32_t operation,
                            const std::string& name) {
     return folder + '/' + LogFileName(local, operation, name);

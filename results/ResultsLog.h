@@ -17,6 +17,14 @@ constexpr size_t kResultsLogSize = 1443;
 
 // The program folder (ending in '/') followed by "results".
 std::string ResultsFolder(const std::string& directory);
+// Practice rounds keep their logs, in the same form, in this folder inside the results folder:
+// a reader of the results folder that knows of practice reads them as practice rounds, and one
+// that does not (a copy of an older program, which passes over subfolders) sees none of them,
+// so none is ever taken for a drill, ranked or charted. The saved-results browser opens them
+// there as any log.
+constexpr std::string_view kPracticeFolderName = "practice";
+// The practice folder of a results folder (given without a trailing '/').
+std::string PracticeFolder(const std::string& resultsFolder);
 // Paths below take the results folder itself, without a trailing '/' (settings/Location.h
 // chooses it: beside the program is one of its places). The file is named by LogFileName.
 std::string ResultsLogPath(const std::string& folder, const std::tm& local, int32_t operation,

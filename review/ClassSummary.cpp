@@ -23,12 +23,19 @@ int ClassRow::Trend() const {
 
 namespace {
 
-// Each pupil's drills of the operation counted, with their dates and answers.
-std::vector<ClassRow> CountDrills(const Progress& progress, int32_t operation) {
+// Each pupil's drills of the operation counted, with their dates and answers; practised marks
+// those with a practice round of it.
+std::vector<ClassRow> CountDrills(const Progress& progress, int32_t operation,
+                                  std::vector<bool>& practised) {
     std::vector<ClassRow> rows(progress.pupils.size());
+    practised.assign(rows.size(), false);
     for (const DrillSummary& d : progress.drills) {
         if (d.operation != operation)
             continue;
+        if (!d.IsDrill()) {
+            practised[d.pupil] = true;
+            continue;
+        }
         ClassRow& row = rows[d.pupil];
         if (row.drills++ == 0)
             row.firstStamp = d.stamp;
@@ -50,14 +57,14 @@ std::vector<double> DrillMeans(const Progress& progress, int32_t operation,
     std::vector<double> means(start.back());
     std::vector<size_t> next(start.begin(), start.end() - 1);
     for (const DrillSummary& d : progress.drills)
-        if (d.operation == operation)
+        if (d.operation == operation && d.IsDrill())
             means[next[d.pupil]++] = d.mean;
     return means;
 }
 
 // The tables' figures from the pupil's facts, read in place: the right answers' times of each
 // table gathered in ms[table], which keeps its memory from pupil to pupil.
-void FillTables(ClassRow& row, const FactMap* map,
+void FillTables(ClassRow& row, const FactMap* map, double fluentSeconds,
                 std::array<std::vector<uint32_t>, kTableCount>& ms) {
     if (!map) {
         for (ClassTable& table : row.tables)
@@ -79,32 +86,48 @@ void FillTables(ClassRow& row, const FactMap* map,
         }
         table.median = MedianOf(ms[t]) / 1000.0; // NaN stays NaN
     }
+    const FluentCounts fluent = CountFluent(map, fluentSeconds);
+    row.fluent = static_cast<uint32_t>(fluent.fluent);
+    for (size_t t = 0; t < row.tables.size(); ++t)
+        row.tables[t].fluent = fluent.perTable[t];
+}
+
+// The drill figures of a row from its drills' means (none for a pupil who only practised).
+void FillMeans(ClassRow& row, const double* first, const double* end,
+               std::vector<double>& earlier) {
+    if (first == end) {
+        row.lastMean = row.earlierMean = std::nan("");
+        return;
+    }
+    row.lastMean = *(end - 1);
+    earlier.assign(first, end - 1);
+    row.earlierMean = MedianOf(earlier);
 }
 
 } // namespace
 
-ClassSummary SummarizeClass(const Progress& progress, int32_t operation) {
+ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double fluentSeconds) {
     ClassSummary summary;
     summary.operation = operation;
-    std::vector<ClassRow> rows = CountDrills(progress, operation);
+    summary.fluentSeconds = fluentSeconds;
+    std::vector<bool> practised;
+    std::vector<ClassRow> rows = CountDrills(progress, operation, practised);
     std::vector<size_t> start;
     const std::vector<double> means = DrillMeans(progress, operation, rows, start);
     std::vector<double> earlier;
     std::array<std::vector<uint32_t>, kTableCount> ms;
     for (uint32_t pupil = 0; pupil < rows.size(); ++pupil) {
         ClassRow& row = rows[pupil];
-        if (row.drills == 0)
+        if (row.drills == 0 && !practised[pupil])
             continue;
         row.pupil = pupil;
-        const auto first = means.begin() + static_cast<std::ptrdiff_t>(start[pupil]);
-        const auto last = means.begin() + static_cast<std::ptrdiff_t>(start[pupil + 1]) - 1;
-        row.lastMean = *last;
-        earlier.assign(first, last);
-        row.earlierMean = MedianOf(earlier);
-        FillTables(row, progress.Facts(pupil, operation), ms);
-        if (summary.rows.empty() || row.firstStamp < summary.firstStamp)
-            summary.firstStamp = row.firstStamp;
-        summary.lastStamp = std::max(summary.lastStamp, row.lastStamp);
+        FillMeans(row, means.data() + start[pupil], means.data() + start[pupil + 1], earlier);
+        FillTables(row, progress.Facts(pupil, operation), fluentSeconds, ms);
+        if (row.drills > 0) {
+            if (summary.firstStamp == 0 || row.firstStamp < summary.firstStamp)
+                summary.firstStamp = row.firstStamp;
+            summary.lastStamp = std::max(summary.lastStamp, row.lastStamp);
+        }
         summary.rows.push_back(row);
     }
     return summary;
@@ -122,13 +145,13 @@ void SortClassRows(std::vector<ClassRow>& rows, int column, bool descending) {
         case kColumnDrills:
             return static_cast<double>(r.drills);
         case kColumnLast:
-            return static_cast<double>(r.lastStamp);
+            return r.drills ? static_cast<double>(r.lastStamp) : std::nan("");
         case kColumnMean:
             return r.lastMean;
         case kColumnTrend:
             return std::isnan(r.earlierMean) ? std::nan("") : r.lastMean / r.earlierMean;
         case kColumnWrong:
-            return r.WrongShare();
+            return r.drills ? r.WrongShare() : std::nan("");
         default:
             if (column >= kColumnTable && column < kClassColumnCount)
                 return r.tables[static_cast<size_t>(column - kColumnTable)].median;

@@ -1,12 +1,15 @@
 #pragma once
-// The class at a glance: one row per pupil who drilled an operation, made from the progress
-// aggregate (review/Progress.h), so that the class view, its printed page and
-// pelmora-review --class show the same figures as the fact map and --progress.
+// The class at a glance: one row per pupil who drilled or practised an operation, made from the
+// progress aggregate (review/Progress.h), so that the class view, its printed page and
+// pelmora-review --class show the same figures as the fact map and --progress. Practice rounds
+// are no drills: the drill figures (count, dates, means, trend, answers over the drills) leave
+// them out, while the tables' figures, which come from the facts, count their answers.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "review/Mastery.h"
 #include "review/Progress.h"
 
 namespace pelmora {
@@ -17,18 +20,21 @@ struct ClassTable {
     double median = 0;
     uint32_t asked = 0; // every answer of the table's facts, as the facts count them
     uint32_t wrong = 0;
+    uint32_t fluent = 0; // of the table's ten facts (review/Mastery.h)
 };
 
 struct ClassRow {
     uint32_t pupil = 0; // index into Progress::pupils
     size_t drills = 0;
-    int64_t firstStamp = 0;
+    int64_t firstStamp = 0; // of the drills; 0 without one (a pupil who only practised)
     int64_t lastStamp = 0;
-    double lastMean = 0; // seconds per problem of the latest drill, as --progress gives it
-    // The median of the earlier drills' means; NaN with a single drill.
+    // Seconds per problem of the latest drill, as --progress gives it; NaN without a drill.
+    double lastMean = 0;
+    // The median of the earlier drills' means; NaN with a single drill or none.
     double earlierMean = 0;
     uint32_t asked = 0; // over all the drills
     uint32_t wrong = 0;
+    uint32_t fluent = 0; // the pupil's fluent facts under the operation (review/Mastery.h)
     std::array<ClassTable, kTableCount> tables{};
 
     // wrong / asked, 0 without an answer.
@@ -40,12 +46,16 @@ struct ClassRow {
 
 struct ClassSummary {
     int32_t operation = kMultiplication;
-    std::vector<ClassRow> rows; // in the pupils' name order; only pupils with a drill of it
-    int64_t firstStamp = 0;     // the date range over all the rows; 0 without rows
+    // In the pupils' name order; only pupils with a drill or a practice round of it.
+    std::vector<ClassRow> rows;
+    int64_t firstStamp = 0; // the date range of the rows' drills; 0 without a drill
     int64_t lastStamp = 0;
+    double fluentSeconds = kDefaultFluentSeconds; // the bar the fluent facts are counted against
 };
 
-ClassSummary SummarizeClass(const Progress& progress, int32_t operation);
+// Fluent facts are counted against the fluency bar given, in seconds.
+ClassSummary SummarizeClass(const Progress& progress, int32_t operation,
+                            double fluentSeconds = kDefaultFluentSeconds);
 
 // Whole days from the date of a stamp (YYYYMMDDhhmmss) to a date (YYYYMMDD); negative when the
 // stamp lies after it.
@@ -64,7 +74,8 @@ enum ClassColumn : int {
 };
 
 // Orders rows by a column; equal rows keep the pupils' name order (the pupil indices), and a figure
-// that is missing (NaN) sorts after every number either way.
+// that is missing (NaN; the last drill's date and the share of wrong answers of a pupil without a
+// drill) sorts after every number either way.
 void SortClassRows(std::vector<ClassRow>& rows, int column, bool descending);
 
 } // namespace pelmora

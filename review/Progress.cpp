@@ -35,7 +35,7 @@ double Progress::PupilMedian(uint32_t pupil, int32_t operation) const {
 
 size_t Progress::DrillCount(uint32_t pupil, int32_t operation) const {
     return static_cast<size_t>(std::count_if(drills.begin(), drills.end(), [&](const auto& d) {
-        return d.pupil == pupil && d.operation == operation;
+        return d.IsDrill() && d.pupil == pupil && d.operation == operation;
     }));
 }
 

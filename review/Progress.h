@@ -33,7 +33,7 @@ namespace pelmora {
 // Laid out in 24 bytes: a million of them may be kept. The score is the drill's as the hall of
 // fame would rank it, clamped as it clamps: one that large is nobody's real drill.
 struct DrillSummary {
-    static constexpr uint32_t kMaxPupils = 1u << 23;
+    static constexpr uint32_t kMaxPupils = 1u << 22;
 
     int64_t stamp : 48 = 0; // YYYYMMDDHHMMSS, as results/LogName.h reads it
     uint16_t asked : 7 = 0;
@@ -42,7 +42,12 @@ struct DrillSummary {
     double mean = 0;           // seconds, as the response-time analysis computes them
     uint64_t totalMs : 31 = 0; // the answer times, without the stored extra millisecond
     uint64_t tables : 10 = 0;  // bit n-1: a problem of table n was asked
-    uint64_t pupil : 23 = 0;   // index into Progress::pupils
+    uint64_t pupil : 22 = 0;   // index into Progress::pupils
+    // A practice round (its log in the practice folder): its answers count for the facts, but it
+    // is no drill, so nothing that counts, ranks or charts drills takes it.
+    uint64_t practice : 1 = 0;
+
+    bool IsDrill() const { return !practice; }
 
     // As the drill ranks it, on the sum of the answer times: a log holds no elapsed time.
     uint64_t Score() const {
@@ -74,11 +79,14 @@ struct Progress {
     int64_t LastStamp(const FactStats& fact) const;
     // Median seconds over the medians of the pupil's facts under an operation: their own pace.
     double PupilMedian(uint32_t pupil, int32_t operation) const;
+    // Drills only: practice rounds are not counted.
     size_t DrillCount(uint32_t pupil, int32_t operation) const;
 };
 
 // Reads every path given, in that order; a folder stands for its files as results/
-// FolderEntries.h says. A file named as a log that holds none, a log named otherwise and any
+// FolderEntries.h says, and for those of its practice folder (kPracticeFolderName, a real
+// subfolder and never a link), read as practice rounds. A path given directly is read as it
+// is, whatever its name. A file named as a log that holds none, a log named otherwise and any
 // file that cannot be read become failures; a file of another kind in a folder is passed over.
 Progress ReadProgress(const std::vector<std::string>& paths);
 

@@ -66,7 +66,8 @@ void ProgressBuilder::Fail(const std::string& path, const std::string& why) {
     m_progress.failures.push_back({path, why});
 }
 
-void ProgressBuilder::Add(const std::string& path, const ResultsLogRead& log, bool inFolder) {
+void ProgressBuilder::Add(const std::string& path, const ResultsLogRead& log, bool inFolder,
+                          bool practice) {
     const std::optional<LogName> name = ParseLogName(path);
     if (!KeepsPupil(name))
         return;
@@ -87,11 +88,13 @@ void ProgressBuilder::Add(const std::string& path, const ResultsLogRead& log, bo
         Fail(path, "more than " + std::to_string(DrillSummary::kMaxPupils) + " pupils");
         return;
     }
-    Add(*name, log.operation, log.records);
+    Add(*name, log.operation, log.records, practice);
 }
 
-void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRecords& records) {
+void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRecords& records,
+                          bool practice) {
     DrillSummary drill;
+    drill.practice = practice;
     drill.stamp = name.stamp;
     drill.pupil = PupilIndex(name.name);
     drill.operation = static_cast<uint16_t>(operation);

@@ -33,13 +33,18 @@ public:
 
     // Whether the file at path may hold a drill to keep: another pupil's log need not be read.
     bool Wants(std::string_view path) const;
-    // The file at path as it was read. One that holds no drill to keep is recorded as a failure
-    // with the reason, except a file of another kind in a folder, which is passed over.
-    void Add(const std::string& path, const ResultsLogRead& log, bool inFolder);
+    // The file at path as it was read (a practice round's, from a practice folder). One that
+    // holds no drill to keep is recorded as a failure with the reason, except a file of another
+    // kind in a folder, which is passed over.
+    void Add(const std::string& path, const ResultsLogRead& log, bool inFolder,
+             bool practice = false);
     // A log already read, as its name and records say (an operation of 0 to 3, as the reader
     // gives). Throws std::length_error for a pupil beyond DrillSummary::kMaxPupils, which the
     // path's Add records as a failure instead.
-    void Add(const LogName& name, int32_t operation, const AnswerRecords& records);
+    // A practice round's answers count for the facts as a drill's do; the round is kept as
+    // practice, never counted as a drill.
+    void Add(const LogName& name, int32_t operation, const AnswerRecords& records,
+             bool practice = false);
     void Fail(const std::string& path, const std::string& why);
     const std::vector<Progress::Failure>& Failures() const { return m_progress.failures; }
     Progress Finish() &&;

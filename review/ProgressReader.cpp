@@ -8,6 +8,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -34,10 +35,17 @@ public:
 
     // A folder's file is opened by its name in the folder's descriptor, which stays open until
     // Drain.
-    void Push(std::string path, bool inFolder, int folder = -1, size_t nameAt = 0) {
+    // Another pupil's log is not even read, and counts as done.
+    void Push(std::string path, bool inFolder, int folder = -1, size_t nameAt = 0,
+              bool practice = false) {
+        if (!m_builder.Wants(path)) {
+            MaybeReport(++m_done);
+            return;
+        }
         File& file = m_files[m_pool.NextSlot()];
         file.path = std::move(path);
         file.inFolder = inFolder;
+        file.practice = practice;
         file.folder = folder;
         file.nameAt = nameAt;
         file.read = {};
@@ -78,7 +86,8 @@ private:
     struct File {
         std::string path;
         bool inFolder = false;
-        int folder = -1; // the folder's descriptor, or -1 to open the path
+        bool practice = false; // from a practice folder
+        int folder = -1;       // the folder's descriptor, or -1 to open the path
         size_t nameAt = 0;
         bool wasRead = false; // false: left unread for a cancel
         ResultsLogRead read;
@@ -114,7 +123,7 @@ private:
         if (!file.wasRead || m_failed.load(std::memory_order_relaxed))
             return false;
         try {
-            m_builder.Add(file.path, file.read, file.inFolder);
+            m_builder.Add(file.path, file.read, file.inFolder, file.practice);
         } catch (...) {
             Fail(std::current_exception());
             return false;
@@ -160,6 +169,44 @@ private:
                        [this](size_t slot) { return Add(m_files[slot]); }};
 };
 
+// A folder's logs and its practice folder's, pushed in name order, which is date order across
+// the two: each fact's latest answers are then a matter of appending. Of a drill and a round
+// named alike, the drill comes first.
+void PushInOrder(Reader& reader, const FolderEntries& drills, const FolderEntries* practice) {
+    ForEachInNameOrder(drills, practice, [&](const FolderEntries& from, size_t i, bool round) {
+        if (reader.Cancelled())
+            return false;
+        reader.Push(from.Path(i), true, from.folder.Get(), from.prefix.size(), round);
+        return true;
+    });
+}
+
+// A folder stands for its logs and for those of its practice folder (a real subfolder, never
+// a link), read as practice rounds. Its failures come after its files'.
+void ReadFolderGiven(Reader& reader, ProgressBuilder& builder, const std::string& path) {
+    const FolderEntries entries = ReadFolder(path, IsResultsLogName);
+    const std::optional<FolderEntries> practice =
+        ReadSubfolder(entries, kPracticeFolderName, IsResultsLogName);
+    // The names' memory goes as the aggregate grows.
+    entries.ReadOnce();
+    if (practice)
+        practice->ReadOnce();
+    try {
+        reader.Expect(entries.Count() + (practice ? practice->Count() : 0));
+        PushInOrder(reader, entries, practice ? &*practice : nullptr);
+        reader.Drain(); // before the folders are closed; failures stay in the order given
+    } catch (...) {
+        reader.Abandon(); // the threads stop before the folders are closed
+        throw;
+    }
+    if (reader.Cancelled())
+        return;
+    if (entries.error)
+        builder.Fail(path, entries.error->Text());
+    if (practice && practice->error)
+        builder.Fail(entries.prefix + std::string(kPracticeFolderName), practice->error->Text());
+}
+
 } // namespace
 
 Progress ReadProgress(const std::vector<std::string>& paths) {
@@ -168,7 +215,12 @@ Progress ReadProgress(const std::vector<std::string>& paths) {
 }
 
 Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control) {
-    ProgressBuilder builder;
+    return ReadProgress(paths, control, {});
+}
+
+Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control,
+                      ProgressFilter filter) {
+    ProgressBuilder builder(std::move(filter));
     {
         Reader reader(builder, control);
         std::vector<bool> folder(paths.size());
@@ -177,26 +229,10 @@ Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& con
             files += (folder[p] = IsFolder(paths[p])) ? 0 : 1;
         reader.Expect(files);
         for (size_t p = 0; p < paths.size() && !reader.Cancelled(); ++p) {
-            const std::string& path = paths[p];
-            if (!folder[p]) {
-                reader.Push(path, false);
-                continue;
-            }
-            // In name order, which is date order: each fact's latest answers are then a matter
-            // of appending.
-            const FolderEntries entries = ReadFolder(path, IsResultsLogName);
-            entries.ReadOnce(); // the names' memory goes as the aggregate grows
-            try {
-                reader.Expect(entries.Count());
-                for (size_t i = 0; i < entries.Count() && !reader.Cancelled(); ++i)
-                    reader.Push(entries.Path(i), true, entries.folder.Get(), entries.prefix.size());
-                reader.Drain(); // before the folder is closed; failures stay in the order given
-            } catch (...) {
-                reader.Abandon(); // the threads stop before the folder is closed
-                throw;
-            }
-            if (entries.error && !reader.Cancelled())
-                builder.Fail(path, entries.error->Text());
+            if (folder[p])
+                ReadFolderGiven(reader, builder, paths[p]);
+            else
+                reader.Push(paths[p], false);
         }
         reader.Drain();
         reader.ReportEnd();

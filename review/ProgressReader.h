@@ -25,5 +25,9 @@ struct ReadingControl {
 
 // As ReadProgress(paths), reporting and stopping as control says.
 Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control);
+// Only the logs the filter keeps: another pupil's log is not even read (one pupil's practice
+// out of a class folder).
+Progress ReadProgress(const std::vector<std::string>& paths, ReadingControl& control,
+                      ProgressFilter filter);
 
 } // namespace pelmora

@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSettings>
 #include <QString>
 #include <QStringDecoder>
@@ -145,6 +146,22 @@ ChoiceSetting SettingChoice(const Setting& setting) {
     return {setting.defaultValue, written.toStdString(), found.file};
 }
 
+DecimalSetting SettingDecimal(const Setting& setting) {
+    const double byDefault = setting.defaultValue / 1000.0;
+    const Found found = Find(setting);
+    const QString written = found.value.typeId() == QMetaType::QStringList
+                                ? found.value.toStringList().join(QStringLiteral(", "))
+                                : found.value.toString();
+    if (written.trimmed().isEmpty())
+        return {byDefault, {}, {}};
+    // Read as C reads it, whatever the desktop's language: a file means the same everywhere.
+    bool ok = false;
+    const double value = QLocale::c().toDouble(written.trimmed(), &ok);
+    if (ok && value >= setting.least / 1000.0 && value <= setting.most / 1000.0)
+        return {value, {}, {}};
+    return {byDefault, written.toStdString(), found.file};
+}
+
 void StoreSettings(std::span<const SettingValue> values, const std::string& refusedFile) {
     QSettings store = UserStore();
     if (!refusedFile.empty() && store.fileName().toStdString() == refusedFile)
@@ -152,8 +169,8 @@ void StoreSettings(std::span<const SettingValue> values, const std::string& refu
     for (const SettingValue& entry : values) {
         if (entry.setting.kind == SettingKind::Switch)
             store.setValue(KeyOf(entry.setting), entry.value != 0);
-        else if (IsText(entry.setting))
-            continue; // the program stores no text
+        else if (IsText(entry.setting) || entry.setting.kind == SettingKind::Decimal)
+            continue; // the program stores no text, and no decimal
         else if (entry.setting.kind == SettingKind::Choice)
             StoreChoice(store, entry);
         else

@@ -32,6 +32,8 @@ enum class SettingKind {
     Title,     // a text in which an unquoted comma stays a comma (Qt would read a list)
     Choice,    // one of the entry's words (in any case, blanks around); anything else is the
                // default, and is named
+    Decimal,   // a number with a decimal point ("2.5"), its default and range in thousandths;
+               // anything else or outside the range is the default, and is named
 };
 
 struct Setting {
@@ -61,13 +63,19 @@ inline constexpr Setting kResultsFolder{"ResultsFolder", SettingKind::Text};
 inline constexpr Setting kReportTitle{"ReportTitle", SettingKind::Title};
 // The digits of the problems, the correction and the hall of fame's times (Numerals).
 inline constexpr Setting kNumerals{"Numerals", SettingKind::Choice, 0, 0, 0, true, kNumeralsNames};
+// Practice: the fluency bar in seconds (a school may set it for every machine), the problems of a
+// round and the rounds of a session at most.
+inline constexpr Setting kFluentSeconds{"FluentSeconds", SettingKind::Decimal, 3000, 500, 30000};
+inline constexpr Setting kPracticeProblems{"PracticeProblems", SettingKind::Number, 15, 1, 100};
+inline constexpr Setting kPracticeRounds{"PracticeRounds", SettingKind::Number, 5, 1, 20};
 } // namespace settings
 
 // Every entry, for what goes over them all.
 inline constexpr const Setting* kSettings[] = {
-    &settings::kASelected,     &settings::kMSelected,      &settings::kSSelected,
-    &settings::kDSelected,     &settings::kShowCorrection, &settings::kLanguage,
-    &settings::kResultsFolder, &settings::kReportTitle,    &settings::kNumerals,
+    &settings::kASelected,     &settings::kMSelected,        &settings::kSSelected,
+    &settings::kDSelected,     &settings::kShowCorrection,   &settings::kLanguage,
+    &settings::kResultsFolder, &settings::kReportTitle,      &settings::kNumerals,
+    &settings::kFluentSeconds, &settings::kPracticeProblems, &settings::kPracticeRounds,
 };
 
 // The entry holding the table selection of the operation (0..3).
@@ -92,6 +100,14 @@ struct ChoiceSetting {
     std::string file;    // the file that holds it, when unknown
 };
 ChoiceSetting SettingChoice(const Setting& setting);
+
+// A Decimal entry: its value, and what was written where it is not a number in the range.
+struct DecimalSetting {
+    double value = 0;    // the default where the entry is unset, blank, not a number or outside
+    std::string unknown; // the entry as written when it was refused; empty otherwise
+    std::string file;    // the file that holds it, when refused
+};
+DecimalSetting SettingDecimal(const Setting& setting);
 
 // Stores entries in the user's own file (a Switch as true or false), unless that file is the
 // refused one, which is never written. A failed write is not reported.

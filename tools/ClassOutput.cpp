@@ -7,6 +7,7 @@
 #include "platform/Utf8.h"
 #include "review/Analysis.h"
 #include "tools/Escape.h"
+#include "tools/ProgressOutput.h"
 
 namespace pelmora {
 
@@ -41,14 +42,44 @@ std::string TrendWord(const ClassRow& row) {
 }
 
 // A table's cell: "." not asked, else the median ("-" without a right answer) with "*N" for N
-// wrong answers, so that the figure says what a colour would.
+// wrong answers, so that the figure says what a colour would, and " fN" for N fluent facts.
 std::string TableCell(const ClassTable& t) {
     if (t.asked == 0)
         return ".";
     std::string cell = Fixed(t.median, 1);
     if (t.wrong)
         cell += '*' + std::to_string(t.wrong);
+    if (t.fluent)
+        cell += " f" + std::to_string(t.fluent);
     return cell;
+}
+
+// The facts a pupil's fluent count is out of: the ten of each table answered.
+uint32_t FactsOfTablesAnswered(const ClassRow& row) {
+    uint32_t facts = 0;
+    for (const ClassTable& t : row.tables)
+        facts += t.asked ? 10 : 0;
+    return facts;
+}
+
+// A pupil who only practised has no drill to date or to count wrong answers over.
+std::string LastDrill(const ClassRow& row) {
+    return row.drills ? Date(row.lastStamp) : Padded("-", 10);
+}
+
+std::string WrongShareText(const ClassRow& row) {
+    return row.drills ? Fixed(row.WrongShare() * 100, 1) + '%' : "-";
+}
+
+// Empty for a pupil without a drill, as a missing figure is.
+std::string CsvDate(const ClassRow& row, int64_t stamp) {
+    return row.drills ? Date(stamp) : std::string();
+}
+
+std::string DateRange(const ClassSummary& summary) {
+    if (summary.firstStamp == 0)
+        return "no drills";
+    return Date(summary.firstStamp) + " to " + Date(summary.lastStamp);
 }
 
 } // namespace
@@ -56,10 +87,14 @@ std::string TableCell(const ClassTable& t) {
 std::string ClassText(const Progress& progress, const ClassSummary& summary) {
     const OperationInfo& op = Operation(summary.operation);
     std::string out = std::string(op.title) + ", " + std::to_string(summary.rows.size()) +
-                      (summary.rows.size() == 1 ? " pupil, " : " pupils, ") +
-                      Date(summary.firstStamp) + " to " + Date(summary.lastStamp) + '\n';
+                      (summary.rows.size() == 1 ? " pupil, " : " pupils, ") + DateRange(summary) +
+                      '\n';
     out += "mean s: seconds per problem of the last drill, trend against the earlier drills;\n"
-           "tables: median seconds of the right answers, *N N wrong answers, . not asked\n";
+           "fluent: facts fluent within " +
+           BarText(summary.fluentSeconds) +
+           " s of the ten facts of each table answered, practice included;\n"
+           "tables: median seconds of the right answers, *N N wrong answers, fN N fluent, . not "
+           "asked\n";
     std::vector<std::string> names;
     size_t nameWidth = 4;
     for (const ClassRow& row : summary.rows) {
@@ -75,17 +110,18 @@ std::string ClassText(const Progress& progress, const ClassSummary& summary) {
             cellWidth = std::max(cellWidth, line.back().size());
         }
     }
-    out += Padded("name", nameWidth) + "  drills  last        mean s  trend    wrong";
+    out += Padded("name", nameWidth) + "  drills  last        mean s  trend    wrong  fluent";
     for (int t = 1; t <= kTableCount; ++t)
         out += "  " + Padded(std::to_string(t), cellWidth, true);
     out += '\n';
     for (size_t i = 0; i < summary.rows.size(); ++i) {
         const ClassRow& row = summary.rows[i];
-        std::string line = Padded(names[i], nameWidth) + "  " +
-                           Padded(std::to_string(row.drills), 6, true) + "  " +
-                           Date(row.lastStamp) + "  " + Padded(Fixed(row.lastMean, 3), 6, true) +
-                           "  " + Padded(TrendWord(row), 6) + "  " +
-                           Padded(Fixed(row.WrongShare() * 100, 1) + '%', 6, true);
+        std::string line =
+            Padded(names[i], nameWidth) + "  " + Padded(std::to_string(row.drills), 6, true) +
+            "  " + LastDrill(row) + "  " + Padded(Fixed(row.lastMean, 3), 6, true) + "  " +
+            Padded(TrendWord(row), 6) + "  " + Padded(WrongShareText(row), 6, true) + "  " +
+            Padded(std::to_string(row.fluent) + '/' + std::to_string(FactsOfTablesAnswered(row)), 6,
+                   true);
         for (const std::string& cell : cells[i])
             line += "  " + Padded(cell, cellWidth, true);
         out += line + '\n';
@@ -98,13 +134,17 @@ std::string ClassCsv(const Progress& progress, const ClassSummary& summary) {
     const char letter = OperationLetter(summary.operation);
     for (const ClassRow& row : summary.rows) {
         out += CsvTextField(progress.pupils[row.pupil]) + ',' + letter + ',' +
-               std::to_string(row.drills) + ',' + Date(row.firstStamp) + ',' + Date(row.lastStamp) +
-               ',' + CsvNumber(row.lastMean) + ',' + CsvNumber(row.earlierMean) + ',' +
+               std::to_string(row.drills) + ',' + CsvDate(row, row.firstStamp) + ',' +
+               CsvDate(row, row.lastStamp) + ',' + CsvNumber(row.lastMean) + ',' +
+               CsvNumber(row.earlierMean) + ',' +
                (std::isnan(row.earlierMean) ? std::string() : std::to_string(row.Trend())) + ',' +
                std::to_string(row.asked) + ',' + std::to_string(row.wrong);
         for (const ClassTable& t : row.tables)
             out += ',' + (t.asked ? CsvNumber(t.median) : std::string()) + ',' +
                    std::to_string(t.wrong);
+        out += ',' + std::to_string(row.fluent) + ',' + std::to_string(FactsOfTablesAnswered(row));
+        for (const ClassTable& t : row.tables)
+            out += ',' + std::to_string(t.fluent);
         out += '\n';
     }
     return out;
@@ -138,7 +178,7 @@ std::string NoDrillsOf(const std::string& name, const std::vector<int32_t>& aske
 } // namespace
 
 std::vector<std::string> AppendClass(const Progress& progress, const ProgressFilter& filter,
-                                     bool csv, std::string& out) {
+                                     bool csv, std::string& out, double fluentSeconds) {
     const std::vector<std::string>& names = filter.names;
     const std::vector<int32_t>& operations = filter.operations;
     const std::vector<int32_t> asked = AskedOperations(operations);
@@ -149,7 +189,7 @@ std::vector<std::string> AppendClass(const Progress& progress, const ProgressFil
     if (csv)
         out += kClassCsvHeader;
     for (const int32_t op : asked) {
-        const ClassSummary summary = SummarizeClass(progress, op);
+        const ClassSummary summary = SummarizeClass(progress, op, fluentSeconds);
         if (summary.rows.empty()) {
             if (!operations.empty() && names.empty())
                 missing.push_back("nobody drilled " + std::string(Operation(op).noun));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "platform/Utf8.h"
 #include "review/Analysis.h"
+#include "review/Mastery.h"
 #include "tools/Escape.h"
 
 namespace pelmora {
@@ -54,6 +56,8 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
     if (csv) {
         out += kProgressCsvHeader;
         for (const DrillSummary& d : p.drills) {
+            if (!d.IsDrill())
+                continue; // a practice round is no drill
             out += StampText(d.stamp) + ',' + CsvTextField(p.pupils[d.pupil]) + ',' +
                    Operation(d.operation).letter + ',' + CsvTextField(TablesText(d.tables)) + ',' +
                    std::to_string(d.asked) + ',' + std::to_string(d.wrong) + ',' +
@@ -67,6 +71,8 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
     for (size_t i = 0; i < p.pupils.size(); ++i)
         names[i] = EscapeControls(p.pupils[i]);
     for (const DrillSummary& d : p.drills) {
+        if (!d.IsDrill())
+            continue;
         nameWidth = std::max(nameWidth, DisplayWidth(names[d.pupil]));
         tablesWidth = std::max(tablesWidth, TablesText(d.tables).size());
     }
@@ -76,6 +82,8 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
     out += Padded("date", 21) + Padded("name", nameWidth + 2) + "op  " +
            Padded("tables", tablesWidth) + numbers;
     for (const DrillSummary& d : p.drills) {
+        if (!d.IsDrill())
+            continue;
         std::snprintf(numbers, sizeof numbers, "%6d%6d%8s%10s\n", d.asked, d.wrong,
                       Fixed3(d.mean).c_str(), Fixed3(d.Score() / 1000.0).c_str());
         out += StampText(d.stamp) + "  " + Padded(names[d.pupil], nameWidth + 2) +
@@ -85,15 +93,16 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
     }
 }
 
-std::vector<FactBlock> FactBlocks(const Progress& p) {
-    // Each (pupil, operation)'s drills in one pass over them, not one pass per pupil: over
-    // 20,000 pupils that was nearly all the time. In date order, so the first and last are its
-    // range.
+std::vector<FactBlock> FactBlocks(const Progress& p, double fluentSeconds) {
+    // Each (pupil, operation)'s drills and rounds in one pass over them, not one pass per pupil:
+    // over 20,000 pupils that was nearly all the time. In date order, so the first and last are
+    // its range.
     std::map<std::pair<uint32_t, int32_t>, FactBlock> spans;
     for (const DrillSummary& d : p.drills) {
         FactBlock& span = spans[{d.pupil, d.operation}];
-        if (span.drills++ == 0)
+        if (span.drills + span.rounds == 0)
             span.first = d.stamp;
+        ++(d.IsDrill() ? span.drills : span.rounds);
         span.last = d.stamp;
     }
     std::vector<FactBlock> blocks;
@@ -105,6 +114,7 @@ std::vector<FactBlock> FactBlocks(const Progress& p) {
         block.pupil = key.first;
         block.operation = key.second;
         block.facts = &facts;
+        block.fluentSeconds = fluentSeconds;
     }
     return blocks;
 }
@@ -114,19 +124,46 @@ void AppendFactBlock(const Progress& p, const FactBlock& block, bool first, std:
         out += '\n';
     out += EscapeControls(p.pupils[block.pupil]) + ", " +
            std::string(Operation(block.operation).noun) + ": " + std::to_string(block.drills) +
-           (block.drills == 1 ? " drill, " : " drills, ") + StampText(block.first).substr(0, 10) +
-           " to " + StampText(block.last).substr(0, 10) + '\n';
+           (block.drills == 1 ? " drill, " : " drills, ");
+    if (block.rounds)
+        out += std::to_string(block.rounds) +
+               (block.rounds == 1 ? " practice round, " : " practice rounds, ");
+    out +=
+        StampText(block.first).substr(0, 10) + " to " + StampText(block.last).substr(0, 10) + '\n';
+    const FluentCounts fluent = CountFluent(block.facts, block.fluentSeconds);
+    out += "fluent: " + std::to_string(fluent.fluent) + " of " +
+           std::to_string(FactsOfTablesAnswered(*block.facts)) + " within " +
+           BarText(block.fluentSeconds) + " s\n";
     out += "Median seconds of the right answers; * answered wrongly at least once; . not "
            "asked\n";
-    out += FactGridText(*block.facts, block.operation);
+    out += FactGridText(*block.facts, block.operation, 10, &fluent);
 }
 
-std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest) {
+std::string BarText(double seconds) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed).ptr;
+    return {text, end};
+}
+
+size_t FactsOfTablesAnswered(const FactMap& facts) {
+    const std::array<FactMap::Counts, kProblemCount> counts = facts.AllCounts();
+    size_t answered = 0;
+    for (size_t table = 0; table < kTableCount; ++table)
+        answered += std::any_of(counts.begin() + static_cast<std::ptrdiff_t>(table * 10),
+                                counts.begin() + static_cast<std::ptrdiff_t>(table * 10 + 10),
+                                [](const FactMap::Counts& c) { return c.asked > 0; });
+    return answered * 10;
+}
+
+std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest,
+                         const FluentCounts* fluent) {
     const std::array<FactStats, kProblemCount> facts = map.All();
     std::string out = std::string(Operation(operation).sign) + "  ";
     for (int b = 1; b <= 10; ++b)
         AppendRight(out, std::to_string(b), 5).push_back(' ');
     out.pop_back();
+    if (fluent)
+        out += "  fluent";
     out += '\n';
     for (int a = 1; a <= 10; ++a) {
         AppendRight(out, std::to_string(a), 2).push_back(' ');
@@ -135,6 +172,8 @@ std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest) 
             AppendRight(out, f.asked ? SecondsText(f.Median()) : ".", 5)
                 .push_back(f.wrong ? '*' : ' ');
         }
+        if (fluent)
+            AppendRight(out += ' ', std::to_string(fluent->perTable[a - 1]), 6);
         // No blanks at the line's end.
         out.erase(out.find_last_not_of(' ') + 1);
         out += '\n';

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "review/Mastery.h"
 #include "review/Progress.h"
 
 namespace pelmora {
@@ -15,25 +16,37 @@ namespace pelmora {
 // the stream now and then: 100,000 drills make megabytes of lines.
 void AppendProgress(const Progress& progress, bool csv, std::string& out, std::ostream& stream);
 
-// --facts shows, for each pupil and operation with drills, a heading and the grid of its facts:
-// a block each, made on its own (on any thread, the progress left as it is), so that 20,000
-// pupils' tens of megabytes are made on a few threads and never held whole.
+// --facts shows, for each pupil and operation with drills or practice rounds, a heading, the
+// fluent facts and the grid of its facts: a block each, made on its own (on any thread, the
+// progress left as it is), so that 20,000 pupils' tens of megabytes are made on a few threads
+// and never held whole.
 struct FactBlock {
     uint32_t pupil = 0;
     int32_t operation = 0;
     const FactMap* facts = nullptr;
     size_t drills = 0;
-    int64_t first = 0, last = 0; // the drills' date range
+    size_t rounds = 0;           // practice rounds, whose answers the facts count too
+    int64_t first = 0, last = 0; // the date range of the drills and rounds
+    double fluentSeconds = kDefaultFluentSeconds; // the bar fluent facts are counted against
 };
 // The blocks in the order shown.
-std::vector<FactBlock> FactBlocks(const Progress& progress);
+std::vector<FactBlock> FactBlocks(const Progress& progress,
+                                  double fluentSeconds = kDefaultFluentSeconds);
 // The block's heading and grid, after a blank line unless it is the first.
 void AppendFactBlock(const Progress& progress, const FactBlock& block, bool first,
                      std::string& out);
 
 // The 10 x 10 grid: rows the table, columns the other number, each cell the median seconds
-// with '*' where an answer was wrong; then the slowest facts, slowest first.
-std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest = 10);
+// with '*' where an answer was wrong, and with fluent given a last column of each table's fluent
+// facts; then the slowest facts, slowest first.
+std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest = 10,
+                         const FluentCounts* fluent = nullptr);
+
+// The fluency bar's seconds as short as they are exact: "3", "2.5", "0.75".
+std::string BarText(double seconds);
+
+// What "fluent: N of M" counts against: the ten facts of each table with an answer.
+size_t FactsOfTablesAnswered(const FactMap& facts);
 
 // "1-10", "3", "2,5,7-9": the tables of a mask.
 std::string TablesText(uint16_t tables);

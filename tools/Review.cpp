@@ -15,6 +15,7 @@
 #include "review/ProgressBuilder.h"
 #include "review/ReadingThreads.h"
 #include "settings/Location.h"
+#include "settings/Settings.h"
 #include "tools/ClassOutput.h"
 #include "tools/CsvOutput.h"
 #include "tools/Escape.h"
@@ -78,7 +79,8 @@ public:
             if (m_options.mode == Mode::Progress)
                 AppendProgress(progress, m_options.csv, text, m_out);
             else if (m_options.mode == Mode::Class)
-                missing = AppendClass(progress, m_options.filter, m_options.csv, text);
+                missing = AppendClass(progress, m_options.filter, m_options.csv, text,
+                                      m_options.fluentSeconds);
             else
                 FormatFacts(progress);
             Write(text);
@@ -104,6 +106,7 @@ private:
         int folder = -1;   // or the path alone
         size_t nameAt = 0; // where the name in the folder starts in path
         bool inFolder = false;
+        bool practice = false;   // from a folder's practice folder
         size_t block = kNoBlock; // or a block of --facts to make, not a file
         std::string chunk;
         std::optional<std::string> before;
@@ -116,7 +119,7 @@ private:
     // The blocks of --facts are made on the reading threads and written in order.
     void FormatFacts(const Progress& progress) {
         m_formatting = &progress;
-        m_blocks = FactBlocks(progress);
+        m_blocks = FactBlocks(progress, m_options.fluentSeconds);
         for (size_t i = 0; i < m_blocks.size() && !m_stopped; ++i) {
             Job& job = m_jobs[m_pool.NextSlot()];
             job = Job{};
@@ -133,25 +136,41 @@ private:
         }
         const FolderEntries entries = ReadFolder(
             path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName);
-        entries.ReadOnce(); // the names' memory goes as their files are read
+        // --facts and --class count practice rounds' answers; --progress lists drills only.
+        const std::optional<FolderEntries> practice =
+            m_options.mode == Mode::Facts || m_options.mode == Mode::Class
+                ? ReadSubfolder(entries, kPracticeFolderName, IsResultsLogName)
+                : std::nullopt;
+        // The names' memory goes as their files are read.
+        entries.ReadOnce();
+        if (practice)
+            practice->ReadOnce();
         try {
-            for (size_t i = 0; i < entries.Count() && !m_stopped; ++i) {
-                const std::string_view name = entries.Name(i);
-                std::string file;
-                file.reserve(entries.prefix.size() + name.size());
-                file.append(entries.prefix).append(name);
-                Submit(std::move(file), entries.folder.Get(), entries.prefix.size(), true);
-            }
-            Flush(); // before the folder is closed, and before its own complaint
+            ForEachInNameOrder(entries, practice ? &*practice : nullptr,
+                               [&](const FolderEntries& from, size_t i, bool round) {
+                                   SubmitEntry(from, i, round);
+                                   return !m_stopped;
+                               });
+            Flush(); // before the folders are closed, and before their own complaints
         } catch (...) {
-            m_pool.Abandon(); // the threads stop before the folder is closed
+            m_pool.Abandon(); // the threads stop before the folders are closed
             throw;
         }
         if (entries.error)
             Complain(path, entries.error->Text());
+        if (practice && practice->error)
+            Complain(entries.prefix + std::string(kPracticeFolderName), practice->error->Text());
     }
 
-    void Submit(std::string path, int folder, size_t nameAt, bool inFolder) {
+    void SubmitEntry(const FolderEntries& entries, size_t i, bool practice) {
+        const std::string_view name = entries.Name(i);
+        std::string file;
+        file.reserve(entries.prefix.size() + name.size());
+        file.append(entries.prefix).append(name);
+        Submit(std::move(file), entries.folder.Get(), entries.prefix.size(), true, practice);
+    }
+
+    void Submit(std::string path, int folder, size_t nameAt, bool inFolder, bool practice = false) {
         if (m_stopped)
             return;
         if (ProgressMode() && !m_progress.Wants(path))
@@ -162,6 +181,7 @@ private:
         job.folder = folder;
         job.nameAt = nameAt;
         job.inFolder = inFolder;
+        job.practice = practice;
         m_pool.Submit();
     }
 
@@ -191,7 +211,7 @@ private:
             return;
         }
         if (ProgressMode()) {
-            m_progress.Add(job.path, job.log, job.inFolder);
+            m_progress.Add(job.path, job.log, job.inFolder, job.practice);
             // Named as they come, like the other modes' complaints.
             const auto& failures = m_progress.Failures();
             for (; m_failuresNamed < failures.size(); ++m_failuresNamed)
@@ -303,6 +323,23 @@ private:
                        }};
 };
 
+// --facts and --class count fluent facts against FluentSeconds, as the drill's practice does;
+// a value the settings refuse is named, and the default used. True when it was refused.
+bool ReadFluencyBar(ReviewOptions& options, std::ostream& err) {
+    if (options.mode != Mode::Facts && options.mode != Mode::Class)
+        return false;
+    const DecimalSetting bar = SettingDecimal(settings::kFluentSeconds);
+    options.fluentSeconds = bar.value;
+    if (bar.unknown.empty())
+        return false;
+    const Setting& entry = settings::kFluentSeconds;
+    err << "pelmora-review: " << entry.name << '=' << EscapeControls(bar.unknown) << " in "
+        << EscapeControls(bar.file) << " is not a number from " << BarText(entry.least / 1000.0)
+        << " to " << BarText(entry.most / 1000.0) << ": " << BarText(bar.value)
+        << " seconds are used\n";
+    return true;
+}
+
 } // namespace
 
 int RunReview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -332,8 +369,9 @@ int RunReview(const std::vector<std::string>& args, std::ostream& out, std::ostr
     ReviewOptions options = parsed.options;
     if (options.paths.empty())
         options.paths.push_back(folder);
+    const bool barRefused = ReadFluencyBar(options, err);
     const int status = Review(options, out, err).Run();
-    return refused && status == 0 ? 1 : status;
+    return (refused || barRefused) && status == 0 ? 1 : status;
 }
 
 } // namespace pelmora

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "review/Mastery.h"
 #include "review/ProgressBuilder.h"
 
 namespace pelmora {
@@ -19,6 +20,8 @@ struct ReviewOptions {
     // --progress, --facts and --class only: the pupils and operations to keep.
     ProgressFilter filter;
     bool csv = false; // --progress --csv, --class --csv
+    // --facts and --class: the fluency bar, FluentSeconds in the settings (not an option).
+    double fluentSeconds = kDefaultFluentSeconds;
 };
 
 struct ReviewArgs {

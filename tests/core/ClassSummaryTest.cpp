@@ -171,22 +171,27 @@ TEST(ClassSummary, AgreesWithProgressAndTheFactMap) {
     EXPECT_NE(grid.find(" 2   1.0   1.0   1.0   1.0   1.5*  1.0"), std::string::npos) << grid;
 
     const std::string text = f.Run({"--class", "--operation", "M", f.tmp.Path("")});
+    // Fluent within 3 s: Anna's facts of tables 2 and 3 but 2 x 5 (wrong in the last drill) and
+    // 3 x 4 (two right answers only); none of Ben's, asked once.
     EXPECT_EQ(text,
               "Multiplication, 2 pupils, 2026-12-01 to 2026-12-15\n"
               "mean s: seconds per problem of the last drill, trend against the earlier drills;\n"
-              "tables: median seconds of the right answers, *N N wrong answers, . not asked\n"
-              "name  drills  last        mean s  trend    wrong      1      2      3      4      5"
-              "      6      7      8      9     10\n"
-              "Anna       3  2026-12-15   1.651  faster    3.3%      .  1.0*1  3.0*1      .      ."
-              "      .      .      .      .      .\n"
-              "Ben        1  2026-12-10   1.901  -        20.0%  1.5*2      .      .      .      ."
-              "      .      .      .      .      .\n");
+              "fluent: facts fluent within 3 s of the ten facts of each table answered, practice "
+              "included;\n"
+              "tables: median seconds of the right answers, *N N wrong answers, fN N fluent, . not "
+              "asked\n"
+              "name  drills  last        mean s  trend    wrong  fluent         1         2"
+              "         3         4         5         6         7         8         9        10\n"
+              "Anna       3  2026-12-15   1.651  faster    3.3%   18/20         .  1.0*1 f9"
+              "  3.0*1 f9         .         .         .         .         .         .         .\n"
+              "Ben        1  2026-12-10   1.901  -        20.0%    0/10     1.5*2         ."
+              "         .         .         .         .         .         .         .         .\n");
     const std::string csv = f.Run({"--class", "--csv", "--operation", "M", f.tmp.Path("")});
     EXPECT_EQ(csv, std::string(kClassCsvHeader) +
                        "Anna,M,3,2026-12-01,2026-12-15,1.651000,2.326000,-1,60,2,,0,1.000000,1,"
-                       "3.000000,1,,0,,0,,0,,0,,0,,0,,0\n"
+                       "3.000000,1,,0,,0,,0,,0,,0,,0,,0,18,20,0,9,9,0,0,0,0,0,0,0\n"
                        "Ben,M,1,2026-12-10,2026-12-10,1.901000,,,10,2,1.500000,2,,0,,0,,0,,0,,0,"
-                       ",0,,0,,0,,0\n");
+                       ",0,,0,,0,,0,0,10,0,0,0,0,0,0,0,0,0,0\n");
     // --csv before --class asks for the same.
     EXPECT_EQ(f.Run({"--csv", "--class", "--operation", "M", f.tmp.Path("")}), csv);
 }
@@ -235,7 +240,7 @@ TEST(ClassSummary, NamesLineUpByTheirWidthOnATerminal) {
     std::string line;
     std::vector<size_t> ends;
     for (int n = 0; std::getline(lines, line); ++n)
-        if (n >= 3) {
+        if (n >= 4) {
             const size_t at = line.find("  2026-");
             if (at != std::string::npos)
                 ends.push_back(DisplayWidth(line.substr(0, at)));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <deque>
 #include <functional>
@@ -52,6 +53,16 @@ public:
         statusAtFame = status;
         ++rankings;
     }
+    void SavePracticeRound(const std::string& n, const AnswerRecords& a) override {
+        savedName = n;
+        saved = a;
+        ++roundSaves;
+    }
+    void RoundEnded(const AnswerRecords& a) override {
+        EXPECT_EQ(roundSaves, roundEnds + 1) << "a round ended before its log was saved";
+        roundAnswers = a;
+        ++roundEnds;
+    }
     void ShowCorrection(const std::string& fact) override {
         EXPECT_TRUE(correction.empty()) << "a correction over a correction";
         correction = fact;
@@ -70,6 +81,8 @@ public:
     std::optional<int64_t> shownAt; // when the display took the problem, where the view knows
     int saves = 0;
     int rankings = 0;
+    int roundSaves = 0, roundEnds = 0;
+    AnswerRecords roundAnswers{};
     std::string correction; // on screen now
     std::vector<std::string> corrections;
     std::string savedName, fameName;
@@ -873,5 +886,76 @@ TEST(DrillLogic, TheScoreAndTheStatusRunFromEnterToEnterAsStamped) {
     for (int p = 0; p < 10; ++p)
         EXPECT_EQ(d.view.saved[static_cast<size_t>(p)].m_dwTime, 9496u + 1) << p;
 }
+} // namespace
+} // namespace pelmora
+
+namespace pelmora {
+namespace {
+
+// A practice round asks its problems in the order given, timed as a drill's, always with the
+// correction after a mistake, and ends without a ranking: its log and its end go elsewhere.
+TEST(DrillPractice, ARoundAsksInItsOrderCorrectsAndIsNeverRanked) {
+    Drill d(1u << 6); // table 7 selected; the round need not keep to it
+    ASSERT_FALSE(d.app.m_showCorrection);
+    d.random.next = 3; // a drill would draw this; a round must not
+    const std::vector<int32_t> round = {65, 12, 99, 0};
+    ASSERT_TRUE(d.logic.StartRound("Anna", round));
+    EXPECT_TRUE(d.logic.InRound());
+    EXPECT_EQ(d.view.font, AnswerFont::Problem);
+    std::vector<int32_t> asked;
+    for (size_t i = 0; i < round.size(); ++i) {
+        asked.push_back(d.logic.m_nCurrent);
+        if (i == 1) {
+            d.Answer(1500, d.logic.m_nExpected + 1);
+            EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Correcting);
+            d.logic.EndCorrection();
+        } else {
+            d.Answer(900 + 100 * static_cast<uint32_t>(i));
+        }
+    }
+    EXPECT_EQ(asked, round);
+    EXPECT_EQ(d.view.corrections.size(), 1u);
+    EXPECT_EQ(d.view.saves, 0);
+    EXPECT_EQ(d.view.rankings, 0);
+    EXPECT_EQ(d.view.roundSaves, 1);
+    EXPECT_EQ(d.view.roundEnds, 1);
+    EXPECT_EQ(d.view.savedName, "Anna");
+    EXPECT_FALSE(d.logic.InRound());
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::Finished);
+    // Each fact at most once; an unasked one keeps time 0.
+    for (size_t p = 0; p < kProblemCount; ++p) {
+        const bool inRound = std::find(round.begin(), round.end(), p) != round.end();
+        EXPECT_EQ(d.view.roundAnswers[p].m_dwTime != 0, inRound) << p;
+    }
+    EXPECT_EQ(d.view.roundAnswers[65].m_dwTime, 901u);
+    EXPECT_NE(d.view.roundAnswers[12].m_nWrong, CAnswerInfo::kNoWrongAnswer);
+    EXPECT_EQ(d.view.roundAnswers[12].m_dwTime, 1501u);
+    EXPECT_EQ(d.view.roundAnswers[99].m_nOrder, 2);
+}
+
+// A round leaves a drill under way only after the restart question; a restart drops the round,
+// and a drill after it is an ordinary one again.
+TEST(DrillPractice, ARoundStartsAsADrillIsLeftAndARestartEndsIt) {
+    Drill d(1023);
+    d.Type("Ben");
+    ASSERT_EQ(d.logic.CurrentState(), DrillLogic::State::Answering);
+    d.view.yesNo = {false};
+    EXPECT_FALSE(d.logic.StartRound("Ben", {1, 2}));
+    EXPECT_FALSE(d.logic.InRound());
+    EXPECT_EQ(d.view.questions.size(), 1u);
+    d.view.yesNo = {true};
+    EXPECT_TRUE(d.logic.StartRound("Ben", {1, 2}));
+    EXPECT_EQ(d.logic.m_nCurrent, 1);
+    d.view.yesNo = {true};
+    d.logic.OnCancel();
+    EXPECT_FALSE(d.logic.InRound());
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry);
+    EXPECT_EQ(d.logic.m_wTotal, 100);
+    // Nothing to ask, or nothing that is a problem: no round.
+    EXPECT_FALSE(d.logic.StartRound("Ben", {}));
+    EXPECT_FALSE(d.logic.StartRound("Ben", {-1, 100}));
+    EXPECT_EQ(d.logic.CurrentState(), DrillLogic::State::NameEntry);
+}
+
 } // namespace
 } // namespace pelmora

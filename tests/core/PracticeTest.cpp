@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "practice/Mastery.h"
 #include "practice/PracticeSession.h"
 #include "results/LogName.h"
 #include "results/ResultsLog.h"
+#include "review/Mastery.h"
 #include "review/ProgressBuilder.h"
 
 namespace pelmora {
@@ -114,6 +114,7 @@ TEST(Mastery, AFactIsFluentOnItsLastThreeRightAnswersAndNoRecentMistake) {
     for (const Case& c : cases) {
         const FactMap map = MakeHistory({{k7x8, c.answers}});
         EXPECT_EQ(IsFluent(map[k7x8], kDefaultFluentSeconds), c.fluent) << c.what;
+        EXPECT_EQ(CountFluent(&map, kDefaultFluentSeconds).fluent, c.fluent ? 1u : 0u) << c.what;
     }
     // The bar is the caller's: the same answers under another bar.
     const FactMap map = MakeHistory({{k7x8, Times({4000, 4000, 4000})}});

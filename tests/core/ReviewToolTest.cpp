@@ -862,6 +862,7 @@ TEST(ReviewToolProgress, FactsGridPerPupilAndOperation) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find("\nx ")),
               "Anna, multiplication: 2 drills, 2026-10-01 to 2026-10-08\n"
+              "fluent: 0 of 10 within 3 s\n"
               "Median seconds of the right answers; * answered wrongly at least once; . not "
               "asked");
     EXPECT_NE(run.out.find("\n 3   1.2   1.0*  1.2   1.2"), std::string::npos) << run.out;

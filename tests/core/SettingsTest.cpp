@@ -166,6 +166,48 @@ TEST(Settings, AChoiceOfNoneOfItsWordsIsNamedWithItsFile) {
     }
 }
 
+// A decimal is read as C writes it in any language; one that is no number, or outside its range,
+// is the default and says what was written and where, so that it can be named at start.
+TEST(Settings, ADecimalOutsideItsRangeOrNoNumberIsNamedWithItsFile) {
+    const struct {
+        const char* what;
+        const char* user;   // the user's line; nullptr: none
+        const char* system; // the system's line; nullptr: none
+        double value;
+        const char* unknown;
+        bool inSystemFile;
+    } cases[] = {
+        {"not set", nullptr, nullptr, 3.0, "", false},
+        {"a whole number", "FluentSeconds=4", nullptr, 4.0, "", false},
+        {"with a point, blanks around", "FluentSeconds= 2.5 ", nullptr, 2.5, "", false},
+        {"at its least and most", "FluentSeconds=0.5", nullptr, 0.5, "", false},
+        {"at its most", "FluentSeconds=30", nullptr, 30.0, "", false},
+        {"below its least", "FluentSeconds=0.4", nullptr, 3.0, "0.4", false},
+        {"above its most", "FluentSeconds=30.01", nullptr, 3.0, "30.01", false},
+        {"a decimal comma", "FluentSeconds=\"2,5\"", nullptr, 3.0, "2,5", false},
+        {"a word", "FluentSeconds=fast", nullptr, 3.0, "fast", false},
+        {"not a number", "FluentSeconds=nan", nullptr, 3.0, "nan", false},
+        {"blank", "FluentSeconds=", nullptr, 3.0, "", false},
+        {"a school's bar", nullptr, "FluentSeconds=5", 5.0, "", false},
+        {"a school's bar out of range", nullptr, "FluentSeconds=60", 3.0, "60", true},
+        {"the user's own over the school's", "FluentSeconds=2", "FluentSeconds=5", 2.0, "", false},
+    };
+    for (const auto& c : cases) {
+        const Folders folders;
+        if (c.user)
+            WriteText(folders.UserFile(), std::string("[Settings]\n") + c.user + "\n");
+        if (c.system)
+            WriteText(folders.SystemFile(), std::string("[Settings]\n") + c.system + "\n");
+        const DecimalSetting decimal = SettingDecimal(settings::kFluentSeconds);
+        EXPECT_DOUBLE_EQ(decimal.value, c.value) << c.what;
+        EXPECT_EQ(decimal.unknown, c.unknown) << c.what;
+        const std::string file = *c.unknown == 0  ? std::string()
+                                 : c.inSystemFile ? folders.SystemFile()
+                                                  : folders.UserFile();
+        EXPECT_EQ(decimal.file, file) << c.what;
+    }
+}
+
 TEST(Settings, StoredAsTheirKindIntoTheUsersOwnFile) {
     const Folders folders;
     WriteText(folders.SystemFile(), "[Settings]\nShowCorrection=true\n");

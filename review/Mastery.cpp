@@ -1,5 +1,6 @@
-#include "practice/Mastery.h"
+#include "review/Mastery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -39,9 +40,27 @@ FluentCounts CountFluent(const FactMap* facts, double fluentSeconds) {
     FluentCounts counts;
     if (!facts)
         return counts;
-    const auto all = facts->All();
-    for (size_t p = 0; p < all.size(); ++p)
-        if (IsFluent(all[p], fluentSeconds)) {
+    // One pass over the answers kept, oldest first, with two counters per fact in place of its
+    // answers: over a class of thousands no fact's answers are made.
+    struct Run {
+        // Answers since the last wrong one, and the latest right answers all within the bar,
+        // each counted up to what the rule asks for.
+        size_t sinceWrong = kRecentAnswers;
+        size_t within = 0;
+    };
+    std::array<Run, kProblemCount> runs{};
+    facts->ForEachKept([&](size_t p, uint32_t ms, bool wrong) {
+        Run& run = runs[p];
+        if (wrong) {
+            run.sinceWrong = 0;
+            return;
+        }
+        run.sinceWrong = std::min(run.sinceWrong + 1, kRecentAnswers);
+        run.within =
+            WithinBar(ms, fluentSeconds) ? std::min(run.within + 1, kFluentRightAnswers) : 0;
+    });
+    for (size_t p = 0; p < runs.size(); ++p)
+        if (runs[p].within == kFluentRightAnswers && runs[p].sinceWrong == kRecentAnswers) {
             ++counts.fluent;
             ++counts.perTable[p / 10]; // problem p is of table p / 10 + 1
         }
