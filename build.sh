@@ -165,6 +165,11 @@ bench)
     ./build-bench/bench/make_logs "$practice_logs" 1000 1
     ./build-bench/bench/practice-bench "$practice_logs"
     rm -rf "$practice_logs"
+    echo "== a practice round chosen from 100,000 logs of a class, against the progress window's reading"
+    practice_logs=$(mktemp -d)
+    ./build-bench/bench/make_logs "$practice_logs" 100000 30 7
+    ./build-bench/bench/practice-bench "$practice_logs" 5 --class
+    rm -rf "$practice_logs"
     echo "== end of a drill: results log and top-ten update with their syncs, on this disk"
     (cd build-bench && ./bench/topten-bench --updates 1000)
     drill_bench() {

@@ -1,6 +1,7 @@
 #include "app/DisplayWindows.h"
 
 #include "about/AboutDlg.h"
+#include "app/HistoryReading.h"
 #include "browser/ResultsFileDlg.h"
 #include "halloffamewindow/HallOfFameDlg.h"
 #include "progress/ProgressDlg.h"
@@ -32,6 +33,11 @@ void DisplayWindows::SavedResults(QWidget* parent, const QString& log) {
 void DisplayWindows::Progress(QWidget* parent, const std::string& pupil) {
     ProgressDlg dlg(m_app, parent, pupil);
     dlg.DoModal();
+}
+
+std::optional<IDisplayWindows::PupilHistory>
+DisplayWindows::ReadHistory(QWidget* parent, const std::string& pupil, int32_t operation) {
+    return ReadPupilHistory(parent, m_app.ResultsFolder(), ProgressFilter{{pupil}, {operation}});
 }
 
 } // namespace pelmora

@@ -29,6 +29,10 @@ void CDrillApp::LoadState(const std::string& commandLine, const std::string& pro
     m_state.m_showCorrection = m_storedShowCorrection = SettingSwitch(settings::kShowCorrection);
     m_numeralsSetting = SettingChoice(settings::kNumerals);
     m_state.m_numerals = static_cast<Numerals>(m_numeralsSetting.value);
+    m_fluentSetting = SettingDecimal(settings::kFluentSeconds);
+    m_state.m_fluentSeconds = m_fluentSetting.value;
+    m_state.m_practiceProblems = SettingNumber(settings::kPracticeProblems);
+    m_state.m_practiceRounds = SettingNumber(settings::kPracticeRounds);
 }
 
 std::string CDrillApp::UnknownNumeralsText() const {
@@ -43,6 +47,22 @@ std::string CDrillApp::UnknownNumeralsText() const {
         .arg(IsolatedName(QString::fromStdString(m_numeralsSetting.unknown)),
              IsolatedName(QString::fromStdString(m_numeralsSetting.file)),
              words.join(QStringLiteral(", ")))
+        .toStdString();
+}
+
+std::string CDrillApp::RefusedFluentText() const {
+    if (m_fluentSetting.unknown.empty())
+        return {};
+    const auto seconds = [](int thousandths) {
+        return NumberLocale().toString(thousandths / 1000.0);
+    };
+    const Setting& bar = settings::kFluentSeconds;
+    return QCoreApplication::translate("pelmora::CDrillApp",
+                                       "FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 "
+                                       "seconds are used.")
+        .arg(IsolatedName(QString::fromStdString(m_fluentSetting.unknown)),
+             IsolatedName(QString::fromStdString(m_fluentSetting.file)), seconds(bar.least),
+             seconds(bar.most), seconds(bar.defaultValue))
         .toStdString();
 }
 
@@ -64,6 +84,8 @@ void CDrillApp::InitInstance(const std::string& commandLine) {
     // Named once, here: the Operation menu's reloads of the settings keep quiet about it.
     if (const std::string unknown = UnknownNumeralsText(); !unknown.empty())
         ShowMessage(nullptr, unknown, MessageButtons::Ok);
+    if (const std::string refused = RefusedFluentText(); !refused.empty())
+        ShowMessage(nullptr, refused, MessageButtons::Ok);
     DisplayWindows windows(m_state);
     CDrillDlg dlg(m_state, windows, m_layout);
     dlg.SetOperationSwitch(this);

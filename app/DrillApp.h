@@ -31,9 +31,13 @@ public:
     // What the user is told at start of a Numerals entry that names no numerals (the default's
     // are shown); empty when it names one or is unset.
     std::string UnknownNumeralsText() const;
+    // The same for a FluentSeconds entry that is not a number in its range (the default is
+    // used); empty when it is one or is unset.
+    std::string RefusedFluentText() const;
 
 private:
     ChoiceSetting m_numeralsSetting;     // as read at the last LoadState
+    DecimalSetting m_fluentSetting;      // as read at the last LoadState
     bool m_storedShowCorrection = false; // as read: the store is written only when it changed
 };
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 #include "drillwindow/DrillMenus.h"
 #include "drillwindow/DrillView.h"
 #include "drillwindow/IDisplayWindows.h"
+#include "drillwindow/PracticeRun.h"
 #include "drillwindow/ProblemLabel.h"
 #include "drillwindow/Spoken.h"
 #include "res/Strings.h"
@@ -79,6 +81,7 @@ CDrillDlg::CDrillDlg(AppState& app, IDisplayWindows& windows, Layout layout, ICl
             [this] { m_area->Announcements().Say(m_area->Status()->text()); });
     m_view = std::make_unique<DrillView>(*this, m_app, *m_clock, m_ownClock != nullptr, m_windows,
                                          *m_menus);
+    m_view->SetRoundEnded([this](const AnswerRecords& answers) { OnRoundEnded(answers); });
     BuildClient(layout);
 }
 
@@ -106,8 +109,11 @@ QLabel* CDrillDlg::CorrectionFact() const {
 
 void CDrillDlg::ConnectMenus() {
     connect(m_menus, &DrillMenus::selectTable, this, &CDrillDlg::OnSelectTable);
-    connect(m_menus, &DrillMenus::chooseTables, this,
-            [this](uint16_t mask) { m_logic->OnChooseTables(mask); });
+    connect(m_menus, &DrillMenus::chooseTables, this, [this](uint16_t mask) {
+        m_logic->OnChooseTables(mask);
+        ForgetLeftPractice();
+    });
+    connect(m_menus, &DrillMenus::practice, this, &CDrillDlg::OnPractice);
     connect(m_menus, &DrillMenus::programInformation, this, &CDrillDlg::OnProgramInformation);
     connect(m_menus, &DrillMenus::hallOfFame, this, &CDrillDlg::OnHallOfFame);
     connect(m_menus, &DrillMenus::savedResults, this, &CDrillDlg::OnSavedResults);
@@ -262,6 +268,12 @@ void CDrillDlg::OnOK() {
     const KeyPress enter =
         m_enterPress ? *m_enterPress : KeyPress{m_clock->Microseconds(), std::nullopt};
     m_view->TakePresentations(); // the problem's presentation, if the compositor has told it
+    // Between a session's rounds, Enter asks the next one.
+    if (m_practice && !m_practice->Ended() &&
+        m_logic->CurrentState() == DrillLogic::State::Finished) {
+        m_logic->StartRound(m_practice->Name(), m_practice->Round());
+        return;
+    }
     m_logic->OnOK(enter);
 }
 
@@ -281,6 +293,7 @@ void CDrillDlg::keyPressEvent(QKeyEvent* event) {
 
 void CDrillDlg::OnCancel() {
     m_logic->OnCancel();
+    ForgetLeftPractice();
 }
 
 void CDrillDlg::reject() {
@@ -301,15 +314,83 @@ void CDrillDlg::closeEvent(QCloseEvent* event) {
 
 void CDrillDlg::OnSelectTable(int table) {
     m_logic->OnSelectTable(table);
+    ForgetLeftPractice();
 }
 
 void CDrillDlg::OnSelectOperation(int32_t operation) {
     m_logic->OnSelectOperation(operation, m_operationSwitch);
+    ForgetLeftPractice();
     m_menus->UpdateOperation(); // a No to the question keeps the operation, and its mark
 }
 
 void CDrillDlg::OnCardLayout(bool card) {
     RebuildLayout(card ? Layout::Card : Layout::Wide);
+}
+
+void CDrillDlg::ForgetLeftPractice() {
+    if (m_practice && !m_logic->InRound() && m_logic->CurrentState() != DrillLogic::State::Finished)
+        m_practice.reset();
+}
+
+// At the name entry the name typed, refused as the drill refuses it; later the drill's own.
+std::optional<std::string> CDrillDlg::PracticeName() {
+    if (m_logic->CurrentState() != DrillLogic::State::NameEntry)
+        return m_logic->m_strName;
+    const std::string name = m_view->AnswerText();
+    if (name.empty()) {
+        m_view->Tell(tr("Type your name first, and then choose Practice.").toStdString());
+        return std::nullopt;
+    }
+    if (!IsAcceptableName(name)) {
+        m_view->Tell(LoadString(IDS_BAD_NAME));
+        return std::nullopt;
+    }
+    return name;
+}
+
+void CDrillDlg::OnPractice() {
+    if (const std::optional<std::string> name = PracticeName())
+        StartPractice(*name);
+    m_view->AfterDisplayWindow();
+}
+
+// A history that cannot be read leaves the tables' facts to practise, after saying why; damaged
+// logs are only not counted. A cancelled reading starts nothing.
+void CDrillDlg::StartPractice(const std::string& name) {
+    const std::optional<IDisplayWindows::PupilHistory> history =
+        m_windows.ReadHistory(this, name, m_app.m_nOperation);
+    if (!history)
+        return;
+    QString failure = history->failure;
+    // A results folder not made yet holds no history; one that is there and cannot be listed
+    // (or is no folder) is said.
+    const std::string folder = m_app.ResultsFolder();
+    const bool there = QFileInfo::exists(QString::fromStdString(folder));
+    for (const Progress::Failure& f : history->read.failures)
+        if (failure.isEmpty() && there && f.path == folder)
+            failure = QString::fromStdString(f.why);
+    if (!failure.isEmpty())
+        m_view->Tell(tr("%1\nPractice starts with the facts of the tables chosen.")
+                         .arg(failure)
+                         .toStdString());
+    const PracticeRules rules{m_app.m_fluentSeconds, size_t(std::max(1, m_app.m_practiceProblems)),
+                              size_t(std::max(1, m_app.m_practiceRounds))};
+    auto run = std::make_unique<PracticeRun>(
+        name,
+        pelmora::StartPractice(history->read, name, m_app.m_nOperation, m_app.m_wSelected, rules,
+                               *m_random),
+        m_app.m_fluentSeconds);
+    // A drill or round under way asks first; a No keeps it, and any session it belongs to.
+    if (m_logic->StartRound(name, run->Round()))
+        m_practice = std::move(run);
+}
+
+void CDrillDlg::OnRoundEnded(const AnswerRecords& answers) {
+    if (!m_practice)
+        return;
+    m_view->SetStatusText(m_practice->Finish(answers).toStdString());
+    if (m_practice->Ended())
+        m_practice.reset();
 }
 
 void CDrillDlg::OnProgramInformation() {

@@ -35,6 +35,7 @@ class DrillArea;
 class DrillMenus;
 class DrillView;
 class IDisplayWindows;
+class PracticeRun;
 
 class CDrillDlg final : public QDialog {
     Q_OBJECT
@@ -63,6 +64,9 @@ public:
     }
 
     void OnSelectTable(int table);
+    // Practice for the name typed (or the drill's) under the operation: rounds from the pupil's
+    // history, over the tables chosen.
+    void OnPractice();
     void OnProgramInformation();
     void OnHallOfFame();
     void OnSavedResults();
@@ -83,6 +87,11 @@ private:
     void ConnectMenus();
     void BuildClient(Layout layout);
     void OnMenuClosed();
+    std::optional<std::string> PracticeName();
+    void StartPractice(const std::string& name);
+    void OnRoundEnded(const AnswerRecords& answers);
+    // After anything that may have restarted the drill: a session whose round was left is over.
+    void ForgetLeftPractice();
     // Tells a screen reader each new problem or status, after each paint.
     void Announce();
     QString SpokenName() const;
@@ -106,7 +115,8 @@ private:
     std::unique_ptr<DrillView> m_view;
     std::unique_ptr<DrillLogic> m_logic;
     bool m_settlePending = false;
-    std::optional<KeyPress> m_enterPress; // the Enter being handled, while it is
+    std::optional<KeyPress> m_enterPress;    // the Enter being handled, while it is
+    std::unique_ptr<PracticeRun> m_practice; // from its first round to its end or a restart
 };
 
 } // namespace pelmora

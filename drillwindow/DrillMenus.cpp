@@ -131,6 +131,12 @@ void DrillMenus::BuildSelect() {
         connect(action, &QAction::triggered, this,
                 [this, table] { emit chooseTables(OnlyTable(table)); });
     }
+    // Rounds of the facts the pupil's own history says need it, over the tables chosen.
+    m_menuSelect->addSeparator();
+    QAction* practice = m_menuSelect->addAction(text::Text(text::kPractice));
+    practice->setObjectName(QStringLiteral("practice"));
+    practice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(practice, &QAction::triggered, this, &DrillMenus::practice);
 }
 
 void DrillMenus::BuildDisplay() {

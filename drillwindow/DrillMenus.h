@@ -38,6 +38,7 @@ public:
 signals:
     void selectTable(int table);
     void chooseTables(uint16_t mask);
+    void practice();
     void programInformation();
     void hallOfFame();
     void savedResults();

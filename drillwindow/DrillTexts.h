@@ -25,6 +25,7 @@ inline constexpr const char* kAllTables = QT_TRANSLATE_NOOP("pelmora::CDrillDlg"
 inline constexpr const char* kNoTables = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&No Tables");
 inline constexpr const char* kOnlyOneTable =
     QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&Only One Table");
+inline constexpr const char* kPractice = QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&Practice");
 inline constexpr const char* kLastDrill =
     QT_TRANSLATE_NOOP("pelmora::CDrillDlg", "&Last Drill's Results...");
 inline constexpr const char* kShowCorrection =

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "results/Errors.h"
+#include "review/Progress.h"
 
 class QWidget;
 
@@ -25,6 +26,17 @@ public:
     virtual void SavedResults(QWidget* parent, const QString& log) = 0;
     // The progress window; with a name (the pupil who has just drilled), that pupil first.
     virtual void Progress(QWidget* parent, const std::string& pupil) = 0;
+
+    // A pupil's logs of an operation, as the results folder holds them (practice rounds too).
+    struct PupilHistory {
+        pelmora::Progress read;
+        QString failure; // why the folder could not be read at all; empty where it could
+    };
+    // Reads them in the background, as the progress window does; a reading that takes longer
+    // than a quarter of a second shows its progress, which the pupil can cancel (nullopt then).
+    // No other pupil's log is read.
+    virtual std::optional<PupilHistory> ReadHistory(QWidget* parent, const std::string& pupil,
+                                                    int32_t operation) = 0;
 };
 
 } // namespace pelmora

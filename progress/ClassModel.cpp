@@ -26,11 +26,13 @@ bool IsTable(int column) {
 
 } // namespace
 
-void ClassModel::SetClass(const Progress* progress, int32_t operation) {
+void ClassModel::SetClass(const Progress* progress, int32_t operation, double fluentSeconds) {
     beginResetModel();
     m_progress = progress;
     m_operation = operation;
-    m_rows = progress ? SummarizeClass(*progress, operation).rows : std::vector<ClassRow>{};
+    m_fluentSeconds = fluentSeconds;
+    m_rows = progress ? SummarizeClass(*progress, operation, fluentSeconds).rows
+                      : std::vector<ClassRow>{};
     // Each pupil's own pace, which their cells' colours are judged against: taken when a row is
     // first shown, once, so that a large class costs only the rows looked at.
     m_pupilMedians.assign(progress ? progress->pupils.size() : 0, std::nullopt);
@@ -74,7 +76,8 @@ int ClassModel::DaysAgo(const ClassRow& row) const {
 }
 
 bool ClassModel::Unseen(const ClassRow& row) const {
-    return DaysAgo(row) >= m_unseenDays;
+    // A pupil who has only practised has no drill to count the days from.
+    return row.drills > 0 && DaysAgo(row) >= m_unseenDays;
 }
 
 int ClassModel::rowCount(const QModelIndex& parent) const {
@@ -97,6 +100,10 @@ QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role == Qt::ToolTipRole && IsTable(section))
         return ClassView::tr("Table %1: median seconds of its right answers; ✗ wrong answers")
             .arg(section - kColumnTable + 1);
+    if (role == Qt::ToolTipRole && section == kColumnFluent)
+        return ClassView::tr("Facts whose last three right answers were each within %1 seconds, "
+                             "none of the latest answers wrong")
+            .arg(Seconds(m_fluentSeconds));
     return {};
 }
 
@@ -188,14 +195,16 @@ QString ClassModel::CellText(const ClassRow& row, int column) const {
     case kColumnDrills:
         return QString::number(row.drills);
     case kColumnLast:
-        return DateText(row.lastStamp);
+        return row.drills ? DateText(row.lastStamp) : QStringLiteral("-");
     case kColumnMean:
-        return Seconds(row.lastMean);
+        return row.drills ? Seconds(row.lastMean) : QStringLiteral("-");
     case kColumnTrend:
         return std::isnan(row.earlierMean) ? QStringLiteral("-")
                                            : ClassView::tr(kTrend[row.Trend() + 1]);
     case kColumnWrong:
-        return LocalPercentText(row.WrongShare() * 100);
+        return row.drills ? LocalPercentText(row.WrongShare() * 100) : QStringLiteral("-");
+    case kColumnFluent:
+        return QString::number(row.fluent);
     default:
         return TableText(row, column - kColumnTable);
     }
@@ -219,17 +228,22 @@ QString ClassModel::TableSpoken(const ClassRow& row, int t) const {
     const ClassTable& table = row.tables[static_cast<size_t>(t)];
     if (table.asked == 0)
         return ClassView::tr("%1, table %2: not asked").arg(Name(row)).arg(t + 1);
-    return ClassView::tr("%1, table %2: median %3 seconds, %4 of %5 answers wrong")
-        .arg(Name(row))
-        .arg(t + 1)
-        .arg(Seconds(table.median))
-        .arg(table.wrong)
-        .arg(table.asked);
+    const QString said = ClassView::tr("%1, table %2: median %3 seconds, %4 of %5 answers wrong")
+                             .arg(Name(row))
+                             .arg(t + 1)
+                             .arg(Seconds(table.median))
+                             .arg(table.wrong)
+                             .arg(table.asked);
+    if (table.fluent == 0)
+        return said;
+    return ClassView::tr("%1, %2 of 10 facts fluent").arg(said).arg(table.fluent);
 }
 
 QString ClassModel::LastSpoken(const ClassRow& row) const {
     // A log can be dated after today (a machine's clock set wrong): said so, not as a count of
     // days below zero.
+    if (row.drills == 0)
+        return ClassView::tr("only practice, no drill");
     const int days = DaysAgo(row);
     if (days < 0)
         return ClassView::tr("last drill %1, later than today").arg(DateText(row.lastStamp));
@@ -249,6 +263,8 @@ QString ClassModel::SpokenText(const ClassRow& row, int column) const {
     case kColumnLast:
         return LastSpoken(row);
     case kColumnMean:
+        if (row.drills == 0)
+            return ClassView::tr("no drill");
         return ClassView::tr("%1 seconds per problem in the last drill").arg(Seconds(row.lastMean));
     case kColumnTrend:
         return std::isnan(row.earlierMean)
@@ -256,7 +272,11 @@ QString ClassModel::SpokenText(const ClassRow& row, int column) const {
                    : ClassView::tr("%1 than the earlier drills, %2 seconds")
                          .arg(CellText(row, kColumnTrend), Seconds(row.earlierMean));
     case kColumnWrong:
+        if (row.drills == 0)
+            return ClassView::tr("no drill");
         return ClassView::tr("%1 of %2 answers wrong").arg(row.wrong).arg(row.asked);
+    case kColumnFluent:
+        return ClassView::tr("%1 of %2 facts fluent").arg(row.fluent).arg(kProblemCount);
     default:
         return TableSpoken(row, column - kColumnTable);
     }

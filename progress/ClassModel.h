@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "review/ClassSummary.h"
+#include "review/Mastery.h"
 
 namespace pelmora {
 
@@ -23,14 +24,17 @@ public:
 
     explicit ClassModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    // The class of an operation, in its name order; nullptr for none.
-    void SetClass(const Progress* progress, int32_t operation);
+    // The class of an operation, in its name order; nullptr for none. A fact is fluent against
+    // the bar of fluentSeconds.
+    void SetClass(const Progress* progress, int32_t operation,
+                  double fluentSeconds = kDefaultFluentSeconds);
     void SetToday(QDate today);
     void SetUnseenDays(int days);
     void Sort(int column, bool descending);
 
     const std::vector<ClassRow>& Rows() const { return m_rows; }
     QDate Today() const { return m_today; }
+    double FluentSeconds() const { return m_fluentSeconds; }
     int UnseenDays() const { return m_unseenDays; }
     bool Unseen(const ClassRow& row) const;
     // Days from the row's last drill to today; negative for a drill dated later.
@@ -60,6 +64,7 @@ private:
 
     const Progress* m_progress = nullptr;
     int32_t m_operation = kMultiplication;
+    double m_fluentSeconds = kDefaultFluentSeconds;
     std::vector<ClassRow> m_rows;
     mutable std::vector<std::optional<double>> m_pupilMedians; // by pupil index, once taken
     QDate m_today = QDate::currentDate();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "progress/ClassView.h"
@@ -25,8 +26,9 @@ struct Columns {
 };
 
 Columns ClassColumns(double width) {
-    constexpr double kWidths[] = {0, 26, 46, 36, 32, 30}; // drills .. wrong
-    const double table = 28;
+    constexpr double kWidths[] = {0, 24, 46, 34, 30, 28, 24}; // drills .. fluent
+    static_assert(std::size(kWidths) == kColumnTable);
+    const double table = 26;
     double fixed = table * kTableCount;
     for (const double w : kWidths)
         fixed += w;
@@ -104,13 +106,17 @@ Line ClassLine(const ReportInput& in, const ClassRow& row) {
     const Progress& progress = *in.progress;
     const double pupilMedian = progress.PupilMedian(row.pupil, in.operation);
     Line line;
-    line.unseen = DaysSince(row.lastStamp, in.today) >= in.unseenDays;
+    // A pupil who has only practised has no drill to count the days from.
+    line.unseen = row.drills > 0 && DaysSince(row.lastStamp, in.today) >= in.unseenDays;
     line.name = progress.pupils[row.pupil];
     if (line.unseen)
         line.mark = QCoreApplication::translate("ProgressReport", " (not seen)");
+    const QString none = QStringLiteral("-");
     line.texts << IsolatedName(line.name) + line.mark << QString::number(row.drills)
-               << DateText(row.lastStamp) << ReportSeconds(row.lastMean) << TrendWord(row)
-               << LocalPercentText(row.WrongShare() * 100);
+               << (row.drills ? DateText(row.lastStamp) : none)
+               << (row.drills ? ReportSeconds(row.lastMean) : none) << TrendWord(row)
+               << (row.drills ? LocalPercentText(row.WrongShare() * 100) : none)
+               << QString::number(row.fluent);
     line.fills.resize(kClassColumnCount);
     for (int t = 0; t < kTableCount; ++t) {
         const ClassTable& table = row.tables[static_cast<size_t>(t)];
@@ -181,7 +187,12 @@ Flow ClassFlow(const ReportInput& in, double width, ReportHeading& heading) {
         QCoreApplication::translate(
             "ProgressReport",
             "Seconds: per problem in the last drill. Tables: median seconds of the right "
-            "answers, coloured against the pupil's own median, ✗ wrong answers, · not asked."),
+            "answers, coloured against the pupil's own median, ✗ wrong answers, · not asked.") +
+            QLatin1Char(' ') +
+            QCoreApplication::translate("ProgressReport",
+                                        "Fluent: the facts whose last three right answers were "
+                                        "each within %1 s, none of the latest wrong.")
+                .arg(ReportSeconds(in.fluentSeconds)),
         ReportFont(kReportSmall), width));
     flow.blocks.push_back(Gap(4));
     flow.head = TableHead(c, small, rowHeight);

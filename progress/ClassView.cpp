@@ -194,13 +194,15 @@ QString ClassView::ColumnTitle(int column) {
         return tr("Trend");
     case kColumnWrong:
         return tr("Wrong");
+    case kColumnFluent:
+        return tr("Fluent");
     default:
         return QString::number(column - kColumnTable + 1);
     }
 }
 
-void ClassView::SetClass(const Progress* progress, int32_t operation) {
-    m_model->SetClass(progress, operation);
+void ClassView::SetClass(const Progress* progress, int32_t operation, double fluentSeconds) {
+    m_model->SetClass(progress, operation, fluentSeconds);
     m_model->Sort(m_sortColumn, m_descending);
     Fill();
 }

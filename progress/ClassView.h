@@ -1,6 +1,7 @@
 #pragma once
 // The progress window's class view: one row per pupil who drilled the chosen operation, with
-// their drills, the last drill's date, pace and trend, their share of wrong answers and each
+// their drills, the last drill's date, pace and trend, their share of wrong answers, their fluent
+// facts and each
 // table's median, coloured on the fact map's scale against the pupil's own median, with the
 // wrong answers counted in the cell, so that no colour carries meaning alone. Sorted by any
 // column (a click on its head, or the Sort by choice); Enter or a double click on a row asks
@@ -24,8 +25,10 @@ class ClassView final : public QWidget {
     Q_OBJECT
 public:
     explicit ClassView(QWidget* parent = nullptr);
-    // The class of an operation; nullptr for none.
-    void SetClass(const Progress* progress, int32_t operation);
+    // The class of an operation; nullptr for none. A fact is fluent against the bar of
+    // fluentSeconds.
+    void SetClass(const Progress* progress, int32_t operation,
+                  double fluentSeconds = kDefaultFluentSeconds);
     // The day that "not seen for" counts from; today unless a test says otherwise.
     void SetToday(QDate today);
     void SortBy(int column, bool descending);

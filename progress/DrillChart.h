@@ -14,6 +14,8 @@ class DrillChart final : public QWidget {
 public:
     explicit DrillChart(QWidget* parent = nullptr);
     void SetDrills(std::vector<DrillSummary> drills);
+    // The drills charted, in date order.
+    const std::vector<DrillSummary>& Drills() const { return m_drills; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -20,6 +20,25 @@ QString Seconds(double seconds) {
     return Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1 s")).arg(LocalSecondsText(seconds));
 }
 
+// The last ten answers, one a line, those of a practice round marked: a round is no drill.
+QString LatestAnswers(const Progress& progress, const FactStats& fact) {
+    QString text;
+    const size_t from = fact.latest.size() > 10 ? fact.latest.size() - 10 : 0;
+    for (size_t i = from; i < fact.latest.size(); ++i) {
+        const FactAnswer& a = fact.latest[i];
+        const DrillSummary& drill = progress.drills[a.drill];
+        const char* line = nullptr;
+        if (drill.IsDrill())
+            line = a.wrong ? QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1  %2  wrong")
+                           : QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1  %2");
+        else
+            line = a.wrong ? QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1  %2  wrong  (practice)")
+                           : QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1  %2  (practice)");
+        text += QLatin1Char('\n') + Tr(line).arg(DateTimeText(drill.stamp), Seconds(a.ms / 1000.0));
+    }
+    return text;
+}
+
 } // namespace
 
 QString WindowFactHistory(const Progress& progress, const FactStats& fact, int32_t p,
@@ -51,16 +70,7 @@ QString WindowFactHistory(const Progress& progress, const FactStats& fact, int32
                  : Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "last three %1 against %2 before")))
                 .arg(Seconds(t.recent), Seconds(t.earlier));
     }
-    const size_t from = fact.latest.size() > 10 ? fact.latest.size() - 10 : 0;
-    for (size_t i = from; i < fact.latest.size(); ++i) {
-        const FactAnswer& a = fact.latest[i];
-        const QString date = DateTimeText(progress.drills[a.drill].stamp);
-        text += QLatin1Char('\n') +
-                (a.wrong ? Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1  %2  wrong"))
-                         : Tr(QT_TRANSLATE_NOOP("pelmora::FactMapView", "%1  %2")))
-                    .arg(date, Seconds(a.ms / 1000.0));
-    }
-    return text;
+    return text + LatestAnswers(progress, fact);
 }
 
 QString NotAskedFactHistory(int32_t p, int32_t operation) {

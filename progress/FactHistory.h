@@ -10,7 +10,8 @@
 
 namespace pelmora {
 
-// "7 x 8 = 56\nasked 4 times, 1 wrong\nmedian 5.0 s, best 5.0 s\n..." for problem p.
+// "7 x 8 = 56\nasked 4 times, 1 wrong\nmedian 5.0 s, best 5.0 s\n..." for problem p; an answer
+// of a practice round is marked so.
 QString WindowFactHistory(const Progress& progress, const FactStats& fact, int32_t p,
                           int32_t operation);
 // "7 x 8 = 56\nnot asked yet", for a map with no facts.

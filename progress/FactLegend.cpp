@@ -22,7 +22,7 @@ constexpr int kScaleWidth = 120;
 
 } // namespace
 
-FactLegend::FactLegend(const QFont& font, double pupilMedian) : m_font(font) {
+FactLegend::FactLegend(const QFont& font, double pupilMedian, double fluentSeconds) : m_font(font) {
     if (pupilMedian > 0) {
         m_items.push_back(
             {Kind::kScale, Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "slower;")), 0});
@@ -43,11 +43,17 @@ FactLegend::FactLegend(const QFont& font, double pupilMedian) : m_font(font) {
     m_items.push_back(
         {Kind::kSlower,
          Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "getting slower (last three answers)")), 1});
+    m_items.push_back({Kind::kFluent,
+                       Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend",
+                                            "fluent: the last three right answers within %1 s, "
+                                            "none wrong lately"))
+                           .arg(LocalSecondsText(fluentSeconds)),
+                       2});
     m_items.push_back(
         {Kind::kSquare,
          Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend",
                               "not asked yet; each cell: median seconds of the right answers")),
-         2});
+         3});
 }
 
 int FactLegend::ItemWidth(const Item& item) const {
@@ -58,6 +64,7 @@ int FactLegend::ItemWidth(const Item& item) const {
     case Kind::kPlain:
         return text;
     case Kind::kCross:
+    case Kind::kFluent:
     case Kind::kSquare:
         return 16 + text;
     case Kind::kFaster:
@@ -125,6 +132,10 @@ void FactLegend::Paint(QPainter& painter, QPoint topLeft, int width,
             break;
         case Kind::kCross:
             PaintCross(painter, QPointF(x + 2, y + 4), 7);
+            textLeft = x + 16;
+            break;
+        case Kind::kFluent:
+            PaintTick(painter, QPointF(x + 2, y + 4), 8);
             textLeft = x + 16;
             break;
         case Kind::kFaster:

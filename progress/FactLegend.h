@@ -1,5 +1,6 @@
 #pragma once
-// The key under the fact map: the colour scale with the pupil's median, the marks, and the grey
+// The key under the fact map: the colour scale with the pupil's median, the marks (fluent with
+// the bar), and the grey
 // of a fact not asked yet. Each group of items starts a line of its own and wraps to the width
 // the legend is given.
 #include <QFont>
@@ -14,8 +15,9 @@ namespace pelmora {
 
 class FactLegend {
 public:
-    // In the map's font; pupilMedian in seconds, 0 or less when the pupil has none.
-    FactLegend(const QFont& font, double pupilMedian);
+    // In the map's font; pupilMedian in seconds, 0 or less when the pupil has none; the fluency
+    // bar in seconds.
+    FactLegend(const QFont& font, double pupilMedian, double fluentSeconds);
 
     // The height of its lines at the given width.
     int Height(int width) const;
@@ -25,7 +27,7 @@ public:
 
 private:
     // What is drawn before an item's text.
-    enum class Kind { kScale, kPlain, kCross, kFaster, kSlower, kSquare };
+    enum class Kind { kScale, kPlain, kCross, kFluent, kFaster, kSlower, kSquare };
     struct Item {
         Kind kind;
         QString text;

@@ -12,6 +12,13 @@
 // The fact map's painting: the labels, each cell and the legend under them.
 namespace pelmora {
 
+namespace {
+
+// The fluent mark's room at a cell's right edge, its white edge and a gap before it.
+constexpr int kTickRoom = 16;
+
+} // namespace
+
 void FactMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setLayoutDirection(layoutDirection()); // not the application's
@@ -47,8 +54,8 @@ void FactMapView::PaintLabels(QPainter& painter, const QFont& bold) {
     }
 }
 
-// The fill and frame, the median, the wrong mark with its count at the top left and the trend
-// mark at the top right.
+// The fill and frame, the median, the wrong mark with its count at the top left, the trend mark
+// at the top right and the fluent mark at the bottom right.
 void FactMapView::PaintCell(QPainter& painter, const Cell& cell, const QRect& r, const QFont& bold,
                             const QFont& big) {
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -61,7 +68,15 @@ void FactMapView::PaintCell(QPainter& painter, const Cell& cell, const QRect& r,
     const QString median = !cell.asked               ? QString()
                            : std::isnan(cell.median) ? QStringLiteral("-")
                                                      : LocalSecondsText(cell.median);
-    painter.drawText(r.adjusted(0, 6, 0, 0), Qt::AlignCenter, median);
+    QRect medianArea = r.adjusted(0, 6, 0, 0);
+    // A narrow cell moves the median left of the fluent mark rather than under it.
+    if (cell.fluent) {
+        const int overlap =
+            kTickRoom - (r.width() - painter.fontMetrics().horizontalAdvance(median)) / 2;
+        if (overlap > 0)
+            medianArea.adjust(0, 0, -2 * overlap, 0);
+    }
+    painter.drawText(medianArea, Qt::AlignCenter, median);
     if (cell.wrong) {
         PaintCross(painter, QPointF(r.left() + 4, r.top() + 4), 7);
         painter.setFont(bold);
@@ -70,6 +85,8 @@ void FactMapView::PaintCell(QPainter& painter, const Cell& cell, const QRect& r,
     }
     if (cell.trend)
         PaintTrend(painter, QPointF(r.right() - 11, r.top() + 4), 8, cell.trend);
+    if (cell.fluent)
+        PaintTick(painter, QPointF(r.right() - 12, r.bottom() - 11), 8);
 }
 
 } // namespace pelmora

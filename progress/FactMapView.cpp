@@ -39,6 +39,8 @@ QString FactMapView::CellDescription(int problem) const {
     if (!cell.asked)
         return tr("%1, not asked yet").arg(text);
     const auto add = [&text](const QString& part) { text = tr("%1, %2").arg(text, part); };
+    if (cell.fluent)
+        add(tr("fluent"));
     add(std::isnan(cell.median) ? tr("no right answer")
                                 : tr("median %1 seconds").arg(LocalSecondsText(cell.median)));
     if (cell.wrong == 1)
@@ -117,7 +119,7 @@ QSize FactMapView::minimumSizeHint() const {
 }
 
 FactLegend FactMapView::Legend() const {
-    return FactLegend(font(), m_pupilMedian);
+    return FactLegend(font(), m_pupilMedian, m_fluentSeconds);
 }
 
 int FactMapView::LegendHeight(int width) const {
@@ -125,9 +127,10 @@ int FactMapView::LegendHeight(int width) const {
 }
 
 void FactMapView::SetFacts(const Progress* progress, const FactMap* facts, int32_t operation,
-                           double pupilMedian) {
+                           double pupilMedian, double fluentSeconds) {
     m_operation = operation;
     m_pupilMedian = pupilMedian;
+    m_fluentSeconds = fluentSeconds;
     for (int p = 0; p < kProblemCount; ++p) {
         Cell& cell = m_cells[static_cast<size_t>(p)];
         cell = {};
@@ -140,12 +143,18 @@ void FactMapView::SetFacts(const Progress* progress, const FactMap* facts, int32
         cell.median = f.Median();
         cell.wrong = f.wrong;
         cell.trend = f.TrendDirection();
+        cell.fluent = IsFluent(f, fluentSeconds);
         cell.history = WindowFactHistory(*progress, f, p, operation);
     }
     setToolTip({});
     update();
     NotifyAccessible(true);
     emit currentChanged(m_current);
+}
+
+int FactMapView::FluentCount() const {
+    return static_cast<int>(
+        std::count_if(m_cells.begin(), m_cells.end(), [](const Cell& c) { return c.fluent; }));
 }
 
 QRect FactMapView::CellRect(int a, int b) const {

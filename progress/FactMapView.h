@@ -1,15 +1,16 @@
 #pragma once
 // The fact map of the progress window: a pupil's 10 x 10 facts under one operation, row the
 // table and column the other number, coloured from fast to slow against the pupil's own median
-// (progress/PaceScale.h), with wrong answers and trends marked by shapes as well and the legend
-// under them (progress/FactLegend.h). Arrow keys and clicks choose the fact whose history the
-// window shows beside the map.
+// (progress/PaceScale.h), with wrong answers, trends and fluent facts marked by shapes as well and
+// the legend under them (progress/FactLegend.h). Arrow keys and clicks choose the fact whose
+// history the window shows beside the map.
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <optional>
 
+#include "review/Mastery.h"
 #include "review/Progress.h"
 
 namespace pelmora {
@@ -31,14 +32,19 @@ public:
         bool asked = false;
         double median = 0; // seconds; NaN when no answer was right
         uint32_t wrong = 0;
-        int trend = 0; // -1 faster, 1 slower
+        int trend = 0;       // -1 faster, 1 slower
+        bool fluent = false; // as review/Mastery.h judges it against the window's bar
         QString history;
     };
 
     explicit FactMapView(QWidget* parent = nullptr);
-    // The pupil's facts under an operation; nullptr for none.
+    // The pupil's facts under an operation; nullptr for none. A fact is fluent against the bar
+    // of fluentSeconds.
     void SetFacts(const Progress* progress, const FactMap* facts, int32_t operation,
-                  double pupilMedian);
+                  double pupilMedian, double fluentSeconds = kDefaultFluentSeconds);
+    // How many of the facts shown are fluent.
+    int FluentCount() const;
+    double FluentSeconds() const { return m_fluentSeconds; }
 
     // Where the fact of table a and other number b (1..10) is painted.
     QRect CellRect(int a, int b) const;
@@ -52,7 +58,7 @@ public:
     QFont MedianFont() const;
     QFont MarkFont() const;
     // What a screen reader says for a fact: "7 x 8, median 3.1 seconds, wrong twice, getting
-    // faster".
+    // faster", or "7 x 1, fluent, median 0.8 seconds".
     QString CellDescription(int problem) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -84,6 +90,7 @@ private:
     std::array<Cell, kProblemCount> m_cells{};
     int32_t m_operation = 1;
     double m_pupilMedian = 0;
+    double m_fluentSeconds = kDefaultFluentSeconds;
     int m_current = 0;
 };
 

@@ -11,6 +11,7 @@ namespace pelmora {
 
 struct FolderReading::Shared {
     std::string folder;
+    ProgressFilter filter;
     ReadingControl control;
     Progress read;
     // Why the reading failed as a whole: kept as plain facts on the reading thread, where even
@@ -29,9 +30,10 @@ struct FolderReading::Shared {
 };
 
 FolderReading::FolderReading(const std::string& folder, QObject* window, Counted counted,
-                             std::function<void()> ended, Counted hook)
+                             std::function<void()> ended, Counted hook, ProgressFilter filter)
     : m_shared(std::make_shared<Shared>()) {
     m_shared->folder = folder;
+    m_shared->filter = std::move(filter);
     m_shared->window = window;
     // The counts cross to the window's thread as events.
     Shared* shared = m_shared.get();
@@ -43,7 +45,7 @@ FolderReading::FolderReading(const std::string& folder, QObject* window, Counted
     };
     m_thread = std::thread([shared = m_shared, ended = std::move(ended)] {
         try {
-            shared->read = ReadProgress({shared->folder}, shared->control);
+            shared->read = ReadProgress({shared->folder}, shared->control, shared->filter);
         } catch (const std::bad_alloc&) {
             shared->read = {};
             shared->failed = shared->outOfMemory = true;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "review/Progress.h"
+#include "review/ProgressBuilder.h"
 
 namespace pelmora {
 
@@ -22,9 +23,10 @@ public:
     using Counted = std::function<void(size_t done, size_t total)>;
     // Starts reading `folder`. `counted` and `ended` run on `window`'s thread, and only while
     // both the window and this reading exist; `hook` runs on the reading thread at each count,
-    // before the window hears of it. Throws std::exception when no thread can be had.
+    // before the window hears of it. With a filter, only its pupils' logs of its operations are
+    // read. Throws std::exception when no thread can be had.
     FolderReading(const std::string& folder, QObject* window, Counted counted,
-                  std::function<void()> ended, Counted hook);
+                  std::function<void()> ended, Counted hook, ProgressFilter filter = {});
     // Stops the reading, if it still runs, at its next file, without waiting for it.
     ~FolderReading();
     FolderReading(const FolderReading&) = delete;

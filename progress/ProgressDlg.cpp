@@ -49,7 +49,7 @@ void ProgressDlg::SetReadingHook(ReadingHook hook) {
 }
 
 ProgressDlg::ProgressDlg(const AppState& app, QWidget* parent, std::string pupil)
-    : QDialog(parent), m_firstPupil(std::move(pupil)) {
+    : QDialog(parent), m_fluentSeconds(app.m_fluentSeconds), m_firstPupil(std::move(pupil)) {
     setWindowTitle(tr("Progress"));
     setWindowFlags(kDialogFlags);
     m_folder = Text(app.ResultsFolder());
@@ -250,7 +250,7 @@ void ProgressDlg::RestoreLastChoice(int operation) {
     }
     const DrillSummary* latest = nullptr;
     for (const DrillSummary& d : m_progress.drills)
-        if (!latest || d.operation == operation || latest->operation != operation)
+        if (d.IsDrill() && (!latest || d.operation == operation || latest->operation != operation))
             latest = &d;
     if (latest)
         m_comboPupil->setCurrentIndex(static_cast<int>(latest->pupil));
@@ -283,18 +283,20 @@ int ProgressDlg::DoModal() {
 void ProgressDlg::OnChoice() {
     const int32_t operation = m_comboOperation->currentData().toInt();
     if (m_classView->isVisible() || ClassShown())
-        m_classView->SetClass(&m_progress, operation);
+        m_classView->SetClass(&m_progress, operation, m_fluentSeconds);
     const int index = m_comboPupil->currentIndex();
     if (index < 0) {
         m_labelTitle->setText(tr("%1: no drills yet").arg(OperationTitle(operation)));
-        m_map->SetFacts(nullptr, nullptr, operation, 0);
+        m_map->SetFacts(nullptr, nullptr, operation, 0, m_fluentSeconds);
         m_chart->SetDrills({});
+        ShowFluent(false);
         return;
     }
     const auto pupil = static_cast<uint32_t>(index);
+    // A practice round is no drill: the facts count its answers, the chart and the count not.
     std::vector<DrillSummary> drills;
     for (const DrillSummary& d : m_progress.drills)
-        if (d.pupil == pupil && d.operation == operation)
+        if (d.pupil == pupil && d.operation == operation && d.IsDrill())
             drills.push_back(d);
     QString title =
         tr("%1, %2").arg(IsolatedName(m_progress.pupils[pupil]), OperationTitle(operation));
@@ -306,8 +308,18 @@ void ProgressDlg::OnChoice() {
         title += tr(": no drills");
     m_labelTitle->setText(title);
     m_map->SetFacts(&m_progress, m_progress.Facts(pupil, operation), operation,
-                    m_progress.PupilMedian(pupil, operation));
+                    m_progress.PupilMedian(pupil, operation), m_fluentSeconds);
     m_chart->SetDrills(std::move(drills));
+    ShowFluent(true);
+}
+
+void ProgressDlg::ShowFluent(bool pupilShown) {
+    m_labelFluent->setText(pupilShown ? FluentText(m_map->FluentCount(), kProblemCount)
+                                      : QString());
+    m_labelFluent->setToolTip(
+        tr("Facts whose last three right answers were each within %1 seconds, none of the "
+           "latest answers wrong")
+            .arg(LocalSecondsText(m_fluentSeconds)));
 }
 
 void ProgressDlg::OnCurrentFact(int problem) {
@@ -317,7 +329,8 @@ void ProgressDlg::OnCurrentFact(int problem) {
 void ProgressDlg::OnView() {
     const bool whole = ClassShown();
     if (whole)
-        m_classView->SetClass(&m_progress, m_comboOperation->currentData().toInt());
+        m_classView->SetClass(&m_progress, m_comboOperation->currentData().toInt(),
+                              m_fluentSeconds);
     m_picture->setVisible(!whole);
     m_labelDetails->setVisible(!whole);
     m_classView->setVisible(whole);

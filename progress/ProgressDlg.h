@@ -69,6 +69,8 @@ public:
     FactMapView* Map() const { return m_map; }
     DrillChart* Chart() const { return m_chart; }
     QLabel* Details() const { return m_labelDetails; }
+    // "fluent: 64 of 100" for the pupil and operation shown.
+    QLabel* Fluent() const { return m_labelFluent; }
     QProgressBar* ReadingBar() const { return m_barReading; }
     QLabel* ReadingCount() const { return m_labelCount; }
     const Progress& Data() const { return m_progress; }
@@ -103,6 +105,7 @@ private:
     QSize FrameSize() const;
     void OnChoice();
     void OnCurrentFact(int problem);
+    void ShowFluent(bool pupilShown);
     // The current pupil's name as stored, for a file name; empty for none.
     QString PupilFileName() const;
     void OnSavePicture();
@@ -116,6 +119,7 @@ private:
     Progress m_progress;
     QString m_folder;
     int m_firstOperation = kMultiplication;
+    double m_fluentSeconds = kDefaultFluentSeconds; // the bar a fluent fact is within
     std::string m_firstPupil;
     std::unique_ptr<FolderReading> m_reading; // until it has ended
     QString m_readingFailure;                 // why the folder could not be read as a whole
@@ -134,6 +138,7 @@ private:
     QComboBox* m_comboView = nullptr;
     ClassView* m_classView = nullptr;
     QLabel* m_labelTitle = nullptr;
+    QLabel* m_labelFluent = nullptr;
     QLabel* m_labelDetails = nullptr;
     QLabel* m_labelFailures = nullptr;
     QWidget* m_picture = nullptr;

@@ -129,11 +129,16 @@ QWidget* ProgressDlg::BuildPicture() {
     QFont titleFont = m_labelTitle->font();
     titleFont.setBold(true);
     m_labelTitle->setFont(titleFont);
+    // Under the title, in the picture: a saved picture and the page show it too.
+    m_labelFluent = new QLabel(m_picture);
+    m_labelFluent->setObjectName(QStringLiteral("fluent"));
+    m_labelFluent->setTextFormat(Qt::PlainText);
     m_map = new FactMapView(m_picture);
     m_chart = new DrillChart(m_picture);
     auto* pictureLayout = new QVBoxLayout(m_picture);
     pictureLayout->setContentsMargins(8, 8, 8, 8);
     pictureLayout->addWidget(m_labelTitle);
+    pictureLayout->addWidget(m_labelFluent);
     pictureLayout->addWidget(m_map, 3);
     pictureLayout->addWidget(m_chart, 1);
 

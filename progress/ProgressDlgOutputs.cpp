@@ -69,6 +69,7 @@ ReportInput ProgressDlg::Report() const {
     ReportInput input;
     input.progress = &m_progress;
     input.operation = m_comboOperation->currentData().toInt();
+    input.fluentSeconds = m_fluentSeconds;
     if (ClassShown()) {
         input.rows = m_classView->Rows();
         input.today = m_classView->Today();

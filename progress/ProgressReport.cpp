@@ -83,11 +83,11 @@ struct PageFrame {
     }
 };
 
-// The date range of what the report covers.
+// The date range of the drills the report covers; practice rounds are none.
 QString RangeText(const ReportInput& in) {
     int64_t first = 0, last = 0;
     for (const DrillSummary& d : in.progress->drills)
-        if (d.operation == in.operation && (!in.pupil || d.pupil == *in.pupil)) {
+        if (d.IsDrill() && d.operation == in.operation && (!in.pupil || d.pupil == *in.pupil)) {
             if (!first)
                 first = d.stamp;
             last = d.stamp;

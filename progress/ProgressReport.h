@@ -1,9 +1,9 @@
 #pragma once
-// The progress window's report on paper: the pupil shown (the fact map, the drill chart, each
-// table's figures and the slowest facts in words) or the class view's table, laid out on the
-// page the device has (A4 or US Letter portrait, or whatever a printer is set to), with the
-// school's title line when the settings name one (Settings/ReportTitle), the date range and
-// the page number on every page. The same painting goes to a printer and to a PDF file.
+// The progress window's report on paper: the pupil shown (the fact map, the drill chart, the
+// fluent facts, each table's figures and the slowest facts in words) or the class view's table,
+// laid out on the page the device has (A4 or US Letter portrait, or whatever a printer is set to),
+// with the school's title line when the settings name one (Settings/ReportTitle), the date range
+// and the page number on every page. The same painting goes to a printer and to a PDF file.
 #include <QDate>
 #include <QPageSize>
 #include <QString>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "review/ClassSummary.h"
+#include "review/Mastery.h"
 
 class QPagedPaintDevice;
 
@@ -25,7 +26,8 @@ struct ReportInput {
     std::vector<ClassRow> rows;
     QDate today = QDate::currentDate();
     int unseenDays = 7;
-    QString schoolTitle; // Settings/ReportTitle; empty: no such line
+    QString schoolTitle;                          // Settings/ReportTitle; empty: no such line
+    double fluentSeconds = kDefaultFluentSeconds; // the bar a fluent fact is within
 };
 
 class ProgressReport {

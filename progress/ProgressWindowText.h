@@ -25,6 +25,13 @@ inline QString DrillsText(size_t n) {
     return QCoreApplication::translate("pelmora::ProgressDlg", "%n drills", nullptr, count);
 }
 
+// "fluent: 64 of 100": a pupil's fluent facts among those of the map (or of the page)
+inline QString FluentText(int fluent, int of) {
+    return QCoreApplication::translate("pelmora::ProgressDlg", "fluent: %1 of %2")
+        .arg(fluent)
+        .arg(of);
+}
+
 // A drill's date in the language's short form, "12/18/26"
 inline QString DateText(int64_t stamp) {
     return LocalDateText(QDate(static_cast<int>(stamp / 10000000000),

@@ -96,18 +96,25 @@ void AddSlowestFacts(std::vector<Block>& blocks, const FactMap& facts, int32_t o
 Flow PupilFlow(const ReportInput& in, double width, double room, ReportHeading& heading) {
     const Progress& progress = *in.progress;
     const uint32_t pupil = *in.pupil;
+    // A practice round is no drill: the facts count its answers, the chart and the count not.
     std::vector<DrillSummary> drills;
     for (const DrillSummary& d : progress.drills)
-        if (d.pupil == pupil && d.operation == in.operation)
+        if (d.pupil == pupil && d.operation == in.operation && d.IsDrill())
             drills.push_back(d);
-    heading.name = progress.pupils[pupil];
-    heading.compose = [operation = in.operation, count = drills.size()](const QString& name) {
-        return QCoreApplication::translate("ProgressReport", "%1, %2: %3")
-            .arg(name, OperationTitleText(operation), DrillsText(count));
-    };
     const FactMap* facts = progress.Facts(pupil, in.operation);
     FactMapView map;
-    map.SetFacts(&progress, facts, in.operation, progress.PupilMedian(pupil, in.operation));
+    map.SetFacts(&progress, facts, in.operation, progress.PupilMedian(pupil, in.operation),
+                 in.fluentSeconds);
+    // The fluent facts in the heading, on every page: a line of their own would take the
+    // pictures' room.
+    heading.name = progress.pupils[pupil];
+    heading.compose = [operation = in.operation, count = drills.size(),
+                       fluent = FluentText(map.FluentCount(), kProblemCount)](const QString& name) {
+        return QCoreApplication::translate("ProgressReport", "%1; %2")
+            .arg(QCoreApplication::translate("ProgressReport", "%1, %2: %3")
+                     .arg(name, OperationTitleText(operation), DrillsText(count)),
+                 fluent);
+    };
     QImage mapImage = Snapshot(map, map.sizeHint());
     DrillChart chart;
     chart.SetDrills(drills);

@@ -32,6 +32,20 @@ void PaintTrend(QPainter& painter, QPointF at, double size, int direction) {
     painter.restore();
 }
 
+void PaintTick(QPainter& painter, QPointF at, double size) {
+    QPainterPath path;
+    path.moveTo(at + QPointF(0, size * 0.55));
+    path.lineTo(at + QPointF(size * 0.38, size));
+    path.lineTo(at + QPointF(size, 0));
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    painter.restore();
+}
+
 void PaintHatched(QPainter& painter, const QRectF& area) {
     painter.fillRect(area, QColor(0xc8, 0xc8, 0xc8));
     painter.fillRect(area, QBrush(Qt::black, Qt::BDiagPattern));

@@ -152,6 +152,8 @@ void SortClassRows(std::vector<ClassRow>& rows, int column, bool descending) {
             return std::isnan(r.earlierMean) ? std::nan("") : r.lastMean / r.earlierMean;
         case kColumnWrong:
             return r.drills ? r.WrongShare() : std::nan("");
+        case kColumnFluent:
+            return static_cast<double>(r.fluent);
         default:
             if (column >= kColumnTable && column < kClassColumnCount)
                 return r.tables[static_cast<size_t>(column - kColumnTable)].median;

@@ -69,6 +69,7 @@ enum ClassColumn : int {
     kColumnMean,
     kColumnTrend,
     kColumnWrong,
+    kColumnFluent,
     kColumnTable,
     kClassColumnCount = kColumnTable + kTableCount
 };

@@ -40,7 +40,9 @@ std::string FactHistoryText(const Progress& progress, const FactStats& fact, int
     for (size_t i = from; i < fact.latest.size(); ++i) {
         const FactAnswer& a = fact.latest[i];
         const std::string date = StampText(progress.drills[a.drill].stamp).substr(0, 16);
-        text += "\n" + date + "  " + SecondsText(a.ms / 1000.0) + " s" + (a.wrong ? "  wrong" : "");
+        text += "\n" + date + "  " + SecondsText(a.ms / 1000.0) + " s" +
+                (a.wrong ? "  wrong" : "") +
+                (progress.drills[a.drill].IsDrill() ? "" : "  (practice)");
     }
     return text;
 }

@@ -15,7 +15,7 @@ std::string FactText(int32_t p, int32_t operation);
 std::string SecondsText(double seconds);
 
 // What a fact's tooltip tells: the fact, its counts, median, best, trend, and its latest
-// answers with their dates, newest last.
+// answers with their dates, newest last, those of a practice round marked "(practice)".
 std::string FactHistoryText(const Progress& progress, const FactStats& fact, int32_t p,
                             int32_t operation, size_t answers = 10);
 

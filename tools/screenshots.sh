@@ -277,6 +277,36 @@ else
     echo "$0: no $build/bench/make_logs; progress.png and progress-reading.png not taken" >&2
 fi
 
+# --- practice: a round from Anna's term of logs, the 10's table, and the round's end ----------
+if [ -x "$build/bench/make_logs" ]; then
+    settings MSelected=512
+    start M
+    learn_answers wide M Ben
+    rounds_done() { { ls "$results/practice" 2>/dev/null || true; } | wc -l; }
+    say Anna
+    key ctrl+p # Select, Practice: the history is read, the first round asked
+    answer_rightly wide 2
+    shot practice-round "$main_window"
+    say 1 # wrong: the right answer shows, and the fact comes back in the next round
+    key Return
+    key Return
+    # A round's end is its log in the practice folder.
+    finish_round() {
+        local before
+        before=$(rounds_done)
+        for _ in $(seq 20); do
+            [ "$(rounds_done)" -gt "$before" ] && return
+            answer_rightly wide 1
+        done
+    }
+    finish_round
+    shot practice-round-end "$main_window"
+    key Return # the next round
+    finish_round
+    shot practice-end "$main_window"
+    quit
+fi
+
 # --- the wide layout at its widest: division by 10 --------------------------------------------
 settings DSelected=512
 start D

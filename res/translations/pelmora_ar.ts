@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>التقدم</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>متقنة: الحقائق التي كانت إجاباتها الصحيحة الثلاث الأخيرة كل منها في حدود %1 ث، دون خطأ بين الأخيرة.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1؛ %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 في %2 ليست أيًّا من %3: تُعرض الأرقام من 0 إلى 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 في %2 ليس عددًا من %3 إلى %4: تُستخدم %5 ثوانٍ.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,41 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 يساوي %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>جارٍ قراءة سجلات نتائج %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>اكتب اسمك أولًا، ثم اختر تدريب.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+يبدأ التدريب بحقائق الجداول المختارة.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>تدريب (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>انتهت الجولة %1: %2.
+اضغط ENTER للجولة التالية.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 من أصل %n حقيقة الآن في حدود %2 ثوانٍ</numerusform>
+            <numerusform>%1 من أصل %n حقيقة الآن في حدود %2 ثوانٍ</numerusform>
+            <numerusform>%1 من أصل %n حقيقتين الآن في حدود %2 ثوانٍ</numerusform>
+            <numerusform>%1 من أصل %n حقائق الآن في حدود %2 ثوانٍ</numerusform>
+            <numerusform>%1 من أصل %n حقيقةً الآن في حدود %2 ثوانٍ</numerusform>
+            <numerusform>%1 من أصل %n حقيقة الآن في حدود %2 ثوانٍ</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +637,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>الإجابات الخاطئة %1 من %2</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>الحقائق التي كانت إجاباتها الصحيحة الثلاث الأخيرة كل منها في حدود %1 ثانية، دون أي إجابة خاطئة بين الأخيرة</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1، %2 من 10 حقائق متقنة</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>تدريب فقط، لا تمرين</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>لا تمرين</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 من %2 حقيقة متقنة</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>متقنة</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +714,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>أسرع</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>متقنة: الإجابات الصحيحة الثلاث الأخيرة في حدود %1 ث، دون خطأ مؤخرًا</translation>
     </message>
 </context>
 <context>
@@ -733,6 +808,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>يزداد بطئًا</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  خطأ  (تدريب)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (تدريب)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>متقنة</translation>
     </message>
 </context>
 <context>
@@ -908,6 +995,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>إغلاق (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>الحقائق التي كانت إجاباتها الصحيحة الثلاث الأخيرة كل منها في حدود %1 ثانية، دون أي إجابة خاطئة بين الأخيرة</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>متقنة: %1 من %2</translation>
     </message>
 </context>
 </TS>

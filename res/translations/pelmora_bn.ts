@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>অগ্রগতি</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>সাবলীল: যে তথ্যগুলোর শেষ তিনটি সঠিক উত্তর প্রতিটি %1 সেকেন্ডের মধ্যে ছিল, সাম্প্রতিক কোনোটি ভুল নয়।</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2-এ Numerals=%1 এই মানগুলোর কোনোটি নয়: %3। 0 থেকে 9 অঙ্ক দেখানো হচ্ছে।</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2-এ FluentSeconds=%1, %3 থেকে %4-এর মধ্যে কোনো সংখ্যা নয়: %5 সেকেন্ড ধরা হচ্ছে।</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 সমান %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>%1-এর ফলাফলের লগ পড়া হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>আগে তোমার নাম লেখো, তারপর অনুশীলন বেছে নাও।</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+বেছে নেওয়া নামতার তথ্য দিয়ে অনুশীলন শুরু হচ্ছে।</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>অনুশীলন(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>রাউন্ড %1 শেষ: %2।
+পরের রাউন্ডের জন্য ENTER চাপো।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n-টির মধ্যে %1-টি তথ্য এখন %2 সেকেন্ডের মধ্যে</numerusform>
+            <numerusform>%n-টির মধ্যে %1-টি তথ্য এখন %2 সেকেন্ডের মধ্যে</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%2টির মধ্যে %1টি উত্তর ভুল</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>যে তথ্যগুলোর শেষ তিনটি সঠিক উত্তর প্রতিটি %1 সেকেন্ডের মধ্যে ছিল, সাম্প্রতিক কোনো উত্তর ভুল নয়</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, 10টির মধ্যে %2টি তথ্য সাবলীল</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>শুধু চর্চা, কোনো অনুশীলন নেই</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>কোনো অনুশীলন নেই</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2টির মধ্যে %1টি তথ্য সাবলীল</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>সাবলীল</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>দ্রুততর</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>সাবলীল: শেষ তিনটি সঠিক উত্তর %1 সেকেন্ডের মধ্যে, সম্প্রতি কোনো ভুল নেই</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>ধীর হচ্ছে</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  ভুল  (চর্চা)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (চর্চা)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>সাবলীল</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>বন্ধ করো(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>যে তথ্যগুলোর শেষ তিনটি সঠিক উত্তর প্রতিটি %1 সেকেন্ডের মধ্যে ছিল, সাম্প্রতিক কোনো উত্তর ভুল নয়</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>সাবলীল: %2টির মধ্যে %1টি</translation>
     </message>
 </context>
 </TS>

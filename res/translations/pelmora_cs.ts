@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Pokroky</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Zvládnuté: příklady, jejichž poslední tři správné odpovědi byly každá do %1 s a žádná z posledních chybná.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Všechna práva vyhrazena</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 v %2 není žádná z hodnot %3: zobrazují se číslice 0 až 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 v %2 není číslo od %3 do %4: použije se %5 sekundy.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,38 @@ Všechna práva vyhrazena</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 se rovná %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Čtou se záznamy výsledků: %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Nejdřív napiš své jméno a pak zvol Procvičování.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Procvičování začne příklady zvolených řad.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Procvičování</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Kolo %1 hotovo: %2.
+Stiskni ENTER pro další kolo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 z %n příkladu teď do %2 sekund</numerusform>
+            <numerusform>%1 z %n příkladů teď do %2 sekund</numerusform>
+            <numerusform>%1 z %n příkladů teď do %2 sekund</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +634,30 @@ Všechna práva vyhrazena</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>chybně %1 z %2 odpovědí</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Příklady, jejichž poslední tři správné odpovědi byly každá do %1 sekund a žádná z posledních odpovědí chybná</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, zvládnuto %2 z 10 příkladů</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>jen procvičování, žádné cvičení</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>žádné cvičení</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>zvládnuto %1 z %2 příkladů</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Zvládnuto</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +711,10 @@ Všechna práva vyhrazena</translation>
     <message>
         <source>faster</source>
         <translation>rychleji</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>zvládnuto: poslední tři správné odpovědi do %1 s, v poslední době žádná chyba</translation>
     </message>
 </context>
 <context>
@@ -730,6 +802,18 @@ Všechna práva vyhrazena</translation>
     <message>
         <source>getting slower</source>
         <translation>zpomaluje</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  chybně  (procvičování)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (procvičování)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>zvládnuto</translation>
     </message>
 </context>
 <context>
@@ -893,6 +977,14 @@ Všechna práva vyhrazena</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Příklady, jejichž poslední tři správné odpovědi byly každá do %1 sekund a žádná z posledních odpovědí chybná</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>zvládnuto: %1 z %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Sicher: die Aufgaben, deren letzte drei richtige Antworten je innerhalb von %1 s lagen und von deren letzten keine falsch war.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Alle Rechte vorbehalten</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 in %2 ist keiner der Werte %3: Es werden die Ziffern 0 bis 9 gezeigt.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 in %2 ist keine Zahl von %3 bis %4: Es werden %5 Sekunden verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ Alle Rechte vorbehalten</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 gleich %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Die Ergebnisprotokolle von %1 werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Gib zuerst deinen Namen ein und wähle dann Üben.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Das Üben beginnt mit den Aufgaben der gewählten Reihen.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Runde %1 geschafft: %2.
+Drücke die EINGABETASTE für die nächste Runde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 von %n Aufgabe jetzt in höchstens %2 Sekunden</numerusform>
+            <numerusform>%1 von %n Aufgaben jetzt in höchstens %2 Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ Alle Rechte vorbehalten</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 von %2 Antworten falsch</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Aufgaben, deren letzte drei richtige Antworten je innerhalb von %1 Sekunden lagen und von deren letzten Antworten keine falsch war</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 von 10 Aufgaben sicher</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>nur Üben, keine Übung</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>keine Übung</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 von %2 Aufgaben sicher</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Sicher</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ Alle Rechte vorbehalten</translation>
     <message>
         <source>faster</source>
         <translation>schneller</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>sicher: die letzten drei richtigen Antworten innerhalb von %1 s, zuletzt keine falsch</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ Alle Rechte vorbehalten</translation>
     <message>
         <source>getting slower</source>
         <translation>wird langsamer</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  falsch  (Üben)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (Üben)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>sicher</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ Alle Rechte vorbehalten</translation>
     <message>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Aufgaben, deren letzte drei richtige Antworten je innerhalb von %1 Sekunden lagen und von deren letzten Antworten keine falsch war</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>sicher: %1 von %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Πρόοδος</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Κατακτημένα: τα γεγονότα των οποίων οι τρεις τελευταίες σωστές απαντήσεις ήταν η καθεμία εντός %1 δευτ., χωρίς λάθος στις πρόσφατες.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1· %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Το Numerals=%1 στο %2 δεν είναι καμία από τις τιμές %3: εμφανίζονται τα ψηφία 0 έως 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>Το FluentSeconds=%1 στο %2 δεν είναι αριθμός από %3 έως %4: χρησιμοποιούνται %5 δευτερόλεπτα.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 ίσον %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Διαβάζονται τα αρχεία αποτελεσμάτων του %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Γράψε πρώτα το όνομά σου και μετά διάλεξε Εξάσκηση.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Η εξάσκηση ξεκινά με τις πράξεις των προπαίδειών που διάλεξες.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Εξάσκηση</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Ο γύρος %1 τελείωσε: %2.
+Πάτησε ENTER για τον επόμενο γύρο.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 από %n πράξη τώρα σε %2 δευτερόλεπτα το πολύ</numerusform>
+            <numerusform>%1 από %n πράξεις τώρα σε %2 δευτερόλεπτα το πολύ</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>λάθος %1 από %2 απαντήσεις</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Γεγονότα των οποίων οι τρεις τελευταίες σωστές απαντήσεις ήταν η καθεμία εντός %1 δευτερολέπτων, χωρίς λάθος στις πρόσφατες απαντήσεις</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, κατακτημένα %2 από 10 γεγονότα</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>μόνο επανάληψη, καμία εξάσκηση</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>καμία εξάσκηση</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>κατακτημένα %1 από %2 γεγονότα</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Κατακτημένα</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>πιο γρήγορα</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>κατακτημένο: οι τρεις τελευταίες σωστές απαντήσεις εντός %1 δευτ., χωρίς πρόσφατο λάθος</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>γίνεται πιο αργό</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  λάθος  (επανάληψη)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (επανάληψη)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>κατακτημένο</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>Κ&amp;λείσιμο</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Γεγονότα των οποίων οι τρεις τελευταίες σωστές απαντήσεις ήταν η καθεμία εντός %1 δευτερολέπτων, χωρίς λάθος στις πρόσφατες απαντήσεις</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>κατακτημένα: %1 από %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Dominadas: las operaciones cuyas tres últimas respuestas correctas fueron cada una de %1 s o menos, sin ninguna incorrecta entre las últimas.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Todos los derechos reservados</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 en %2 no es ninguno de %3: se muestran las cifras del 0 al 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 en %2 no es un número de %3 a %4: se usan %5 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ Todos los derechos reservados</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 es igual a %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Leyendo los registros de resultados de %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Escribe primero tu nombre y luego elige Practicar.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+La práctica empieza con las operaciones de las tablas elegidas.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Ronda %1 terminada: %2.
+Pulsa INTRO para la siguiente ronda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 de %n operación ahora en %2 segundos o menos</numerusform>
+            <numerusform>%1 de %n operaciones ahora en %2 segundos o menos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ Todos los derechos reservados</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 de %2 respuestas incorrectas</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operaciones cuyas tres últimas respuestas correctas fueron cada una de %1 segundos o menos, sin ninguna incorrecta entre las últimas respuestas</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 de 10 operaciones dominadas</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>solo práctica, ningún ejercicio</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>ningún ejercicio</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 de %2 operaciones dominadas</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Dominadas</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ Todos los derechos reservados</translation>
     <message>
         <source>faster</source>
         <translation>más rápido</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>dominada: las tres últimas respuestas correctas en %1 s o menos, ninguna mal últimamente</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ Todos los derechos reservados</translation>
     <message>
         <source>getting slower</source>
         <translation>cada vez más lento</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  mal  (práctica)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (práctica)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>dominada</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ Todos los derechos reservados</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operaciones cuyas tres últimas respuestas correctas fueron cada una de %1 segundos o menos, sin ninguna incorrecta entre las últimas respuestas</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>dominadas: %1 de %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>پیشرفت</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>روان: واقعیت‌هایی که سه پاسخ درست آخرشان هر کدام در %1 ثانیه بود و هیچ‌یک از پاسخ‌های اخیر نادرست نبود.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1؛ %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 در %2 هیچ‌یک از %3 نیست: رقم‌های 0 تا 9 نشان داده می‌شوند.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 در %2 عددی از %3 تا %4 نیست: %5 ثانیه به کار می‌رود.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,36 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 مساوی است با %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>در حال خواندن گزارش‌های نتایج %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>اول نامت را بنویس، بعد تمرین را انتخاب کن.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+تمرین با مسئله‌های جدول‌های انتخاب‌شده شروع می‌شود.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>تمرین (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>دور %1 تمام شد: %2.
+برای دور بعد ENTER را بزن.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 از %n مسئله اکنون در %2 ثانیه یا کمتر</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +632,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 از %2 پاسخ نادرست</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>واقعیت‌هایی که سه پاسخ درست آخرشان هر کدام در %1 ثانیه بود و هیچ‌یک از پاسخ‌های اخیر نادرست نبود</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1، %2 از 10 واقعیت روان</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>فقط مرور، بدون تمرین</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>بدون تمرین</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 از %2 واقعیت روان</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>روان</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +709,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>سریع‌تر</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>روان: سه پاسخ درست آخر در %1 ثانیه، اخیراً بدون نادرست</translation>
     </message>
 </context>
 <context>
@@ -728,6 +798,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>کندتر می‌شود</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  نادرست  (مرور)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (مرور)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>روان</translation>
     </message>
 </context>
 <context>
@@ -883,6 +965,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>بستن (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>واقعیت‌هایی که سه پاسخ درست آخرشان هر کدام در %1 ثانیه بود و هیچ‌یک از پاسخ‌های اخیر نادرست نبود</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>روان: %1 از %2</translation>
     </message>
 </context>
 </TS>

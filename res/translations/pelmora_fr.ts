@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Progrès</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Maîtrisés : les calculs dont les trois dernières bonnes réponses ont chacune pris au plus %1 s, aucune des dernières n’étant fausse.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Tous droits réservés</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 dans %2 n’est aucune des valeurs %3 : les chiffres de 0 à 9 sont affichés.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 dans %2 n’est pas un nombre de %3 à %4 : %5 secondes sont utilisées.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ Tous droits réservés</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 égale %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Lecture des journaux de résultats de %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Tape d’abord ton nom, puis choisis Entraînement.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+L’entraînement commence par les opérations des tables choisies.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Entraînement</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Manche %1 terminée : %2.
+Appuie sur ENTRÉE pour la manche suivante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 sur %n opération maintenant en %2 secondes au plus</numerusform>
+            <numerusform>%1 sur %n opérations maintenant en %2 secondes au plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ Tous droits réservés</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 réponses fausses sur %2</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Calculs dont les trois dernières bonnes réponses ont chacune pris au plus %1 secondes, aucune des dernières réponses n’étant fausse</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 calculs maîtrisés sur 10</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>entraînement seulement, aucun exercice</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>aucun exercice</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 calculs maîtrisés sur %2</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Maîtrisés</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ Tous droits réservés</translation>
     <message>
         <source>faster</source>
         <translation>plus rapide</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>maîtrisé : les trois dernières bonnes réponses en %1 s au plus, aucune fausse récemment</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ Tous droits réservés</translation>
     <message>
         <source>getting slower</source>
         <translation>de plus en plus lent</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  faux  (entraînement)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (entraînement)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>maîtrisé</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ Tous droits réservés</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Fer&amp;mer</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Calculs dont les trois dernières bonnes réponses ont chacune pris au plus %1 secondes, aucune des dernières réponses n’étant fausse</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>maîtrisés : %1 sur %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>התקדמות</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>שוטפות: העובדות ששלוש התשובות הנכונות האחרונות שלהן היו כל אחת בתוך %1 שנ׳, בלי שגיאה בתשובות האחרונות.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 בקובץ %2 אינו אחד מהערכים %3: מוצגות הספרות 0 עד 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 בקובץ %2 אינו מספר מ-%3 עד %4: משתמשים ב-%5 שניות.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 שווה %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>קורא את יומני התוצאות של %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>כתוב קודם את שמך, ואז בחר תרגול.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+התרגול מתחיל בתרגילים של הלוחות שנבחרו.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>תרגול (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>סבב %1 הסתיים: %2.
+לחץ ENTER לסבב הבא.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 מתוך %n תרגיל עכשיו בתוך %2 שניות</numerusform>
+            <numerusform>%1 מתוך %n תרגילים עכשיו בתוך %2 שניות</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 מתוך %2 תשובות שגויות</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>עובדות ששלוש התשובות הנכונות האחרונות שלהן היו כל אחת בתוך %1 שניות, בלי שגיאה בתשובות האחרונות</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 מתוך 10 עובדות שוטפות</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>רק חזרה, בלי תרגול</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>בלי תרגול</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 מתוך %2 עובדות שוטפות</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>שוטפות</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>מהר יותר</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>שוטפת: שלוש התשובות הנכונות האחרונות בתוך %1 שנ׳, בלי שגיאה לאחרונה</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>נעשה איטי יותר</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  שגויות  (חזרה)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (חזרה)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>שוטפת</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>סגירה (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>עובדות ששלוש התשובות הנכונות האחרונות שלהן היו כל אחת בתוך %1 שניות, בלי שגיאה בתשובות האחרונות</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>שוטפות: %1 מתוך %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>प्रगति</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>धाराप्रवाह: वे तथ्य जिनके अंतिम तीन सही उत्तर हर एक %1 सेकंड के भीतर थे, और हाल के किसी उत्तर में गलती नहीं।</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2 में Numerals=%1, %3 में से कोई नहीं है: 0 से 9 तक के अंक दिखाए जाते हैं।</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2 में FluentSeconds=%1, %3 से %4 तक की कोई संख्या नहीं है: %5 सेकंड लिए जाते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 बराबर %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>%1 के परिणाम लॉग पढ़े जा रहे हैं...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>पहले अपना नाम लिखो, फिर अभ्यास चुनो।</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+अभ्यास चुनी गई तालिकाओं के सवालों से शुरू होता है।</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>अभ्यास(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>दौर %1 पूरा: %2।
+अगले दौर के लिए ENTER दबाओ।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n में से %1 सवाल अब %2 सेकंड के भीतर</numerusform>
+            <numerusform>%n में से %1 सवाल अब %2 सेकंड के भीतर</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%2 में से %1 उत्तर गलत</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>वे तथ्य जिनके अंतिम तीन सही उत्तर हर एक %1 सेकंड के भीतर थे, और हाल का कोई उत्तर गलत नहीं</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, 10 में से %2 तथ्य धाराप्रवाह</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>केवल दोहराई, कोई अभ्यास नहीं</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>कोई अभ्यास नहीं</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2 में से %1 तथ्य धाराप्रवाह</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>धाराप्रवाह</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>तेज़</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>धाराप्रवाह: अंतिम तीन सही उत्तर %1 सेकंड के भीतर, हाल में कोई गलती नहीं</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>धीमा हो रहा है</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  गलत  (दोहराई)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (दोहराई)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>धाराप्रवाह</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>बंद करें(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>वे तथ्य जिनके अंतिम तीन सही उत्तर हर एक %1 सेकंड के भीतर थे, और हाल का कोई उत्तर गलत नहीं</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>धाराप्रवाह: %2 में से %1</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Kemajuan</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Lancar: fakta yang tiga jawaban benar terakhirnya masing-masing dalam %1 dtk, tanpa jawaban salah di antara yang terakhir.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Hak cipta dilindungi undang-undang</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 di %2 bukan salah satu dari %3: yang ditampilkan angka 0 sampai 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 di %2 bukan angka dari %3 sampai %4: dipakai %5 detik.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,36 @@ Hak cipta dilindungi undang-undang</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 sama dengan %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Membaca log hasil milik %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Ketik namamu dulu, lalu pilih Latihan.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Latihan dimulai dengan soal dari tabel yang dipilih.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Latihan</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Putaran %1 selesai: %2.
+Tekan ENTER untuk putaran berikutnya.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 dari %n soal kini dalam %2 detik</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +632,30 @@ Hak cipta dilindungi undang-undang</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 dari %2 jawaban salah</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Fakta yang tiga jawaban benar terakhirnya masing-masing dalam %1 detik, tanpa jawaban salah di antara jawaban terakhir</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 dari 10 fakta lancar</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>hanya pengulangan, tanpa latihan</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>tanpa latihan</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 dari %2 fakta lancar</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Lancar</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +709,10 @@ Hak cipta dilindungi undang-undang</translation>
     <message>
         <source>faster</source>
         <translation>lebih cepat</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>lancar: tiga jawaban benar terakhir dalam %1 dtk, akhir-akhir ini tidak ada yang salah</translation>
     </message>
 </context>
 <context>
@@ -728,6 +798,18 @@ Hak cipta dilindungi undang-undang</translation>
     <message>
         <source>getting slower</source>
         <translation>makin lambat</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  salah  (pengulangan)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (pengulangan)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>lancar</translation>
     </message>
 </context>
 <context>
@@ -883,6 +965,14 @@ Hak cipta dilindungi undang-undang</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Tutu&amp;p</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Fakta yang tiga jawaban benar terakhirnya masing-masing dalam %1 detik, tanpa jawaban salah di antara jawaban terakhir</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>lancar: %1 dari %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Progressi</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Acquisite: le operazioni le cui ultime tre risposte giuste sono state ciascuna entro %1 s, senza errori tra le ultime.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Tutti i diritti riservati</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 in %2 non è nessuno dei valori %3: vengono mostrate le cifre da 0 a 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 in %2 non è un numero da %3 a %4: si usano %5 secondi.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ Tutti i diritti riservati</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 fa %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Lettura dei registri dei risultati di %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Scrivi prima il tuo nome, poi scegli Esercizio.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+L’esercizio parte dalle operazioni delle tabelline scelte.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Esercizio</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Turno %1 finito: %2.
+Premi INVIO per il turno successivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 operazione su %n ora entro %2 secondi</numerusform>
+            <numerusform>%1 operazioni su %n ora entro %2 secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ Tutti i diritti riservati</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 risposte sbagliate su %2</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operazioni le cui ultime tre risposte giuste sono state ciascuna entro %1 secondi, senza errori tra le ultime risposte</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 operazioni acquisite su 10</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>solo ripasso, nessun esercizio</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>nessun esercizio</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 operazioni acquisite su %2</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Acquisite</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ Tutti i diritti riservati</translation>
     <message>
         <source>faster</source>
         <translation>più veloce</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>acquisita: le ultime tre risposte giuste entro %1 s, nessun errore di recente</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ Tutti i diritti riservati</translation>
     <message>
         <source>getting slower</source>
         <translation>sempre più lento</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  sbagliato  (ripasso)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (ripasso)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>acquisita</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ Tutti i diritti riservati</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operazioni le cui ultime tre risposte giuste sono state ciascuna entro %1 secondi, senza errori tra le ultime risposte</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>acquisite: %1 su %2</translation>
     </message>
 </context>
 </TS>

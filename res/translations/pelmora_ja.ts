@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>成績の伸び</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>定着: 最後の 3 回の正解がどれも %1 秒以内で、最近の答えにまちがいがない問題。</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2 の Numerals=%1 は %3 のどれでもありません。数字 0〜9 で表示します。</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2 の FluentSeconds=%1 は %3 から %4 までの数ではありません。%5 秒を使います。</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,36 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 は %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>%1 の結果ログを読み取っています...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>先に名前を入力してから、練習を選んでください。</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+選んだ段の問題で練習を始めます。</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>練習(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>ラウンド %1 終了: %2。
+ENTER キーで次のラウンドへ。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n 問中 %1 問が %2 秒以内になりました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +632,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%2 問中 %1 問まちがい</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>最後の 3 回の正解がどれも %1 秒以内で、最近の答えにまちがいがない問題</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1、10 問中 %2 問定着</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>復習のみ、練習なし</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>練習なし</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2 問中 %1 問定着</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>定着</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +709,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>速くなった</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>定着: 最後の 3 回の正解が %1 秒以内、最近まちがいなし</translation>
     </message>
 </context>
 <context>
@@ -728,6 +798,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>遅くなっている</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  まちがい  （復習）</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  （復習）</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>定着</translation>
     </message>
 </context>
 <context>
@@ -883,6 +965,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>最後の 3 回の正解がどれも %1 秒以内で、最近の答えにまちがいがない問題</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>定着: %2 問中 %1 問</translation>
     </message>
 </context>
 </TS>

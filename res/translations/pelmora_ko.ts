@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>실력 변화</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>숙달: 마지막 세 번의 정답이 각각 %1초 이내이고 최근 답에 틀린 것이 없는 문제.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2의 Numerals=%1 값은 %3 중 어느 것도 아닙니다. 숫자 0~9로 표시합니다.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2의 FluentSeconds=%1 값은 %3에서 %4 사이의 숫자가 아닙니다. %5초를 사용합니다.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,36 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1의 답은 %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>%1의 결과 기록을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>먼저 이름을 입력한 다음 연습을 고르세요.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+고른 단의 문제로 연습을 시작해요.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>연습(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>%1라운드 끝: %2.
+다음 라운드는 ENTER 키를 누르세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n문제 중 %1문제가 이제 %2초 이내</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +632,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>답 %2개 중 %1개 틀림</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>마지막 세 번의 정답이 각각 %1초 이내이고 최근 답에 틀린 것이 없는 문제</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, 10문제 중 %2문제 숙달</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>복습만, 연습 없음</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>연습 없음</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2문제 중 %1문제 숙달</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>숙달</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +709,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>빨라짐</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>숙달: 마지막 세 번의 정답이 %1초 이내, 최근 틀림 없음</translation>
     </message>
 </context>
 <context>
@@ -728,6 +798,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>느려지는 중</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  틀림  (복습)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (복습)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>숙달</translation>
     </message>
 </context>
 <context>
@@ -883,6 +965,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>마지막 세 번의 정답이 각각 %1초 이내이고 최근 답에 틀린 것이 없는 문제</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>숙달: %2문제 중 %1문제</translation>
     </message>
 </context>
 </TS>

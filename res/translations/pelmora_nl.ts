@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Voortgang</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Vlot: de sommen waarvan de laatste drie goede antwoorden elk binnen %1 s waren en geen van de laatste fout.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Alle rechten voorbehouden</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 in %2 is geen van %3: de cijfers 0 tot en met 9 worden getoond.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 in %2 is geen getal van %3 tot en met %4: er wordt %5 seconden gebruikt.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ Alle rechten voorbehouden</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>De resultatenlogboeken van %1 worden gelezen...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Typ eerst je naam en kies dan Oefenen.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Het oefenen begint met de sommen van de gekozen tafels.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Oefenen</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Ronde %1 klaar: %2.
+Druk op ENTER voor de volgende ronde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 van %n som nu binnen %2 seconden</numerusform>
+            <numerusform>%1 van %n sommen nu binnen %2 seconden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ Alle rechten voorbehouden</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 van %2 antwoorden fout</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Sommen waarvan de laatste drie goede antwoorden elk binnen %1 seconden waren en geen van de laatste antwoorden fout</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 van 10 sommen vlot</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>alleen oefenrondes, geen oefening</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>geen oefening</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 van %2 sommen vlot</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Vlot</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ Alle rechten voorbehouden</translation>
     <message>
         <source>faster</source>
         <translation>sneller</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>vlot: de laatste drie goede antwoorden binnen %1 s, de laatste tijd geen fout</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ Alle rechten voorbehouden</translation>
     <message>
         <source>getting slower</source>
         <translation>wordt trager</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  fout  (oefenronde)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (oefenronde)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>vlot</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ Alle rechten voorbehouden</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Slui&amp;ten</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Sommen waarvan de laatste drie goede antwoorden elk binnen %1 seconden waren en geen van de laatste antwoorden fout</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>vlot: %1 van %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Postępy</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Opanowane: działania, których trzy ostatnie dobre odpowiedzi zajęły każda najwyżej %1 s, a żadna z ostatnich nie była błędna.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Wszelkie prawa zastrzeżone</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 w %2 nie jest żadną z wartości %3: wyświetlane są cyfry od 0 do 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 w %2 nie jest liczbą od %3 do %4: używane są %5 sekundy.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,38 @@ Wszelkie prawa zastrzeżone</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 równa się %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Odczytywanie dzienników wyników: %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Najpierw wpisz swoje imię, a potem wybierz Ćwiczenia.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Ćwiczenia zaczynają się od działań z wybranych tabliczek.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>Ćwi&amp;czenia</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Runda %1 skończona: %2.
+Naciśnij ENTER, aby przejść do następnej rundy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 z %n działania teraz w %2 sekundy</numerusform>
+            <numerusform>%1 z %n działań teraz w %2 sekundy</numerusform>
+            <numerusform>%1 z %n działań teraz w %2 sekundy</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +634,30 @@ Wszelkie prawa zastrzeżone</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>błędne odpowiedzi: %1 z %2</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Działania, których trzy ostatnie dobre odpowiedzi zajęły każda najwyżej %1 s, a żadna z ostatnich odpowiedzi nie była błędna</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, opanowane działania: %2 z 10</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>tylko powtórka, bez ćwiczenia</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>bez ćwiczenia</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>opanowane działania: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Opanowane</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +711,10 @@ Wszelkie prawa zastrzeżone</translation>
     <message>
         <source>faster</source>
         <translation>szybciej</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>opanowane: trzy ostatnie dobre odpowiedzi w %1 s, ostatnio bez błędu</translation>
     </message>
 </context>
 <context>
@@ -730,6 +802,18 @@ Wszelkie prawa zastrzeżone</translation>
     <message>
         <source>getting slower</source>
         <translation>coraz wolniej</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  błędnie  (powtórka)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (powtórka)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>opanowane</translation>
     </message>
 </context>
 <context>
@@ -893,6 +977,14 @@ Wszelkie prawa zastrzeżone</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Zamk&amp;nij</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Działania, których trzy ostatnie dobre odpowiedzi zajęły każda najwyżej %1 s, a żadna z ostatnich odpowiedzi nie była błędna</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>opanowane: %1 z %2</translation>
     </message>
 </context>
 </TS>

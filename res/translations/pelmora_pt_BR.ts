@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Dominadas: as contas cujas três últimas respostas certas levaram cada uma até %1 s, sem nenhuma errada entre as últimas.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Todos os direitos reservados</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 em %2 não é nenhum de %3: são mostrados os algarismos de 0 a 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 em %2 não é um número de %3 a %4: são usados %5 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ Todos os direitos reservados</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 é igual a %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Lendo os registros de resultados de %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Digite primeiro seu nome e depois escolha Praticar.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+A prática começa com as contas das tabuadas escolhidas.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Praticar</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Rodada %1 concluída: %2.
+Pressione ENTER para a próxima rodada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 de %n conta agora em até %2 segundos</numerusform>
+            <numerusform>%1 de %n contas agora em até %2 segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ Todos os direitos reservados</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 de %2 respostas erradas</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Contas cujas três últimas respostas certas levaram cada uma até %1 segundos, sem nenhuma errada entre as últimas respostas</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 de 10 contas dominadas</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>só prática, nenhum exercício</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>nenhum exercício</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 de %2 contas dominadas</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Dominadas</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ Todos os direitos reservados</translation>
     <message>
         <source>faster</source>
         <translation>mais rápido</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>dominada: as três últimas respostas certas em até %1 s, nenhuma errada recentemente</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ Todos os direitos reservados</translation>
     <message>
         <source>getting slower</source>
         <translation>cada vez mais lento</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  errado  (prática)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (prática)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>dominada</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ Todos os direitos reservados</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Fe&amp;char</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Contas cujas três últimas respostas certas levaram cada uma até %1 segundos, sem nenhuma errada entre as últimas respostas</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>dominadas: %1 de %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Progres</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Stăpânite: operațiile ale căror ultime trei răspunsuri corecte au fost fiecare în cel mult %1 s, fără greșeli printre cele recente.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Toate drepturile rezervate</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 din %2 nu este niciuna dintre valorile %3: se afișează cifrele de la 0 la 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 din %2 nu este un număr de la %3 la %4: se folosesc %5 secunde.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,38 @@ Toate drepturile rezervate</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 egal %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Se citesc jurnalele de rezultate ale lui %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Scrie mai întâi numele tău, apoi alege Exersare.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Exersarea începe cu operațiile tablelor alese.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Exersare</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Runda %1 gata: %2.
+Apasă ENTER pentru runda următoare.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 din %n operație acum în cel mult %2 secunde</numerusform>
+            <numerusform>%1 din %n operații acum în cel mult %2 secunde</numerusform>
+            <numerusform>%1 din %n de operații acum în cel mult %2 secunde</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +634,30 @@ Toate drepturile rezervate</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 din %2 răspunsuri greșite</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operații ale căror ultime trei răspunsuri corecte au fost fiecare în cel mult %1 secunde, fără greșeli printre răspunsurile recente</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 din 10 operații stăpânite</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>doar exersare, niciun antrenament</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>niciun antrenament</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 din %2 operații stăpânite</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Stăpânite</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +711,10 @@ Toate drepturile rezervate</translation>
     <message>
         <source>faster</source>
         <translation>mai repede</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>stăpânit: ultimele trei răspunsuri corecte în cel mult %1 s, nicio greșeală recentă</translation>
     </message>
 </context>
 <context>
@@ -730,6 +802,18 @@ Toate drepturile rezervate</translation>
     <message>
         <source>getting slower</source>
         <translation>devine mai lent</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  greșite  (exersare)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (exersare)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>stăpânit</translation>
     </message>
 </context>
 <context>
@@ -893,6 +977,14 @@ Toate drepturile rezervate</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Î&amp;nchide</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Operații ale căror ultime trei răspunsuri corecte au fost fiecare în cel mult %1 secunde, fără greșeli printre răspunsurile recente</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>stăpânite: %1 din %2</translation>
     </message>
 </context>
 </TS>

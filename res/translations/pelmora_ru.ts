@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Успехи</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Усвоено: примеры, у которых три последних верных ответа заняли каждый не более %1 с, и среди последних нет неверных.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 в %2 не совпадает ни с одним из значений %3: показываются цифры от 0 до 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 в %2 не является числом от %3 до %4: используется %5 секунды.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,38 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 равно %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Читаются журналы результатов: %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Сначала введи своё имя, а потом выбери «Практика».</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Практика начнётся с примеров выбранных таблиц.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Практика</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Раунд %1 пройден: %2.
+Нажми ENTER для следующего раунда.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 из %n примера теперь не дольше %2 секунды</numerusform>
+            <numerusform>%1 из %n примеров теперь не дольше %2 секунды</numerusform>
+            <numerusform>%1 из %n примеров теперь не дольше %2 секунды</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +634,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>неверно %1 из %2 ответов</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Примеры, у которых три последних верных ответа заняли каждый не более %1 с, и среди последних ответов нет неверных</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, усвоено %2 из 10 примеров</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>только практика, без тренировок</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>без тренировок</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>усвоено %1 из %2 примеров</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Усвоено</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +711,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>быстрее</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>усвоено: три последних верных ответа не дольше %1 с, в последнее время без ошибок</translation>
     </message>
 </context>
 <context>
@@ -730,6 +802,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>становится медленнее</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  неверно  (практика)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (практика)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>усвоено</translation>
     </message>
 </context>
 <context>
@@ -893,6 +977,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Примеры, у которых три последних верных ответа заняли каждый не более %1 с, и среди последних ответов нет неверных</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>усвоено: %1 из %2</translation>
     </message>
 </context>
 </TS>

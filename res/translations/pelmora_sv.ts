@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Framsteg</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Säkra: de tal vars tre senaste rätta svar var och ett tog högst %1 s, utan fel bland de senaste.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Med ensamrätt</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 i %2 är inget av %3: siffrorna 0 till 9 visas.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 i %2 är inget tal från %3 till %4: %5 sekunder används.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,37 @@ Med ensamrätt</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 är lika med %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Läser resultatloggarna för %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Skriv ditt namn först och välj sedan Öva.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Övningen börjar med talen i de valda tabellerna.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Öva</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Omgång %1 klar: %2.
+Tryck på ENTER för nästa omgång.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 av %n tal nu inom %2 sekunder</numerusform>
+            <numerusform>%1 av %n tal nu inom %2 sekunder</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +633,30 @@ Med ensamrätt</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%1 av %2 svar fel</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Tal vars tre senaste rätta svar var och ett tog högst %1 sekunder, utan fel bland de senaste svaren</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, %2 av 10 tal säkra</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>bara repetition, ingen övning</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>ingen övning</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%1 av %2 tal säkra</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Säkra</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +710,10 @@ Med ensamrätt</translation>
     <message>
         <source>faster</source>
         <translation>snabbare</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>säker: de tre senaste rätta svaren inom %1 s, inga fel på sistone</translation>
     </message>
 </context>
 <context>
@@ -729,6 +800,18 @@ Med ensamrätt</translation>
     <message>
         <source>getting slower</source>
         <translation>blir långsammare</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  fel  (repetition)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (repetition)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>säker</translation>
     </message>
 </context>
 <context>
@@ -888,6 +971,14 @@ Med ensamrätt</translation>
     <message>
         <source>&amp;Close</source>
         <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Tal vars tre senaste rätta svar var och ett tog högst %1 sekunder, utan fel bland de senaste svaren</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>säkra: %1 av %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>İlerleme</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Akıcı: son üç doğru cevabının her biri en çok %1 sn süren ve son cevaplarında yanlış olmayan işlemler.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Tüm hakları saklıdır</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2 içindeki Numerals=%1, %3 değerlerinden hiçbiri değil: 0 ile 9 arasındaki rakamlar gösteriliyor.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2 içindeki FluentSeconds=%1, %3 ile %4 arasında bir sayı değil: %5 saniye kullanılıyor.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,36 @@ Tüm hakları saklıdır</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 eşittir %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>%1 adlı öğrencinin sonuç kayıtları okunuyor...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Önce adını yaz, sonra Alıştırma&apos;yı seç.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Alıştırma seçilen tabloların işlemleriyle başlıyor.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Alıştırma</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>%1. tur bitti: %2.
+Sonraki tur için ENTER tuşuna bas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n işlemden %1 tanesi artık %2 saniyenin altında</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +632,30 @@ Tüm hakları saklıdır</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>%2 cevaptan %1 tanesi yanlış</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Son üç doğru cevabının her biri en çok %1 saniye süren ve son cevaplarında yanlış olmayan işlemler</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, 10 işlemden %2 tanesi akıcı</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>yalnızca tekrar, alıştırma yok</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>alıştırma yok</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2 işlemden %1 tanesi akıcı</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Akıcı</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +709,10 @@ Tüm hakları saklıdır</translation>
     <message>
         <source>faster</source>
         <translation>daha hızlı</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>akıcı: son üç doğru cevap %1 sn içinde, son zamanlarda yanlış yok</translation>
     </message>
 </context>
 <context>
@@ -728,6 +798,18 @@ Tüm hakları saklıdır</translation>
     <message>
         <source>getting slower</source>
         <translation>yavaşlıyor</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  yanlış  (tekrar)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (tekrar)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>akıcı</translation>
     </message>
 </context>
 <context>
@@ -883,6 +965,14 @@ Tüm hakları saklıdır</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Kapa&amp;t</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Son üç doğru cevabının her biri en çok %1 saniye süren ve son cevaplarında yanlış olmayan işlemler</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>akıcı: %2 işlemden %1</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Поступ</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Засвоєно: приклади, у яких три останні правильні відповіді тривали кожна не більше %1 с, і серед останніх немає неправильних.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 у %2 не є жодним зі значень %3: показано цифри від 0 до 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 у %2 не є числом від %3 до %4: використано %5 секунди.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,38 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 дорівнює %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Читаються журнали результатів: %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Спершу введи своє ім’я, а потім вибери «Вправи».</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Вправи почнуться з прикладів вибраних таблиць.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Вправи</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Раунд %1 пройдено: %2.
+Натисни ENTER для наступного раунду.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 з %n прикладу тепер не довше %2 секунди</numerusform>
+            <numerusform>%1 з %n прикладів тепер не довше %2 секунди</numerusform>
+            <numerusform>%1 з %n прикладів тепер не довше %2 секунди</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +634,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>неправильних відповідей: %1 з %2</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Приклади, у яких три останні правильні відповіді тривали кожна не більше %1 с, і серед останніх відповідей немає неправильних</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, засвоєно %2 з 10 прикладів</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>лише повторення, без вправ</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>без вправ</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>засвоєно %1 з %2 прикладів</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Засвоєно</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +711,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>швидше</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>засвоєно: три останні правильні відповіді не довше %1 с, останнім часом без помилок</translation>
     </message>
 </context>
 <context>
@@ -730,6 +802,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>дедалі повільніше</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  неправильно  (повторення)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (повторення)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>засвоєно</translation>
     </message>
 </context>
 <context>
@@ -893,6 +977,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>За&amp;крити</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Приклади, у яких три останні правильні відповіді тривали кожна не більше %1 с, і серед останніх відповідей немає неправильних</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>засвоєно: %1 з %2</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>Tiến bộ</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Thành thạo: các phép tính có ba câu trả lời đúng gần nhất đều trong vòng %1 giây và không có câu sai nào gần đây.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ Giữ mọi quyền</translation>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>Numerals=%1 trong %2 không thuộc %3: hiển thị các chữ số từ 0 đến 9.</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>FluentSeconds=%1 trong %2 không phải là số từ %3 đến %4: dùng %5 giây.</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,36 @@ Giữ mọi quyền</translation>
     <message>
         <source>%1 equals %2</source>
         <translation>%1 bằng %2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>Đang đọc nhật ký kết quả của %1...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>Hãy nhập tên của em trước, rồi chọn Luyện tập.</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+Luyện tập bắt đầu với các phép tính của những bảng đã chọn.</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Luyện tập</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>Xong vòng %1: %2.
+Nhấn ENTER để sang vòng tiếp theo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%1 trên %n phép tính giờ đã trong vòng %2 giây</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +632,30 @@ Giữ mọi quyền</translation>
         <source>%1 of %2 answers wrong</source>
         <translation>sai %1 trong %2 câu trả lời</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Các phép tính có ba câu trả lời đúng gần nhất đều trong vòng %1 giây và không có câu trả lời sai nào gần đây</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1, thành thạo %2 trong 10 phép tính</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>chỉ ôn tập, không có lần luyện tập</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>không có lần luyện tập</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>thành thạo %1 trong %2 phép tính</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>Thành thạo</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +709,10 @@ Giữ mọi quyền</translation>
     <message>
         <source>faster</source>
         <translation>nhanh hơn</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>thành thạo: ba câu trả lời đúng gần nhất trong vòng %1 giây, gần đây không sai</translation>
     </message>
 </context>
 <context>
@@ -728,6 +798,18 @@ Giữ mọi quyền</translation>
     <message>
         <source>getting slower</source>
         <translation>đang chậm đi</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  sai  (ôn tập)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  (ôn tập)</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>thành thạo</translation>
     </message>
 </context>
 <context>
@@ -883,6 +965,14 @@ Giữ mọi quyền</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Đóng</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>Các phép tính có ba câu trả lời đúng gần nhất đều trong vòng %1 giây và không có câu trả lời sai nào gần đây</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>thành thạo: %1 trong %2</translation>
     </message>
 </context>
 </TS>

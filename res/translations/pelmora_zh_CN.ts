@@ -102,6 +102,14 @@
         <source>Progress</source>
         <translation>进度</translation>
     </message>
+    <message>
+        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>熟练：最后三次正确答案每次都在 %1 秒以内、最近的答案没有错误的算式。</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -294,6 +302,10 @@ All rights reserved</source>
         <source>Numerals=%1 in %2 is none of %3: the digits 0 to 9 are shown.</source>
         <translation>%2 中的 Numerals=%1 不是 %3 中的任何一个：显示数字 0 到 9。</translation>
     </message>
+    <message>
+        <source>FluentSeconds=%1 in %2 is not a number from %3 to %4: %5 seconds are used.</source>
+        <translation>%2 中的 FluentSeconds=%1 不是 %3 到 %4 之间的数：使用 %5 秒。</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::CDrillDlg</name>
@@ -408,6 +420,36 @@ All rights reserved</source>
     <message>
         <source>%1 equals %2</source>
         <translation>%1等于%2</translation>
+    </message>
+    <message>
+        <source>Reading the results logs of %1...</source>
+        <translation>正在读取 %1 的结果记录...</translation>
+    </message>
+    <message>
+        <source>Type your name first, and then choose Practice.</source>
+        <translation>请先输入你的名字，然后选择练习。</translation>
+    </message>
+    <message>
+        <source>%1
+Practice starts with the facts of the tables chosen.</source>
+        <translation>%1
+练习从所选表的题目开始。</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>练习(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Round %1 done: %2.
+Press Enter for the next round.</source>
+        <translation>第 %1 轮完成：%2。
+按 ENTER 键进入下一轮。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n facts now within %2 seconds</source>
+        <translation>
+            <numerusform>%n 道题中有 %1 道现在在 %2 秒以内</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,6 +632,30 @@ All rights reserved</source>
         <source>%1 of %2 answers wrong</source>
         <translation>%2 个答案中错 %1 个</translation>
     </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>最后三次正确答案每次都在 %1 秒以内、最近的答案没有错误的算式</translation>
+    </message>
+    <message>
+        <source>%1, %2 of 10 facts fluent</source>
+        <translation>%1，10 道算式中熟练 %2 道</translation>
+    </message>
+    <message>
+        <source>only practice, no drill</source>
+        <translation>只有复习，没有练习</translation>
+    </message>
+    <message>
+        <source>no drill</source>
+        <translation>没有练习</translation>
+    </message>
+    <message>
+        <source>%1 of %2 facts fluent</source>
+        <translation>%2 道算式中熟练 %1 道</translation>
+    </message>
+    <message>
+        <source>Fluent</source>
+        <translation>熟练</translation>
+    </message>
 </context>
 <context>
     <name>pelmora::DrillChart</name>
@@ -643,6 +709,10 @@ All rights reserved</source>
     <message>
         <source>faster</source>
         <translation>较快</translation>
+    </message>
+    <message>
+        <source>fluent: the last three right answers within %1 s, none wrong lately</source>
+        <translation>熟练：最后三次正确答案在 %1 秒以内，最近没有答错</translation>
     </message>
 </context>
 <context>
@@ -728,6 +798,18 @@ All rights reserved</source>
     <message>
         <source>getting slower</source>
         <translation>越来越慢</translation>
+    </message>
+    <message>
+        <source>%1  %2  wrong  (practice)</source>
+        <translation>%1  %2  答错  （复习）</translation>
+    </message>
+    <message>
+        <source>%1  %2  (practice)</source>
+        <translation>%1  %2  （复习）</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>熟练</translation>
     </message>
 </context>
 <context>
@@ -883,6 +965,14 @@ All rights reserved</source>
     <message>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Facts whose last three right answers were each within %1 seconds, none of the latest answers wrong</source>
+        <translation>最后三次正确答案每次都在 %1 秒以内、最近的答案没有错误的算式</translation>
+    </message>
+    <message>
+        <source>fluent: %1 of %2</source>
+        <translation>熟练：%2 道中 %1 道</translation>
     </message>
 </context>
 </TS>

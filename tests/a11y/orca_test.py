@@ -163,7 +163,7 @@ def play_drill(log, answer_box):
 
 
 # Each fact as the map says it: "1 x 2, median 1.6 seconds, wrong once, getting faster."
-FACT = r"(\d+) x (\d+), median \d+\.\d seconds(, [^.]+)*\."
+FACT = r"(\d+) x (\d+)(?:, fluent)?, median \d+\.\d seconds(, [^.]+)*\."
 # The map's arrow keys from 1 x 1, and the fact each lands on.
 MOVES = [("Right", (1, 2)), ("Right", (1, 3)), ("Down", (2, 3)), ("Left", (2, 2)),
          ("Up", (1, 2))]

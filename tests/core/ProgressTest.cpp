@@ -417,6 +417,26 @@ TEST(ProgressReading, ACancelLeavesTheLogsReadSoFar) {
     EXPECT_TRUE(none.pupils.empty());
 }
 
+// One pupil's logs of one operation from a class folder: another pupil's log is not read (Ben's
+// damaged one fails nothing), another spelling is another pupil, and the count still reaches the
+// folder's total.
+TEST(ProgressReading, AFilterReadsOnlyThatPupilsLogs) {
+    Fixture f;
+    std::vector<Reported> reports;
+    ReadingControl control;
+    control.report = [&](size_t done, size_t total) { reports.push_back({done, total}); };
+    const Progress p =
+        ReadProgress({f.tmp.Path("")}, control, ProgressFilter{{"Anna"}, {kMultiplication}});
+    EXPECT_TRUE(p.failures.empty()) << p.failures.front().path;
+    EXPECT_EQ(p.pupils, std::vector<std::string>{"Anna"});
+    ASSERT_EQ(p.drills.size(), 5u) << "the addition drill is not kept";
+    ASSERT_NE(p.Facts(0, kMultiplication), nullptr);
+    EXPECT_EQ((*p.Facts(0, kMultiplication))[k7x8].asked, 5u);
+    EXPECT_EQ(p.Facts(0, 0), nullptr) << "nor its facts";
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().done, reports.back().total);
+}
+
 // A report that fails (no memory for it) ends the reading with that failure, after the
 // reading threads have ended, rather than the program.
 TEST(ProgressReading, AReportThatThrowsReachesTheCaller) {

@@ -339,6 +339,50 @@ private slots:
                            QStringLiteral("/etc/xdg"));
     }
 
+    // The fluency bar and the rounds' sizes as the settings give them; a bar that is no number
+    // from 0.5 to 30 is named, with the default that is used.
+    void practiceSettingsAtStart_data() {
+        QTest::addColumn<QString>("fluent");
+        QTest::addColumn<QString>("problems");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("nothing set") << QString() << QString() << 3.0 << 15 << false;
+        QTest::newRow("a bar and a round size")
+            << QStringLiteral("2.5") << QStringLiteral("8") << 2.5 << 8 << false;
+        QTest::newRow("the least bar") << QStringLiteral("0.5") << QString() << 0.5 << 15 << false;
+        QTest::newRow("a word") << QStringLiteral("fast") << QString() << 3.0 << 15 << true;
+        QTest::newRow("too short a bar") << QStringLiteral("0.1") << QString() << 3.0 << 15 << true;
+        QTest::newRow("too long a bar") << QStringLiteral("31") << QString() << 3.0 << 15 << true;
+        QTest::newRow("too many problems")
+            << QString() << QStringLiteral("101") << 3.0 << 15 << false;
+    }
+    void practiceSettingsAtStart() {
+        QFETCH(QString, fluent);
+        QFETCH(QString, problems);
+        QFETCH(double, seconds);
+        QFETCH(int, size);
+        QFETCH(bool, named);
+        if (!fluent.isNull())
+            Store().setValue(QStringLiteral("Settings/FluentSeconds"), fluent);
+        if (!problems.isNull())
+            Store().setValue(QStringLiteral("Settings/PracticeProblems"), problems);
+        Store().sync();
+        CDrillApp app;
+        app.LoadState("M", "");
+        QCOMPARE(app.m_state.m_fluentSeconds, seconds);
+        QCOMPARE(app.m_state.m_practiceProblems, size);
+        QCOMPARE(app.m_state.m_practiceRounds, 5);
+        QCOMPARE(QString::fromStdString(app.RefusedFluentText()),
+                 named ? QStringLiteral("FluentSeconds=%1 in %2 is not a number from 0.5 to 30: 3 "
+                                        "seconds are used.")
+                             .arg(fluent, Store().fileName())
+                       : QString());
+        Store().remove(QStringLiteral("Settings/FluentSeconds"));
+        Store().remove(QStringLiteral("Settings/PracticeProblems"));
+        Store().sync();
+    }
+
     // Named once, when the program starts, before the drill window; taking another operation
     // reads the settings again but says nothing more.
     void unknownNumeralsAreNamedOnceAtStart() {

@@ -21,6 +21,7 @@
 #include "results/ResultsLog.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
+#include "ui/Languages.h"
 
 using namespace pelmora;
 
@@ -194,6 +195,10 @@ private slots:
             {1, kColumnTrend, "-"},
             {1, kColumnWrong, "20.0%"},
             {1, kColumnTable, "1.5 ✗2"},
+            // Fluent: Anna's tables 2 and 3 but the fact missed in each; Ben's single answers
+            // are too few.
+            {0, kColumnFluent, "18"},
+            {1, kColumnFluent, "0"},
         };
         dlg.Class()->SetToday(QDate(2027, 6, 1));
         for (const auto& c : cells)
@@ -206,12 +211,98 @@ private slots:
         QCOMPARE(Background(table, 0, kColumnTable), kNotAskedColour);
         // What a screen reader says of a cell.
         QCOMPARE(Spoken(table, 0, kColumnTable + 2),
-                 QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong"));
+                 QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong, 9 of 10 "
+                                "facts fluent"));
         QCOMPARE(Spoken(table, 1, kColumnWrong), QStringLiteral("2 of 10 answers wrong"));
+        QCOMPARE(Spoken(table, 0, kColumnFluent), QStringLiteral("18 of 100 facts fluent"));
+        QCOMPARE(Spoken(table, 1, kColumnTable), QStringLiteral("Ben, table 1: median 1.5 seconds, "
+                                                                "2 of 10 answers wrong"));
+        QCOMPARE(table->model()->headerData(kColumnFluent, Qt::Horizontal).toString(),
+                 QStringLiteral("Fluent"));
+        QVERIFY(table->model()
+                    ->headerData(kColumnFluent, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("within 3.0 seconds")));
         // Addition's class is Carl alone.
         dlg.OperationBox()->setCurrentIndex(dlg.OperationBox()->findData(0));
         QCOMPARE(table->model()->rowCount(), 1);
         QCOMPARE(CellText(table, 0, kColumnName).left(4), QStringLiteral("Carl"));
+    }
+
+    // Practice rounds are no drills: Anna's round after her last drill changes neither her drills,
+    // nor her last drill, pace or trend, while its answers count for her tables; Pia, who has
+    // only practised, has a row with her fluent facts and no drill figures, sorted after those
+    // who have them and never marked as not seen.
+    void practiceIsNoDrillInTheClass() {
+        Folder f;
+        const std::string practice = PracticeFolder(f.tmp.Path("results"));
+        std::filesystem::create_directory(practice);
+        AnswerRecords anna{};
+        for (int32_t p = 20; p < 30; ++p)
+            anna[p].m_dwTime = 9001; // table 3 slow
+        test::WriteAll(practice + "/20261218 090000 M Anna", EncodeResultsLog(anna, 1));
+        for (const char* time : {"090000", "091000", "092000"}) {
+            AnswerRecords pia{};
+            for (int32_t p = 0; p < 3; ++p)
+                pia[p].m_dwTime = 1001;
+            test::WriteAll(practice + "/20261218 " + time + " M Pia", EncodeResultsLog(pia, 1));
+        }
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        dlg.ViewBox()->setCurrentIndex(1);
+        dlg.Class()->SetToday(QDate(2027, 6, 1)); // long after everyone's last drill
+        QTableView* table = dlg.Class()->Table();
+        QCOMPARE(table->model()->rowCount(), 3);
+        const struct {
+            int row, column;
+            const char* text;
+        } cells[] = {
+            {0, kColumnDrills, "3"},
+            {0, kColumnLast, "2026-12-15"},
+            {0, kColumnMean, "1.7"},
+            {0, kColumnTrend, "faster"},
+            {0, kColumnTable + 2, "3.0 ✗1"},
+            // The round made table 3 slow again: its last three right answers are not all within
+            // the bar.
+            {0, kColumnFluent, "9"},
+            {2, kColumnName, "Pia"},
+            {2, kColumnDrills, "0"},
+            {2, kColumnLast, "-"},
+            {2, kColumnMean, "-"},
+            {2, kColumnTrend, "-"},
+            {2, kColumnWrong, "-"},
+            {2, kColumnFluent, "3"},
+            {2, kColumnTable, "1.0"},
+        };
+        for (const auto& c : cells)
+            QCOMPARE(CellText(table, c.row, c.column), QString::fromUtf8(c.text));
+        QCOMPARE(Spoken(table, 0, kColumnTable + 2),
+                 QStringLiteral("Anna, table 3: median 3.0 seconds, 1 of 40 answers wrong"));
+        QCOMPARE(Spoken(table, 2, kColumnLast), QStringLiteral("only practice, no drill"));
+        QCOMPARE(Spoken(table, 2, kColumnName), QStringLiteral("Pia"));
+        QCOMPARE(Spoken(table, 2, kColumnTable),
+                 QStringLiteral("Pia, table 1: median 1.0 seconds, 0 of 9 answers wrong, 3 of 10 "
+                                "facts fluent"));
+        // Missing figures last, either way.
+        for (const bool descending : {false, true}) {
+            dlg.Class()->SortBy(kColumnLast, descending);
+            QCOMPARE(CellText(table, 2, kColumnName), QStringLiteral("Pia"));
+        }
+        dlg.Class()->SortBy(kColumnFluent, true);
+        QCOMPARE(CellText(table, 0, kColumnName), QStringLiteral("Anna (not seen)"));
+        QCOMPARE(CellText(table, 1, kColumnName), QStringLiteral("Pia"));
+        // On paper the same.
+        if (!m_havePoppler)
+            QSKIP("pdftotext missing (poppler-utils; build.sh installs it)");
+        const QString pdf = QString::fromStdString(f.tmp.Path("class.pdf"));
+        QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
+        const QString text = QString::fromUtf8(
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"}));
+        QVERIFY2(text.contains(
+                     QRegularExpression(QStringLiteral("\\nPia\\s+0\\s+[-\\s]+\\s3\\s+1\\.0\\s"))),
+                 qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Anna \\(not seen\\)\\s+3\\s"))));
     }
 
     void pupilsNotSeenForTheChosenDaysAreMarked() {
@@ -264,6 +355,11 @@ private slots:
         dlg.Class()->SortBy(kColumnTable + 2, true);
         QCOMPARE(first(), QStringLiteral("Ann"));
         dlg.Class()->SortBy(kColumnTable + 2, false);
+        QCOMPARE(first(), QStringLiteral("Ann"));
+        // Fluent facts: Ben's none first, then Anna's 18 first.
+        dlg.Class()->SortBy(kColumnFluent, false);
+        QCOMPARE(first(), QStringLiteral("Ben"));
+        dlg.Class()->SortBy(kColumnFluent, true);
         QCOMPARE(first(), QStringLiteral("Ann"));
         // By the keyboard: Alt+B to the choice, then the wrong answers' share, descending.
         QTest::keyClick(&dlg, Qt::Key_B, Qt::AltModifier);
@@ -328,7 +424,7 @@ private slots:
         QTest::addColumn<QString>("heard");
         QTest::newRow("a table's cell")
             << QDate(2026, 12, 20) << 0 << int(kColumnTable + 2)
-            << "Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong";
+            << "Anna, table 3: median 3.0 seconds, 1 of 30 answers wrong, 9 of 10 facts fluent";
         QTest::newRow("a table not asked")
             << QDate(2026, 12, 20) << 1 << int(kColumnTable + 1) << "Ben, table 2: not asked";
         QTest::newRow("the last drill")
@@ -365,7 +461,8 @@ private slots:
                                              "last drill 2026-12-15, 5 days ago",
                                              "1.7 seconds per problem in the last drill",
                                              "faster than the earlier drills, 2.3 seconds",
-                                             "2 of 60 answers wrong"};
+                                             "2 of 60 answers wrong",
+                                             "18 of 100 facts fluent"};
         QTest::newRow("Ben, not seen, one drill")
             << 1
             << QStringList{"Ben, not seen for 10 days",
@@ -373,7 +470,8 @@ private slots:
                            "last drill 2026-12-10, 10 days ago",
                            "1.9 seconds per problem in the last drill",
                            "no earlier drills",
-                           "2 of 10 answers wrong"};
+                           "2 of 10 answers wrong",
+                           "0 of 100 facts fluent"};
     }
     void aRowHeardOnceWithItsMeaning() {
         QFETCH(int, row);
@@ -438,10 +536,15 @@ private slots:
     void reportsAsPdfReadBack_data() {
         QTest::addColumn<bool>("wholeClass");
         QTest::addColumn<int>("size");
-        QTest::newRow("pupil, A4") << false << int(QPageSize::A4);
-        QTest::newRow("pupil, Letter") << false << int(QPageSize::Letter);
-        QTest::newRow("class, A4") << true << int(QPageSize::A4);
-        QTest::newRow("class, Letter") << true << int(QPageSize::Letter);
+        QTest::addColumn<double>("bar");
+        QTest::addColumn<int>("annasFluent");
+        QTest::newRow("pupil, A4") << false << int(QPageSize::A4) << 3.0 << 18;
+        QTest::newRow("pupil, Letter") << false << int(QPageSize::Letter) << 3.0 << 18;
+        QTest::newRow("class, A4") << true << int(QPageSize::A4) << 3.0 << 18;
+        QTest::newRow("class, Letter") << true << int(QPageSize::Letter) << 3.0 << 18;
+        // Anna's table 3 took 3 s: fluent no more.
+        QTest::newRow("pupil, A4, bar 2.5 s") << false << int(QPageSize::A4) << 2.5 << 9;
+        QTest::newRow("class, A4, bar 2.5 s") << true << int(QPageSize::A4) << 2.5 << 9;
     }
 
     void reportsAsPdfReadBack() {
@@ -449,8 +552,11 @@ private slots:
             QSKIP("pdftotext, pdftoppm or pdfinfo missing (poppler-utils; build.sh installs it)");
         QFETCH(bool, wholeClass);
         QFETCH(int, size);
+        QFETCH(double, bar);
+        QFETCH(int, annasFluent);
         Folder f;
-        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        app.m_fluentSeconds = bar;
         ProgressDlg dlg(app);
         QVERIFY(test::WaitUntilRead(dlg));
         dlg.PupilBox()->setCurrentIndex(0); // Anna
@@ -474,7 +580,22 @@ private slots:
             for (const char* figure : {"1.0 ✗1", "3.0 ✗1", "1.5 ✗2", "20.0%", "3.3%", "faster"})
                 QVERIFY2(text.contains(QString::fromUtf8(figure)), figure);
             QVERIFY(text.contains(QStringLiteral("Ben")));
+            // The Fluent column after the wrong answers' share, and what it counts.
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Wrong\\s+Fluent\\s+1\\s"))),
+                     qPrintable(text));
+            QVERIFY2(text.contains(
+                         QRegularExpression(QStringLiteral("3\\.3%\\s+%1\\s").arg(annasFluent))),
+                     qPrintable(text));
+            QVERIFY(text.contains(QRegularExpression(QStringLiteral("20\\.0%\\s+0\\s"))));
+            QVERIFY(text.contains(QRegularExpression(
+                QStringLiteral("Fluent: the facts whose last three right answers were\\s+each "
+                               "within %1 s")
+                    .arg(LocalSecondsText(bar)))));
         } else {
+            QVERIFY2(
+                text.contains(QStringLiteral("Anna, Multiplication: 3 drills; fluent: %1 of 100")
+                                  .arg(annasFluent)),
+                qPrintable(text));
             const char* tables[] = {"Table 1: not asked",
                                     "Table 2: median 1.0 s, 1 of 30 answers wrong",
                                     "Table 3: median 3.0 s, 1 of 30 answers wrong",

@@ -588,6 +588,14 @@ private slots:
     void factHistoriesAreTheCoresTextInEnglish() {
         test::TempDir tmp;
         WriteTerm(tmp);
+        // A practice round after the term, one answer wrong: its answers are marked.
+        const std::string practice = PracticeFolder(tmp.Path("results"));
+        std::filesystem::create_directory(practice);
+        AnswerRecords round{};
+        for (int p = 10; p < 14; ++p)
+            round[p].m_dwTime = 1501;
+        round[12].m_nWrong = 7;
+        test::WriteAll(practice + "/20261009 090000 M Ana", EncodeResultsLog(round, 1));
         const AppState app{tmp.Dir(), "MSelected", kAllTables, 1};
         ProgressDlg dlg(app);
         QVERIFY(test::WaitUntilRead(dlg));
@@ -605,11 +613,13 @@ private slots:
             }
             QCOMPARE(dlg.Map()->CellAt(p).history, expected);
         }
+        QVERIFY(dlg.Map()->CellAt(12).history.endsWith(QStringLiteral("1.5 s  wrong  (practice)")));
 
         InstallLanguage(QStringLiteral("de"));
         ProgressDlg german(app);
         QVERIFY(test::WaitUntilRead(german));
         const QString history = german.Map()->CellAt(12).history;
+        QVERIFY2(history.endsWith(QStringLiteral("1,5 s  falsch  (Üben)")), qPrintable(history));
         QVERIFY2(history.contains(QStringLiteral("-mal gefragt, Fehler: ")), qPrintable(history));
         QVERIFY2(history.contains(QRegularExpression(QStringLiteral("Median \\d+,\\d s"))),
                  qPrintable(history));

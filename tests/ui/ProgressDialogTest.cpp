@@ -26,6 +26,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 #include "ui/Announcer.h"
+#include "ui/Languages.h"
 
 using namespace pelmora;
 
@@ -160,6 +161,37 @@ bool Dark(const QColor& c) {
     return c.red() < 80 && c.green() < 80 && c.blue() < 80;
 }
 
+// The dark pixels where the fluent mark's long stroke ends, near the bottom right corner of
+// problem p's cell, clear of the median, in an image of the map (or of the window, offset by
+// where the map is in it).
+int TickInk(const QImage& image, const FactMapView& map, int p, QPoint offset = {}) {
+    const QRect r = map.CellRect(p / 10 + 1, p % 10 + 1);
+    const QRect corner(r.right() - 7, r.bottom() - 12, 5, 6);
+    int dark = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            dark += Dark(image.pixelColor((QPoint(x, y) + offset) * image.devicePixelRatio()));
+    return dark;
+}
+
+// Anna's practice rounds beside her drills, a week after the last: 7 x 8 three times in 2 s
+// and 7 x 3 missed; and Pia, who has only practised, 1 x 1 to 1 x 3 in a second, three times.
+void WritePractice(test::TempDir& tmp) {
+    const std::string folder = PracticeFolder(tmp.Path("results"));
+    std::filesystem::create_directory(folder);
+    for (const char* date : {"20261029 090000", "20261029 091000", "20261029 092000"}) {
+        AnswerRecords anna{};
+        anna[k7x8].m_dwTime = 2001;
+        anna[k7x3].m_dwTime = 4001;
+        anna[k7x3].m_nWrong = 20;
+        test::WriteAll(folder + "/" + date + " M Anna", EncodeResultsLog(anna, 1));
+        AnswerRecords pia{};
+        for (int p = 0; p < 3; ++p)
+            pia[p].m_dwTime = 1001;
+        test::WriteAll(folder + "/" + date + " M Pia", EncodeResultsLog(pia, 1));
+    }
+}
+
 } // namespace
 
 class ProgressDialogTest : public QObject {
@@ -195,6 +227,96 @@ private slots:
         } else {
             QCOMPARE(c, QColor(0xd8, 0xd8, 0xd8));
         }
+    }
+
+    // A fact is fluent when its last three right answers were within the bar and none of its
+    // latest was wrong: Anna's table 7 but 7 x 8 (5 s) at 3 s; at 1 s only 7 x 1 (0.75 s); at
+    // half a second none. Each fluent fact carries a tick, is said so, and is counted over the
+    // map.
+    void fluentFactsAreMarkedSaidAndCounted_data() {
+        QTest::addColumn<double>("bar");
+        QTest::addColumn<QList<int>>("fluent");
+        QTest::newRow("3 s, the default")
+            << 3.0 << QList<int>{60, 61, k7x3, 63, 64, 65, 66, 68, 69};
+        QTest::newRow("1 s") << 1.0 << QList<int>{k7x1};
+        QTest::newRow("half a second") << 0.5 << QList<int>{};
+    }
+    void fluentFactsAreMarkedSaidAndCounted() {
+        QFETCH(double, bar);
+        QFETCH(QList<int>, fluent);
+        Folder f;
+        AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        app.m_fluentSeconds = bar;
+        ProgressDlg dlg(app);
+        QVERIFY(test::WaitUntilRead(dlg));
+        test::ShowActive(dlg);
+        QCOMPARE(dlg.Fluent()->text(), QStringLiteral("fluent: %1 of 100").arg(fluent.size()));
+        QVERIFY(dlg.Fluent()->isVisible());
+        QVERIFY(dlg.Fluent()->toolTip().contains(LocalSecondsText(bar) + " seconds"));
+        const QImage image = dlg.Map()->grab().toImage();
+        const QStringList cells = test::SpokenChildren(dlg.Map());
+        for (int p : {0, k7x1, 61, k7x3, k7x8, 69}) {
+            const bool is = fluent.contains(p);
+            const QByteArray what = QByteArray::number(p);
+            QCOMPARE(dlg.Map()->CellAt(p).fluent, is);
+            QVERIFY2(is ? TickInk(image, *dlg.Map(), p) >= 3 : TickInk(image, *dlg.Map(), p) == 0,
+                     what);
+            QVERIFY2(cells[p].contains(QStringLiteral(", fluent, ")) == is, qPrintable(cells[p]));
+        }
+        // Another pupil: anna's one answer makes nothing fluent.
+        QTest::keyClick(dlg.PupilBox(), Qt::Key_Down);
+        QCOMPARE(dlg.Fluent()->text(), QStringLiteral("fluent: 0 of 100"));
+    }
+
+    // Practice rounds (the practice folder beside the logs) are no drills: the title's count and
+    // dates and the chart take the drills alone, while the facts count the rounds' answers and
+    // their history marks them. A pupil who has only practised shows the map and no drills.
+    void practiceCountsForTheFactsNotAsDrills() {
+        Folder f;
+        WritePractice(f.tmp);
+        const AppState app{f.tmp.Dir(), "MSelected", kAllTables, 1};
+        ProgressDlg dlg(app, nullptr, "Anna");
+        QVERIFY(test::WaitUntilRead(dlg));
+        auto* title = dlg.findChild<QLabel*>(QStringLiteral("title"));
+        QCOMPARE(title->text(),
+                 QStringLiteral("Anna, Multiplication: 4 drills, 2026-10-01 to 2026-10-22"));
+        QCOMPARE(dlg.Chart()->Drills().size(), size_t(4));
+        for (const DrillSummary& d : dlg.Chart()->Drills())
+            QVERIFY(d.IsDrill());
+        // 7 x 8: four drills and three rounds; the last five answers right, the last three
+        // within 3 s: fluent now. 7 x 3 missed in practice: no longer.
+        const FactMapView::Cell& x8 = dlg.Map()->CellAt(k7x8);
+        QVERIFY2(x8.history.contains(QStringLiteral("asked 7 times, 1 wrong")),
+                 qPrintable(x8.history));
+        QVERIFY(x8.history.contains(QStringLiteral("2026-10-22 09:00  5.0 s\n")));
+        QVERIFY(x8.history.endsWith(QStringLiteral("2026-10-29 09:20  2.0 s  (practice)")));
+        QVERIFY(x8.fluent);
+        const FactMapView::Cell& x3 = dlg.Map()->CellAt(k7x3);
+        QVERIFY2(x3.history.contains(QStringLiteral("2026-10-29 09:00  4.0 s  wrong  (practice)")),
+                 qPrintable(x3.history));
+        QVERIFY(!x3.fluent);
+        QCOMPARE(dlg.Fluent()->text(), QStringLiteral("fluent: 9 of 100"));
+        // Pia: the map, no chart.
+        dlg.PupilBox()->setCurrentIndex(dlg.PupilBox()->findText(QStringLiteral("Pia")));
+        QCOMPARE(title->text(), QStringLiteral("Pia, Multiplication: no drills"));
+        QVERIFY(dlg.Chart()->Drills().empty());
+        QVERIFY(dlg.Map()->CellAt(0).asked && dlg.Map()->CellAt(0).fluent);
+        QVERIFY(!dlg.Map()->CellAt(3).asked);
+        QCOMPARE(dlg.Fluent()->text(), QStringLiteral("fluent: 3 of 100"));
+        QVERIFY(dlg.Map()->CellAt(0).history.contains(QStringLiteral("1.0 s  (practice)")));
+        // On paper the same: Anna's page counts and dates her drills alone.
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext missing (poppler-utils; build.sh installs it)");
+        dlg.PupilBox()->setCurrentIndex(dlg.PupilBox()->findText(QStringLiteral("Anna")));
+        const QString pdf = QString::fromStdString(f.tmp.Path("anna.pdf"));
+        QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(page.contains(QStringLiteral("Anna, Multiplication: 4 drills; fluent: 9 of 100")),
+                 qPrintable(page));
+        QVERIFY(page.contains(QStringLiteral("2026-10-01 to 2026-10-22")));
     }
 
     void wrongFactsCarryAShapeNotOnlyAColour() {
@@ -241,6 +363,10 @@ private slots:
         QCOMPARE(at(0, fill), QColor(0xd8, 0xd8, 0xd8));
         QVERIFY(Dark(at(k7x8, cross)));
         QVERIFY(!Dark(at(k7x3, cross)));
+        // The fluent mark: on 7 x 3, not on 7 x 8.
+        const QPoint map = dlg.Map()->mapTo(&dlg, QPoint(0, 0));
+        QVERIFY(TickInk(shown, *dlg.Map(), k7x3, map) >= 3);
+        QCOMPARE(TickInk(shown, *dlg.Map(), k7x8, map), 0);
     }
 
     // A small laptop's screen, bare and with a panel: the window opens inside it and, as it
@@ -634,7 +760,7 @@ private slots:
         const QStringList cells = test::SpokenChildren(map);
         QCOMPARE(cells.size(), 100);
         QCOMPARE(cells[0], QStringLiteral("1 x 1, not asked yet"));
-        QCOMPARE(cells[k7x1], QStringLiteral("7 x 1, median 0.8 seconds"));
+        QCOMPARE(cells[k7x1], QStringLiteral("7 x 1, fluent, median 0.8 seconds"));
         QCOMPARE(cells[k7x8], QStringLiteral("7 x 8, median 5.0 seconds, wrong once"));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(map);
         QCOMPARE(iface->role(), QAccessible::List);

@@ -109,6 +109,24 @@ private slots:
         QCOMPARE(b.StdDev(), QStringLiteral("2.846050"));
     }
 
+    // Practice rounds keep their logs in the practice folder inside the results folder: the
+    // browser lists the folder beside the logs, and a round opens in it as any log does.
+    void aPracticeRoundOpensInItsFolder() {
+        Browser b;
+        std::filesystem::create_directory(b.tmp.Path("practice"));
+        Write(b.tmp, "practice/20020305 090703 M pupil", EncodeResultsLog(WorkedExample(), 1));
+        auto* view = b.dlg.findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(view);
+        QModelIndex index;
+        QTRY_VERIFY((index = FindRow(view, QStringLiteral("practice"))).isValid());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QTRY_VERIFY((index = FindRow(view, QStringLiteral("20020305 090703 M pupil"))).isValid());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QTRY_COMPARE(b.Slow(), QStringList{QStringLiteral("3 x 7 = 21    2.840 sigma")});
+        QCOMPARE(b.Average(), QStringLiteral("1.900000"));
+    }
+
     // A screen reader reads what a line means, and each figure with its caption.
     void linesAndFiguresReadWithTheirMeaning() {
         Browser b;
