@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The drill on an X server asks for short scheduler slices before Qt starts its threads: its
-# window's thread and Qt's thread that reads the display's events both run in 300 us slices, so
+# window's thread and Qt's thread that reads the display's events both run in 1 ms slices, so
 # that on a busy server a key press is handled as they wake. Needs Linux 6.12 or later, whose
 # /proc says a thread's slice. Usage: short_slices.sh PELMORA
 set -u
@@ -54,8 +54,8 @@ done
 failed=0
 for thread in pelmora QXcbEventQueue; do
     slice=$(slice_of "$thread")
-    if [ "$slice" != 300000 ]; then
-        echo "thread $thread: slice ${slice:-not found} ns, not 300000"
+    if [ "$slice" != 1000000 ]; then
+        echo "thread $thread: slice ${slice:-not found} ns, not 1000000"
         failed=1
     fi
 done
