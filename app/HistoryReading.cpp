@@ -73,9 +73,11 @@ private:
         m_dialog->setAutoReset(false);
         m_dialog->setAutoClose(false);
         m_dialog->setMinimumDuration(0);
-        QObject::connect(m_dialog.get(), &QProgressDialog::canceled, &m_loop, [&reading] {
-            reading.Cancel(); // the reading stops at its next file, then ends
-        });
+        // Its Cancel button, and Esc, which on X only rejects the dialog: the reading stops at its
+        // next file, then ends.
+        const auto cancel = [&reading] { reading.Cancel(); };
+        QObject::connect(m_dialog.get(), &QProgressDialog::canceled, &m_loop, cancel);
+        QObject::connect(m_dialog.get(), &QDialog::rejected, &m_loop, cancel);
         Counted(m_done, m_total);
         m_dialog->show();
     }

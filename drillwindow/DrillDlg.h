@@ -7,15 +7,18 @@
 //   DrillArea        the drill area of the layout on screen (wide 131 or card 102), made from
 //                    that template's table of placements, with its CorrectionCard;
 //   DrillView        the window as the drill logic sees it (IDrillView);
-//   IDisplayWindows  the windows beside the drill, which the application owns and opens.
+//   IDisplayWindows  the windows beside the drill, which the application owns and opens (and
+//                    the reading of a pupil's history for practice);
+//   PracticeRun      a practice session's rounds, between Select > Practice and its end.
 // The window itself takes the keys, the close box and the layout switch, and tells a screen
 // reader each new problem. Enter presses Next, Esc presses Restart; only the close box, Alt+F4 or
 // the window menu's Close ends the program, after "Do you really want to quit?".
 //
 // Beyond the two menus of the template, all of which change nothing until they are used: items
 // for all tables, none or a single one in Select; the drill just finished and the right answer
-// after a mistake in Display; and an Operation menu with the four operations and the card
-// layout, which rebuilds the window on the other layout in the same place.
+// after a mistake in Display; an Operation menu with the four operations and the card layout,
+// which rebuilds the window on the other layout in the same place; and Practice in Select:
+// rounds the drill logic asks in their order and never ranks, Enter asking the next one.
 #include <QDialog>
 #include <memory>
 #include <optional>

@@ -90,7 +90,9 @@ void PracticeSession::ChooseRound() {
     const size_t size = m_rules.roundSize;
     // About one fact being learned for two known ones; more of them where too few are known.
     const size_t third = (size + 2) / 3;
-    const size_t wanted = std::max(third, size > m_known.size() ? size - m_known.size() : 0);
+    // Every fact missed in the last round comes back in this one, as far as the round has room.
+    const size_t wanted = std::max(
+        {third, size > m_known.size() ? size - m_known.size() : 0, std::min(size, m_missedLast)});
     const size_t learning = std::min(m_pending.size(), wanted);
     m_round.assign(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(learning));
     const std::vector<int32_t> known =
@@ -127,6 +129,7 @@ void PracticeSession::Finish(const AnswerRecords& answers) {
         else
             rest.push_back(p);
     }
+    m_missedLast = missed.size();
     missed.insert(missed.end(), rest.begin(), rest.end());
     m_pending = std::move(missed);
     ChooseRound();

@@ -66,6 +66,7 @@ private:
     std::vector<int32_t> m_round;
     std::array<bool, kProblemCount> m_within{}; // answered right within the bar in the session
     size_t m_rounds = 0;
+    size_t m_missedLast = 0; // facts missed in the last round, first in m_pending
 };
 
 // A session for the pupil of that name (as the log names spell it) under the operation; a name

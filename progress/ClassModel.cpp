@@ -99,7 +99,8 @@ QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int ro
         return ClassView::ColumnTitle(section);
     if (role == Qt::ToolTipRole && IsTable(section))
         return ClassView::tr("Table %1: median seconds of its right answers; ✗ wrong answers")
-            .arg(section - kColumnTable + 1);
+                   .arg(section - kColumnTable + 1) +
+               QStringLiteral("; ") + ClassView::tr("✓ fluent facts");
     if (role == Qt::ToolTipRole && section == kColumnFluent)
         return ClassView::tr("Facts whose last three right answers were each within %1 seconds, "
                              "none of the latest answers wrong")
@@ -221,6 +222,9 @@ QString ClassModel::TableText(const ClassRow& row, int t) const {
     // under Arabic too.
     if (QGuiApplication::isRightToLeft())
         text = QChar(0x2066) + text + QChar(0x2069);
+    // The table's fluent facts on a line of their own, so that the ten tables still fit across.
+    if (table.fluent)
+        text += QStringLiteral("\n✓%1").arg(table.fluent);
     return text;
 }
 
@@ -228,12 +232,12 @@ QString ClassModel::TableSpoken(const ClassRow& row, int t) const {
     const ClassTable& table = row.tables[static_cast<size_t>(t)];
     if (table.asked == 0)
         return ClassView::tr("%1, table %2: not asked").arg(Name(row)).arg(t + 1);
-    const QString said = ClassView::tr("%1, table %2: median %3 seconds, %4 of %5 answers wrong")
-                             .arg(Name(row))
-                             .arg(t + 1)
-                             .arg(Seconds(table.median))
-                             .arg(table.wrong)
-                             .arg(table.asked);
+    QString said = ClassView::tr("%1, table %2: median %3 seconds, %4 of %5 answers wrong")
+                       .arg(Name(row))
+                       .arg(t + 1)
+                       .arg(Seconds(table.median))
+                       .arg(table.wrong)
+                       .arg(table.asked);
     if (table.fluent == 0)
         return said;
     return ClassView::tr("%1, %2 of 10 facts fluent").arg(said).arg(table.fluent);

@@ -42,6 +42,14 @@ Columns ClassColumns(double width) {
     return c;
 }
 
+// The widest of a text's lines.
+double WidestLine(const QFontMetricsF& metrics, const QString& text) {
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 // How a text too wide for its cell is cut: at its end, or as the caller says.
 using Elide = std::function<QString(const QFontMetricsF&, double width)>;
 
@@ -56,14 +64,22 @@ void Cell(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align
     // A figure is never cut: a smaller letter instead, down to what paper still shows.
     const QFont font = p.font();
     QFont fitted = font;
-    while (fitted.pixelSize() > 5 && QFontMetricsF(fitted).horizontalAdvance(text) > r.width() - 3)
+    while (fitted.pixelSize() > 5 && WidestLine(QFontMetricsF(fitted), text) > r.width() - 3)
         fitted.setPixelSize(fitted.pixelSize() - 1);
     p.setFont(fitted);
     const QFontMetricsF metrics(fitted);
-    p.drawText(r.adjusted(1.5, 0, -1.5, 0), align | Qt::AlignVCenter | Qt::TextSingleLine,
-               elide && metrics.horizontalAdvance(text) > r.width() - 3
-                   ? elide(metrics, r.width() - 3)
-                   : metrics.elidedText(text, Qt::ElideRight, r.width() - 3));
+    // A table's fluent facts stand on a second line, in the lower half of the cell.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const double height = r.height() / static_cast<double>(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const QRectF box(r.left() + 1.5, r.top() + height * static_cast<double>(i), r.width() - 3,
+                         height);
+        p.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine,
+                   elide && metrics.horizontalAdvance(line) > r.width() - 3
+                       ? elide(metrics, r.width() - 3)
+                       : metrics.elidedText(line, Qt::ElideRight, r.width() - 3));
+    }
     p.setFont(font);
 }
 
@@ -123,6 +139,8 @@ Line ClassLine(const ReportInput& in, const ClassRow& row) {
         QString text = table.asked == 0 ? QStringLiteral("·") : ReportSeconds(table.median);
         if (table.wrong)
             text += QStringLiteral(" ✗%1").arg(table.wrong);
+        if (table.fluent)
+            text += QStringLiteral("\n✓%1").arg(table.fluent);
         line.texts << text;
         line.fills[static_cast<size_t>(kColumnTable + t)] =
             FactColour(table.asked > 0, table.median, pupilMedian);
@@ -139,7 +157,7 @@ QFont TableFont(const std::vector<Line>& lines, const Columns& c, const QFont& s
         const QFontMetricsF m(tableFont);
         return std::all_of(lines.begin(), lines.end(), [&](const Line& line) {
             for (int t = kColumnTable; t < kClassColumnCount; ++t)
-                if (m.horizontalAdvance(line.texts[t]) > cell)
+                if (WidestLine(m, line.texts[t]) > cell)
                     return false;
             return true;
         });
@@ -190,8 +208,9 @@ Flow ClassFlow(const ReportInput& in, double width, ReportHeading& heading) {
             "answers, coloured against the pupil's own median, ✗ wrong answers, · not asked.") +
             QLatin1Char(' ') +
             QCoreApplication::translate("ProgressReport",
-                                        "Fluent: the facts whose last three right answers were "
-                                        "each within %1 s, none of the latest wrong.")
+                                        "Fluent, and ✓ in a table: the facts whose last three "
+                                        "right answers were each within %1 s, none of the "
+                                        "latest wrong.")
                 .arg(ReportSeconds(in.fluentSeconds)),
         ReportFont(kReportSmall), width));
     flow.blocks.push_back(Gap(4));
@@ -203,8 +222,14 @@ Flow ClassFlow(const ReportInput& in, double width, ReportHeading& heading) {
     for (const ClassRow& row : in.rows)
         lines.push_back(ClassLine(in, row));
     const QFont tableFont = TableFont(lines, c, small);
+    // Rows with room for the tables' fluent line wherever the class has a fluent fact.
+    const bool twoLines = std::any_of(lines.begin(), lines.end(), [](const Line& line) {
+        return std::any_of(line.texts.begin(), line.texts.end(),
+                           [](const QString& text) { return text.contains(QLatin1Char('\n')); });
+    });
+    const double lineHeight = twoLines ? QFontMetricsF(small).height() * 2.4 : rowHeight;
     for (Line& line : lines)
-        flow.blocks.push_back(RowBlock(c, std::move(line), small, tableFont, rowHeight));
+        flow.blocks.push_back(RowBlock(c, std::move(line), small, tableFont, lineHeight));
     return flow;
 }
 

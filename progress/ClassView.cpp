@@ -68,6 +68,8 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         option->features |= QStyleOptionViewItem::HasDisplay;
         option->text = index.data(ClassModel::kShownTextRole).toString();
+        // A table's fluent facts on their own line, as the style breaks lines.
+        option->text.replace(QLatin1Char('\n'), QChar::LineSeparator);
         if (index.column() != kColumnName || option->rect.isEmpty())
             return;
         const QWidget* widget = option->widget;
@@ -125,6 +127,8 @@ void ClassView::BuildTable() {
     m_tableClass->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tableClass->setTabKeyNavigation(false);
     m_tableClass->verticalHeader()->setVisible(false);
+    // Room for a table's fluent facts under its figures.
+    m_tableClass->verticalHeader()->setDefaultSectionSize(2 * fontMetrics().height() + 6);
     m_tableClass->horizontalHeader()->setSectionsClickable(true);
     m_tableClass->horizontalHeader()->setSortIndicatorShown(true);
     m_tableClass->installEventFilter(this);

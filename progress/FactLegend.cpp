@@ -17,6 +17,10 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("pelmora::FactLegend", text);
 }
 
+QString FasterText() {
+    return Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "faster"));
+}
+
 constexpr int kLineHeight = 18;
 constexpr int kScaleWidth = 120;
 
@@ -56,50 +60,80 @@ FactLegend::FactLegend(const QFont& font, double pupilMedian, double fluentSecon
          3});
 }
 
-int FactLegend::ItemWidth(const Item& item) const {
-    const int text = QFontMetrics(m_font).horizontalAdvance(item.text);
-    switch (item.kind) {
+int FactLegend::FasterWidth() const {
+    // As wide as the word needs: some languages' word for it is longer than English's.
+    return std::max(56, QFontMetrics(m_font).horizontalAdvance(FasterText()));
+}
+
+int FactLegend::MarkWidth(Kind kind) const {
+    switch (kind) {
     case Kind::kScale: // "faster", the colours, then the text
-        return 60 + kScaleWidth + 4 + text;
+        return FasterWidth() + 8 + kScaleWidth;
     case Kind::kPlain:
-        return text;
+        return 0;
     case Kind::kCross:
     case Kind::kFluent:
     case Kind::kSquare:
-        return 16 + text;
+        return 16;
     case Kind::kFaster:
     case Kind::kSlower:
         break;
     }
-    return 12 + text;
+    return 12;
+}
+
+int FactLegend::ItemWidth(const Item& item) const {
+    return MarkWidth(item.kind) + QFontMetrics(m_font).horizontalAdvance(item.text);
+}
+
+int FactLegend::TextLines(const Item& item, int room) const {
+    const QFontMetrics fm(m_font);
+    if (item.kind == Kind::kScale || fm.horizontalAdvance(item.text) <= room)
+        return 1;
+    const QRect wrapped =
+        fm.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, item.text);
+    return std::max(1, (wrapped.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
 }
 
 int FactLegend::WidestItem() const {
+    const QFontMetrics fm(m_font);
     int widest = 0;
-    for (const Item& item : m_items)
-        widest = std::max(widest, ItemWidth(item));
+    for (const Item& item : m_items) {
+        // The scale keeps its line; any other text wraps between its words.
+        int least = ItemWidth(item);
+        if (item.kind != Kind::kScale) {
+            least = 0;
+            for (const QString& word : item.text.split(QLatin1Char(' ')))
+                least = std::max(least, fm.horizontalAdvance(word));
+            least += MarkWidth(item.kind);
+        }
+        widest = std::max(widest, least);
+    }
     return widest;
 }
 
-std::vector<QPoint> FactLegend::Places(int width, int* lines) const {
+std::vector<FactLegend::Place> FactLegend::Places(int width, int* lines) const {
     const int space = QFontMetrics(m_font).horizontalAdvance(QLatin1Char(' '));
-    std::vector<QPoint> places;
-    int x = 0, line = -1, group = -1;
+    std::vector<Place> places;
+    int x = 0, line = -1, next = 0, group = -1;
     for (const Item& item : m_items) {
         const int w = ItemWidth(item);
         const int gap = item.kind == Kind::kPlain ? space : 16;
-        if (item.group != group || x + gap + w > width) {
-            ++line;
+        if (line < 0 || item.group != group || x + gap + w > width) {
+            line = next;
             x = 0;
         } else {
             x += gap;
         }
         group = item.group;
-        places.emplace_back(x, line);
-        x += w;
+        // Only an item too wide for a line of its own wraps, and then fills its lines.
+        const int itemLines = x == 0 ? TextLines(item, width - MarkWidth(item.kind)) : 1;
+        places.push_back({x, line, itemLines});
+        next = std::max(next, line + itemLines);
+        x = itemLines > 1 ? width : x + w;
     }
     if (lines)
-        *lines = line + 1;
+        *lines = next;
     return places;
 }
 
@@ -109,49 +143,56 @@ int FactLegend::Height(int width) const {
     return lines * kLineHeight + 2;
 }
 
+int FactLegend::PaintMark(QPainter& painter, const Item& item, int x, int y) const {
+    switch (item.kind) {
+    case Kind::kScale:
+        // The colour scale, with words at both ends so the colours are never the only key.
+        for (int c = 0; c < kScaleWidth; ++c)
+            painter.fillRect(QRect(x + FasterWidth() + 4 + c, y + 2, 1, 12),
+                             PaceColour(PaceRatioAt(c / double(kScaleWidth - 1))));
+        painter.drawText(QRect(x, y, FasterWidth(), 16), Qt::AlignRight | Qt::AlignVCenter,
+                         FasterText());
+        break;
+    case Kind::kCross:
+        PaintCross(painter, QPointF(x + 2, y + 4), 7);
+        break;
+    case Kind::kFluent:
+        PaintTick(painter, QPointF(x + 2, y + 4), 8);
+        break;
+    case Kind::kFaster:
+    case Kind::kSlower:
+        PaintTrend(painter, QPointF(x, y + 4), 8, item.kind == Kind::kFaster ? -1 : 1);
+        break;
+    case Kind::kSquare:
+        painter.fillRect(QRect(x + 2, y + 3, 10, 10), kNotAskedColour);
+        break;
+    case Kind::kPlain:
+        break;
+    }
+    return x + MarkWidth(item.kind);
+}
+
 void FactLegend::Paint(QPainter& painter, QPoint topLeft, int width,
                        const QColor& textColour) const {
     painter.setFont(m_font);
     painter.setPen(textColour);
     painter.setRenderHint(QPainter::Antialiasing);
-    const std::vector<QPoint> places = Places(width);
+    const std::vector<Place> places = Places(width);
     const QFontMetrics fm(m_font);
     for (size_t i = 0; i < m_items.size(); ++i) {
         const Item& item = m_items[i];
-        const int x = topLeft.x() + places[i].x(), y = topLeft.y() + places[i].y() * kLineHeight;
-        int textLeft = x;
-        switch (item.kind) {
-        case Kind::kScale:
-            // The colour scale, with words at both ends so the colours are never the only key.
-            for (int c = 0; c < kScaleWidth; ++c)
-                painter.fillRect(QRect(x + 60 + c, y + 2, 1, 12),
-                                 PaceColour(PaceRatioAt(c / double(kScaleWidth - 1))));
-            painter.drawText(QRect(x, y, 56, 16), Qt::AlignRight | Qt::AlignVCenter,
-                             Tr(QT_TRANSLATE_NOOP("pelmora::FactLegend", "faster")));
-            textLeft = x + 64 + kScaleWidth;
-            break;
-        case Kind::kCross:
-            PaintCross(painter, QPointF(x + 2, y + 4), 7);
-            textLeft = x + 16;
-            break;
-        case Kind::kFluent:
-            PaintTick(painter, QPointF(x + 2, y + 4), 8);
-            textLeft = x + 16;
-            break;
-        case Kind::kFaster:
-        case Kind::kSlower:
-            PaintTrend(painter, QPointF(x, y + 4), 8, item.kind == Kind::kFaster ? -1 : 1);
-            textLeft = x + 12;
-            break;
-        case Kind::kSquare:
-            painter.fillRect(QRect(x + 2, y + 3, 10, 10), kNotAskedColour);
-            textLeft = x + 16;
-            break;
-        case Kind::kPlain:
-            break;
+        const Place& at = places[i];
+        const int x = topLeft.x() + at.x, y = topLeft.y() + at.line * kLineHeight;
+        const int textLeft = PaintMark(painter, item, x, y);
+        if (at.lines == 1) {
+            painter.drawText(QRect(textLeft, y, fm.horizontalAdvance(item.text) + 2, 16),
+                             Qt::AlignLeft | Qt::AlignVCenter, item.text);
+            continue;
         }
-        painter.drawText(QRect(textLeft, y, fm.horizontalAdvance(item.text) + 2, 16),
-                         Qt::AlignLeft | Qt::AlignVCenter, item.text);
+        // Wrapped within the legend's width, its first line where a single line would be.
+        painter.drawText(QRect(textLeft, y + (16 - fm.height()) / 2, topLeft.x() + width - textLeft,
+                               at.lines * kLineHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, item.text);
     }
 }
 

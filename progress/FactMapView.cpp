@@ -39,8 +39,6 @@ QString FactMapView::CellDescription(int problem) const {
     if (!cell.asked)
         return tr("%1, not asked yet").arg(text);
     const auto add = [&text](const QString& part) { text = tr("%1, %2").arg(text, part); };
-    if (cell.fluent)
-        add(tr("fluent"));
     add(std::isnan(cell.median) ? tr("no right answer")
                                 : tr("median %1 seconds").arg(LocalSecondsText(cell.median)));
     if (cell.wrong == 1)
@@ -53,6 +51,8 @@ QString FactMapView::CellDescription(int problem) const {
         add(tr("getting faster"));
     else if (cell.trend > 0)
         add(tr("getting slower"));
+    if (cell.fluent)
+        add(tr("fluent"));
     return text;
 }
 
@@ -147,6 +147,8 @@ void FactMapView::SetFacts(const Progress* progress, const FactMap* facts, int32
         cell.history = WindowFactHistory(*progress, f, p, operation);
     }
     setToolTip({});
+    // The legend's lines follow the pupil's median and the bar: the layout asks again.
+    updateGeometry();
     update();
     NotifyAccessible(true);
     emit currentChanged(m_current);

@@ -58,7 +58,7 @@ public:
     QFont MedianFont() const;
     QFont MarkFont() const;
     // What a screen reader says for a fact: "7 x 8, median 3.1 seconds, wrong twice, getting
-    // faster", or "7 x 1, fluent, median 0.8 seconds".
+    // faster", "7 x 1, median 0.8 seconds, fluent".
     QString CellDescription(int problem) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

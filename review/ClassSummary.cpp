@@ -73,7 +73,10 @@ void FillTables(ClassRow& row, const FactMap* map, double fluentSeconds,
     }
     for (std::vector<uint32_t>& times : ms)
         times.clear();
+    // The fluent facts in the same pass over the answers.
+    FluentTally fluent(fluentSeconds);
     map->ForEachKept([&](size_t p, uint32_t time, bool wrong) {
+        fluent.Answer(p, time, wrong);
         if (!wrong)
             ms[p / 10].push_back(time);
     });
@@ -86,10 +89,10 @@ void FillTables(ClassRow& row, const FactMap* map, double fluentSeconds,
         }
         table.median = MedianOf(ms[t]) / 1000.0; // NaN stays NaN
     }
-    const FluentCounts fluent = CountFluent(map, fluentSeconds);
-    row.fluent = static_cast<uint32_t>(fluent.fluent);
+    const FluentCounts counted = fluent.Counts();
+    row.fluent = static_cast<uint32_t>(counted.fluent);
     for (size_t t = 0; t < row.tables.size(); ++t)
-        row.tables[t].fluent = fluent.perTable[t];
+        row.tables[t].fluent = counted.perTable[t];
 }
 
 // The drill figures of a row from its drills' means (none for a pupil who only practised).

@@ -36,35 +36,37 @@ bool IsFluent(const FactStats& fact, double fluentSeconds) {
     return StandingOf(fact, fluentSeconds).fluent;
 }
 
-FluentCounts CountFluent(const FactMap* facts, double fluentSeconds) {
+void FluentTally::Answer(size_t problem, uint32_t ms, bool wrong) {
+    Run& run = m_runs[problem];
+    if (wrong) {
+        run.sinceWrong = 0;
+        return;
+    }
+    if (run.sinceWrong < kRecentAnswers)
+        ++run.sinceWrong;
+    if (!WithinBar(ms, m_fluentSeconds))
+        run.within = 0;
+    else if (run.within < kFluentRightAnswers)
+        ++run.within;
+}
+
+FluentCounts FluentTally::Counts() const {
     FluentCounts counts;
-    if (!facts)
-        return counts;
-    // One pass over the answers kept, oldest first, with two counters per fact in place of its
-    // answers: over a class of thousands no fact's answers are made.
-    struct Run {
-        // Answers since the last wrong one, and the latest right answers all within the bar,
-        // each counted up to what the rule asks for.
-        size_t sinceWrong = kRecentAnswers;
-        size_t within = 0;
-    };
-    std::array<Run, kProblemCount> runs{};
-    facts->ForEachKept([&](size_t p, uint32_t ms, bool wrong) {
-        Run& run = runs[p];
-        if (wrong) {
-            run.sinceWrong = 0;
-            return;
-        }
-        run.sinceWrong = std::min(run.sinceWrong + 1, kRecentAnswers);
-        run.within =
-            WithinBar(ms, fluentSeconds) ? std::min(run.within + 1, kFluentRightAnswers) : 0;
-    });
-    for (size_t p = 0; p < runs.size(); ++p)
-        if (runs[p].within == kFluentRightAnswers && runs[p].sinceWrong == kRecentAnswers) {
+    for (size_t p = 0; p < m_runs.size(); ++p)
+        if (m_runs[p].within == kFluentRightAnswers && m_runs[p].sinceWrong == kRecentAnswers) {
             ++counts.fluent;
             ++counts.perTable[p / 10]; // problem p is of table p / 10 + 1
         }
     return counts;
+}
+
+FluentCounts CountFluent(const FactMap* facts, double fluentSeconds) {
+    if (!facts)
+        return {};
+    // Over a class of thousands no fact's answers are made.
+    FluentTally tally(fluentSeconds);
+    facts->ForEachKept([&](size_t p, uint32_t ms, bool wrong) { tally.Answer(p, ms, wrong); });
+    return tally.Counts();
 }
 
 FluentCounts CountFluent(const Progress& progress, uint32_t pupil, int32_t operation,

@@ -40,6 +40,26 @@ struct FluentCounts {
     std::array<uint8_t, kTableCount> perTable{}; // index n-1: table n's fluent facts, 0 to 10
 };
 
+// Counts fluent facts over a pass through a map's kept answers (FactMap::ForEachKept, oldest
+// first), with two counters per fact in place of its answers: for a caller that walks the
+// answers for figures of its own as well.
+class FluentTally {
+public:
+    explicit FluentTally(double fluentSeconds) : m_fluentSeconds(fluentSeconds) {}
+    void Answer(size_t problem, uint32_t ms, bool wrong);
+    FluentCounts Counts() const;
+
+private:
+    // Answers since the last wrong one, and the latest right answers all within the bar, each
+    // counted up to what the rule asks for.
+    struct Run {
+        uint8_t sinceWrong = static_cast<uint8_t>(kRecentAnswers);
+        uint8_t within = 0;
+    };
+    double m_fluentSeconds;
+    std::array<Run, kProblemCount> m_runs{};
+};
+
 // The fluent facts of one pupil under one operation; none for a null map.
 FluentCounts CountFluent(const FactMap* facts, double fluentSeconds);
 // The same by pupil index; a pupil or operation never drilled has none.

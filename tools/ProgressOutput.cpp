@@ -50,6 +50,62 @@ void Spill(std::string& out, std::ostream& stream) {
     out.clear();
 }
 
+constexpr size_t kSlowestShown = 10;
+
+// The 10 x 10 grid and the slowest facts of FactGridText, from the facts made.
+void AppendGrid(const std::array<FactStats, kProblemCount>& facts, int32_t operation,
+                size_t slowest, const FluentCounts* fluent, std::string& out) {
+    out += std::string(Operation(operation).sign) + "  ";
+    for (int b = 1; b <= 10; ++b)
+        AppendRight(out, std::to_string(b), 5).push_back(' ');
+    out.pop_back();
+    if (fluent)
+        out += "  fluent";
+    out += '\n';
+    for (int a = 1; a <= 10; ++a) {
+        AppendRight(out, std::to_string(a), 2).push_back(' ');
+        for (int b = 1; b <= 10; ++b) {
+            const FactStats& f = facts[(a - 1) * 10 + (b - 1)];
+            AppendRight(out, f.asked ? SecondsText(f.Median()) : ".", 5)
+                .push_back(f.wrong ? '*' : ' ');
+        }
+        if (fluent)
+            AppendRight(out += ' ', std::to_string(fluent->perTable[a - 1]), 6);
+        // No blanks at the line's end.
+        out.erase(out.find_last_not_of(' ') + 1);
+        out += '\n';
+    }
+    // Each median once, not at every comparison of the sort.
+    std::array<double, kProblemCount> medians;
+    std::vector<int32_t> order;
+    for (int32_t p = 0; p < kProblemCount; ++p)
+        if (!std::isnan(medians[p] = facts[p].Median()))
+            order.push_back(p);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int32_t x, int32_t y) { return medians[x] > medians[y]; });
+    if (order.size() > slowest)
+        order.resize(slowest);
+    if (!order.empty())
+        out += "Slowest:\n";
+    for (const int32_t p : order) {
+        const FactStats& f = facts[p];
+        const FactStats::Trend t = f.GetTrend();
+        std::string fact = FactText(p, operation);
+        // At least one blank after a long one.
+        const size_t width = DisplayWidth(fact);
+        fact.append(width < 15 ? 15 - width : 1, ' ');
+        out += "  " + fact + SecondsText(f.Median()) + " s, asked " + std::to_string(f.asked) +
+               ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +
+               " s";
+        if (!std::isnan(t.recent)) {
+            static constexpr const char* kWords[] = {" (faster)", "", " (slower)"};
+            out += ", last three " + SecondsText(t.recent) + " s against " +
+                   SecondsText(t.earlier) + " s before" + kWords[f.TrendDirection() + 1];
+        }
+        out += '\n';
+    }
+}
+
 } // namespace
 
 void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream& stream) {
@@ -130,13 +186,19 @@ void AppendFactBlock(const Progress& p, const FactBlock& block, bool first, std:
                (block.rounds == 1 ? " practice round, " : " practice rounds, ");
     out +=
         StampText(block.first).substr(0, 10) + " to " + StampText(block.last).substr(0, 10) + '\n';
+    // The facts made once, for the count of tables answered and the grid alike.
+    const std::array<FactStats, kProblemCount> facts = block.facts->All();
+    size_t answered = 0;
+    for (size_t table = 0; table < kTableCount; ++table)
+        answered += std::any_of(facts.begin() + static_cast<std::ptrdiff_t>(table * 10),
+                                facts.begin() + static_cast<std::ptrdiff_t>(table * 10 + 10),
+                                [](const FactStats& f) { return f.asked > 0; });
     const FluentCounts fluent = CountFluent(block.facts, block.fluentSeconds);
-    out += "fluent: " + std::to_string(fluent.fluent) + " of " +
-           std::to_string(FactsOfTablesAnswered(*block.facts)) + " within " +
-           BarText(block.fluentSeconds) + " s\n";
+    out += "fluent: " + std::to_string(fluent.fluent) + " of " + std::to_string(answered * 10) +
+           " within " + BarText(block.fluentSeconds) + " s\n";
     out += "Median seconds of the right answers; * answered wrongly at least once; . not "
            "asked\n";
-    out += FactGridText(*block.facts, block.operation, 10, &fluent);
+    AppendGrid(facts, block.operation, kSlowestShown, &fluent, out);
 }
 
 std::string BarText(double seconds) {
@@ -145,68 +207,10 @@ std::string BarText(double seconds) {
     return {text, end};
 }
 
-size_t FactsOfTablesAnswered(const FactMap& facts) {
-    const std::array<FactMap::Counts, kProblemCount> counts = facts.AllCounts();
-    size_t answered = 0;
-    for (size_t table = 0; table < kTableCount; ++table)
-        answered += std::any_of(counts.begin() + static_cast<std::ptrdiff_t>(table * 10),
-                                counts.begin() + static_cast<std::ptrdiff_t>(table * 10 + 10),
-                                [](const FactMap::Counts& c) { return c.asked > 0; });
-    return answered * 10;
-}
-
 std::string FactGridText(const FactMap& map, int32_t operation, size_t slowest,
                          const FluentCounts* fluent) {
-    const std::array<FactStats, kProblemCount> facts = map.All();
-    std::string out = std::string(Operation(operation).sign) + "  ";
-    for (int b = 1; b <= 10; ++b)
-        AppendRight(out, std::to_string(b), 5).push_back(' ');
-    out.pop_back();
-    if (fluent)
-        out += "  fluent";
-    out += '\n';
-    for (int a = 1; a <= 10; ++a) {
-        AppendRight(out, std::to_string(a), 2).push_back(' ');
-        for (int b = 1; b <= 10; ++b) {
-            const FactStats& f = facts[(a - 1) * 10 + (b - 1)];
-            AppendRight(out, f.asked ? SecondsText(f.Median()) : ".", 5)
-                .push_back(f.wrong ? '*' : ' ');
-        }
-        if (fluent)
-            AppendRight(out += ' ', std::to_string(fluent->perTable[a - 1]), 6);
-        // No blanks at the line's end.
-        out.erase(out.find_last_not_of(' ') + 1);
-        out += '\n';
-    }
-    // Each median once, not at every comparison of the sort.
-    std::array<double, kProblemCount> medians;
-    std::vector<int32_t> order;
-    for (int32_t p = 0; p < kProblemCount; ++p)
-        if (!std::isnan(medians[p] = facts[p].Median()))
-            order.push_back(p);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int32_t x, int32_t y) { return medians[x] > medians[y]; });
-    if (order.size() > slowest)
-        order.resize(slowest);
-    if (!order.empty())
-        out += "Slowest:\n";
-    for (const int32_t p : order) {
-        const FactStats& f = facts[p];
-        const FactStats::Trend t = f.GetTrend();
-        std::string fact = FactText(p, operation);
-        // At least one blank after a long one.
-        const size_t width = DisplayWidth(fact);
-        fact.append(width < 15 ? 15 - width : 1, ' ');
-        out += "  " + fact + SecondsText(f.Median()) + " s, asked " + std::to_string(f.asked) +
-               ", wrong " + std::to_string(f.wrong) + ", best " + SecondsText(f.bestMs / 1000.0) +
-               " s";
-        if (!std::isnan(t.recent)) {
-            static constexpr const char* kWords[] = {" (faster)", "", " (slower)"};
-            out += ", last three " + SecondsText(t.recent) + " s against " +
-                   SecondsText(t.earlier) + " s before" + kWords[f.TrendDirection() + 1];
-        }
-        out += '\n';
-    }
+    std::string out;
+    AppendGrid(map.All(), operation, slowest, fluent, out);
     return out;
 }
 

@@ -45,9 +45,6 @@ std::string FactGridText(const FactMap& facts, int32_t operation, size_t slowest
 // The fluency bar's seconds as short as they are exact: "3", "2.5", "0.75".
 std::string BarText(double seconds);
 
-// What "fluent: N of M" counts against: the ten facts of each table with an answer.
-size_t FactsOfTablesAnswered(const FactMap& facts);
-
 // "1-10", "3", "2,5,7-9": the tables of a mask.
 std::string TablesText(uint16_t tables);
 

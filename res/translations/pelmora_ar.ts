@@ -103,12 +103,12 @@
         <translation>التقدم</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>متقنة: الحقائق التي كانت إجاباتها الصحيحة الثلاث الأخيرة كل منها في حدود %1 ث، دون خطأ بين الأخيرة.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>متقنة، و✓ في جدول: الحقائق التي كانت إجاباتها الصحيحة الثلاث الأخيرة كل منها في حدود %1 ث، دون خطأ بين الأخيرة.</translation>
     </message>
 </context>
 <context>
@@ -660,6 +660,10 @@ Press Enter for the next round.</source>
     <message>
         <source>Fluent</source>
         <translation>متقنة</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ حقائق متقنة</translation>
     </message>
 </context>
 <context>

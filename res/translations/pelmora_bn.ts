@@ -103,12 +103,12 @@
         <translation>অগ্রগতি</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>সাবলীল: যে তথ্যগুলোর শেষ তিনটি সঠিক উত্তর প্রতিটি %1 সেকেন্ডের মধ্যে ছিল, সাম্প্রতিক কোনোটি ভুল নয়।</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>সাবলীল, এবং সারণিতে ✓: যে তথ্যগুলোর শেষ তিনটি সঠিক উত্তর প্রতিটি %1 সেকেন্ডের মধ্যে ছিল, সাম্প্রতিক কোনোটি ভুল নয়।</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Press Enter for the next round.</source>
     <message>
         <source>Fluent</source>
         <translation>সাবলীল</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ সাবলীল তথ্য</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>Pokroky</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Zvládnuté: příklady, jejichž poslední tři správné odpovědi byly každá do %1 s a žádná z posledních chybná.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Zvládnuté, a ✓ v tabulce: příklady, jejichž poslední tři správné odpovědi byly každá do %1 s a žádná z posledních chybná.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +657,10 @@ Stiskni ENTER pro další kolo.</translation>
     <message>
         <source>Fluent</source>
         <translation>Zvládnuto</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ zvládnuté příklady</translation>
     </message>
 </context>
 <context>

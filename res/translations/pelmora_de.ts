@@ -103,12 +103,12 @@
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Sicher: die Aufgaben, deren letzte drei richtige Antworten je innerhalb von %1 s lagen und von deren letzten keine falsch war.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Sicher, und ✓ bei einer Reihe: die Aufgaben, deren letzte drei richtige Antworten je innerhalb von %1 s lagen und von deren letzten keine falsch war.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Drücke die EINGABETASTE für die nächste Runde.</translation>
     <message>
         <source>Fluent</source>
         <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ sichere Aufgaben</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>Πρόοδος</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Κατακτημένα: τα γεγονότα των οποίων οι τρεις τελευταίες σωστές απαντήσεις ήταν η καθεμία εντός %1 δευτ., χωρίς λάθος στις πρόσφατες.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1· %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Κατακτημένα, και ✓ σε πίνακα: τα γεγονότα των οποίων οι τρεις τελευταίες σωστές απαντήσεις ήταν η καθεμία εντός %1 δευτ., χωρίς λάθος στις πρόσφατες.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Press Enter for the next round.</source>
     <message>
         <source>Fluent</source>
         <translation>Κατακτημένα</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ κατακτημένα γεγονότα</translation>
     </message>
 </context>
 <context>

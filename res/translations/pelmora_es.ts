@@ -103,12 +103,12 @@
         <translation>Progreso</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Dominadas: las operaciones cuyas tres últimas respuestas correctas fueron cada una de %1 s o menos, sin ninguna incorrecta entre las últimas.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Dominadas, y ✓ en una tabla: las operaciones cuyas tres últimas respuestas correctas fueron cada una de %1 s o menos, sin ninguna incorrecta entre las últimas.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Pulsa INTRO para la siguiente ronda.</translation>
     <message>
         <source>Fluent</source>
         <translation>Dominadas</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ operaciones dominadas</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>پیشرفت</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>روان: واقعیت‌هایی که سه پاسخ درست آخرشان هر کدام در %1 ثانیه بود و هیچ‌یک از پاسخ‌های اخیر نادرست نبود.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1؛ %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>روان، و ✓ در یک جدول: واقعیت‌هایی که سه پاسخ درست آخرشان هر کدام در %1 ثانیه بود و هیچ‌یک از پاسخ‌های اخیر نادرست نبود.</translation>
     </message>
 </context>
 <context>
@@ -655,6 +655,10 @@ Press Enter for the next round.</source>
     <message>
         <source>Fluent</source>
         <translation>روان</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ واقعیت‌های روان</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>Progrès</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Maîtrisés : les calculs dont les trois dernières bonnes réponses ont chacune pris au plus %1 s, aucune des dernières n’étant fausse.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Maîtrisés, et ✓ dans une table : les calculs dont les trois dernières bonnes réponses ont chacune pris au plus %1 s, aucune des dernières n’étant fausse.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Appuie sur ENTRÉE pour la manche suivante.</translation>
     <message>
         <source>Fluent</source>
         <translation>Maîtrisés</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ calculs maîtrisés</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>התקדמות</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>שוטפות: העובדות ששלוש התשובות הנכונות האחרונות שלהן היו כל אחת בתוך %1 שנ׳, בלי שגיאה בתשובות האחרונות.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>שוטפות, ו־✓ בלוח: העובדות ששלוש התשובות הנכונות האחרונות שלהן היו כל אחת בתוך %1 שנ׳, בלי שגיאה בתשובות האחרונות.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Press Enter for the next round.</source>
     <message>
         <source>Fluent</source>
         <translation>שוטפות</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ עובדות שוטפות</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>प्रगति</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>धाराप्रवाह: वे तथ्य जिनके अंतिम तीन सही उत्तर हर एक %1 सेकंड के भीतर थे, और हाल के किसी उत्तर में गलती नहीं।</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>धाराप्रवाह, और तालिका में ✓: वे तथ्य जिनके अंतिम तीन सही उत्तर हर एक %1 सेकंड के भीतर थे, और हाल के किसी उत्तर में गलती नहीं।</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Press Enter for the next round.</source>
     <message>
         <source>Fluent</source>
         <translation>धाराप्रवाह</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ धाराप्रवाह तथ्य</translation>
     </message>
 </context>
 <context>

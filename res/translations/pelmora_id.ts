@@ -103,12 +103,12 @@
         <translation>Kemajuan</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Lancar: fakta yang tiga jawaban benar terakhirnya masing-masing dalam %1 dtk, tanpa jawaban salah di antara yang terakhir.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Lancar, dan ✓ pada tabel: fakta yang tiga jawaban benar terakhirnya masing-masing dalam %1 dtk, tanpa jawaban salah di antara yang terakhir.</translation>
     </message>
 </context>
 <context>
@@ -655,6 +655,10 @@ Tekan ENTER untuk putaran berikutnya.</translation>
     <message>
         <source>Fluent</source>
         <translation>Lancar</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ fakta lancar</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>Progressi</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Acquisite: le operazioni le cui ultime tre risposte giuste sono state ciascuna entro %1 s, senza errori tra le ultime.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Acquisite, e ✓ in una tabellina: le operazioni le cui ultime tre risposte giuste sono state ciascuna entro %1 s, senza errori tra le ultime.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Premi INVIO per il turno successivo.</translation>
     <message>
         <source>Fluent</source>
         <translation>Acquisite</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ operazioni acquisite</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>成績の伸び</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>定着: 最後の 3 回の正解がどれも %1 秒以内で、最近の答えにまちがいがない問題。</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>定着、段の ✓: 最後の 3 回の正解がどれも %1 秒以内で、最近の答えにまちがいがない問題。</translation>
     </message>
 </context>
 <context>
@@ -655,6 +655,10 @@ ENTER キーで次のラウンドへ。</translation>
     <message>
         <source>Fluent</source>
         <translation>定着</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ 定着した問題</translation>
     </message>
 </context>
 <context>

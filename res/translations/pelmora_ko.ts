@@ -103,12 +103,12 @@
         <translation>실력 변화</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>숙달: 마지막 세 번의 정답이 각각 %1초 이내이고 최근 답에 틀린 것이 없는 문제.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>숙달, 단의 ✓: 마지막 세 번의 정답이 각각 %1초 이내이고 최근 답에 틀린 것이 없는 문제.</translation>
     </message>
 </context>
 <context>
@@ -655,6 +655,10 @@ Press Enter for the next round.</source>
     <message>
         <source>Fluent</source>
         <translation>숙달</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ 숙달한 문제</translation>
     </message>
 </context>
 <context>

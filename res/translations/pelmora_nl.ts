@@ -103,12 +103,12 @@
         <translation>Voortgang</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Vlot: de sommen waarvan de laatste drie goede antwoorden elk binnen %1 s waren en geen van de laatste fout.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Vlot, en ✓ bij een tafel: de sommen waarvan de laatste drie goede antwoorden elk binnen %1 s waren en geen van de laatste fout.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Druk op ENTER voor de volgende ronde.</translation>
     <message>
         <source>Fluent</source>
         <translation>Vlot</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ vlotte sommen</translation>
     </message>
 </context>
 <context>

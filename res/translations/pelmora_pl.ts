@@ -103,12 +103,12 @@
         <translation>Postępy</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Opanowane: działania, których trzy ostatnie dobre odpowiedzi zajęły każda najwyżej %1 s, a żadna z ostatnich nie była błędna.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Opanowane, a ✓ w tabliczce: działania, których trzy ostatnie dobre odpowiedzi zajęły każda najwyżej %1 s, a żadna z ostatnich nie była błędna.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +657,10 @@ Naciśnij ENTER, aby przejść do następnej rundy.</translation>
     <message>
         <source>Fluent</source>
         <translation>Opanowane</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ opanowane działania</translation>
     </message>
 </context>
 <context>

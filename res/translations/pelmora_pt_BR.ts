@@ -103,12 +103,12 @@
         <translation>Progresso</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Dominadas: as contas cujas três últimas respostas certas levaram cada uma até %1 s, sem nenhuma errada entre as últimas.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Dominadas, e ✓ numa tabuada: as contas cujas três últimas respostas certas levaram cada uma até %1 s, sem nenhuma errada entre as últimas.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Pressione ENTER para a próxima rodada.</translation>
     <message>
         <source>Fluent</source>
         <translation>Dominadas</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ contas dominadas</translation>
     </message>
 </context>
 <context>

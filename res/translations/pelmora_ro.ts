@@ -103,12 +103,12 @@
         <translation>Progres</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Stăpânite: operațiile ale căror ultime trei răspunsuri corecte au fost fiecare în cel mult %1 s, fără greșeli printre cele recente.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Stăpânite, și ✓ într-un tabel: operațiile ale căror ultime trei răspunsuri corecte au fost fiecare în cel mult %1 s, fără greșeli printre cele recente.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +657,10 @@ Apasă ENTER pentru runda următoare.</translation>
     <message>
         <source>Fluent</source>
         <translation>Stăpânite</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ operații stăpânite</translation>
     </message>
 </context>
 <context>

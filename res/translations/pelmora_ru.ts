@@ -103,12 +103,12 @@
         <translation>Успехи</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Усвоено: примеры, у которых три последних верных ответа заняли каждый не более %1 с, и среди последних нет неверных.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Усвоено, и ✓ в таблице: примеры, у которых три последних верных ответа заняли каждый не более %1 с, и среди последних нет неверных.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +657,10 @@ Press Enter for the next round.</source>
     <message>
         <source>Fluent</source>
         <translation>Усвоено</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ усвоенные примеры</translation>
     </message>
 </context>
 <context>

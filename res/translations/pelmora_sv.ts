@@ -103,12 +103,12 @@
         <translation>Framsteg</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Säkra: de tal vars tre senaste rätta svar var och ett tog högst %1 s, utan fel bland de senaste.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Säkra, och ✓ i en tabell: de tal vars tre senaste rätta svar var och ett tog högst %1 s, utan fel bland de senaste.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +656,10 @@ Tryck på ENTER för nästa omgång.</translation>
     <message>
         <source>Fluent</source>
         <translation>Säkra</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ säkra tal</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>İlerleme</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Akıcı: son üç doğru cevabının her biri en çok %1 sn süren ve son cevaplarında yanlış olmayan işlemler.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Akıcı, ve tabloda ✓: son üç doğru cevabının her biri en çok %1 sn süren ve son cevaplarında yanlış olmayan işlemler.</translation>
     </message>
 </context>
 <context>
@@ -655,6 +655,10 @@ Sonraki tur için ENTER tuşuna bas.</translation>
     <message>
         <source>Fluent</source>
         <translation>Akıcı</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ akıcı işlemler</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>Поступ</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Засвоєно: приклади, у яких три останні правильні відповіді тривали кожна не більше %1 с, і серед останніх немає неправильних.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Засвоєно, і ✓ у таблиці: приклади, у яких три останні правильні відповіді тривали кожна не більше %1 с, і серед останніх немає неправильних.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +657,10 @@ Press Enter for the next round.</source>
     <message>
         <source>Fluent</source>
         <translation>Засвоєно</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ засвоєні приклади</translation>
     </message>
 </context>
 <context>

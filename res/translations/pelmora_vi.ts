@@ -103,12 +103,12 @@
         <translation>Tiến bộ</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>Thành thạo: các phép tính có ba câu trả lời đúng gần nhất đều trong vòng %1 giây và không có câu sai nào gần đây.</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>Thành thạo, và ✓ trong một bảng: các phép tính có ba câu trả lời đúng gần nhất đều trong vòng %1 giây và không có câu sai nào gần đây.</translation>
     </message>
 </context>
 <context>
@@ -655,6 +655,10 @@ Nhấn ENTER để sang vòng tiếp theo.</translation>
     <message>
         <source>Fluent</source>
         <translation>Thành thạo</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ phép tính thành thạo</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,12 @@
         <translation>进度</translation>
     </message>
     <message>
-        <source>Fluent: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
-        <translation>熟练：最后三次正确答案每次都在 %1 秒以内、最近的答案没有错误的算式。</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
         <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>Fluent, and ✓ in a table: the facts whose last three right answers were each within %1 s, none of the latest wrong.</source>
+        <translation>熟练，以及表中的 ✓：最后三次正确答案每次都在 %1 秒以内、最近的答案没有错误的算式。</translation>
     </message>
 </context>
 <context>
@@ -655,6 +655,10 @@ Press Enter for the next round.</source>
     <message>
         <source>Fluent</source>
         <translation>熟练</translation>
+    </message>
+    <message>
+        <source>✓ fluent facts</source>
+        <translation>✓ 熟练的算式</translation>
     </message>
 </context>
 <context>

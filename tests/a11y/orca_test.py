@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # What Orca itself says, read from its debug log's SPEECH OUTPUT lines: after each Enter of a
 # drill the new problem in words comes first (no status before it), a mistake is heard with its
-# right answer, the progress map's facts are heard with their figures on the arrow keys, and each
-# drop-down's value is heard when Down changes it.
+# right answer, the progress map's facts are heard with their figures on the arrow keys (a fluent
+# one as fluent), and each drop-down's value is heard when Down changes it.
 #
 #   orca_test.py PELMORA MAKE_LOGS LAYOUT      (LAYOUT: M for the wide layout, M/s for the card)
 #
@@ -224,6 +224,8 @@ def progress_window(log, app):
         check(False, "the map starts on 1 x 1: %r" % said)
         return
     heard = {(1, 1): said}
+    # The term's table 1 is answered fast throughout: 1 x 1 is fluent, and heard so.
+    check(said.endswith(", fluent."), "1 x 1 is heard as fluent: %r" % said)
     for move, (a, b) in MOVES:
         said = heard_after(log, [move], FACT, "%s heard with a fact's figures" % move)
         check(said is not None and re.fullmatch(FACT, said).groups()[:2] == (str(a), str(b)),

@@ -116,6 +116,9 @@ def main():
             key("Return")
         check(end is not None and re.fullmatch(SESSION_END, end) is not None,
               "the session's end is heard: %r" % end)
+        # make_logs makes 10 x 10 the slowest of the table: it needs practice first.
+        check(bool(rounds) and "10 times 10" in rounds[0],
+              "the slowest fact is in the first round: %s" % rounds[:1])
         check(len(rounds) >= 2 and rounds[0] and rounds[0][0] in rounds[1],
               "the fact missed in round 1 comes back in round 2: %s" % rounds[:2])
         check(all(len(set(r)) == len(r) for r in rounds), "a round asks each fact once")

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "results/FolderEntries.h"
 #include "results/ResultsLog.h"
 #include "review/ClassSummary.h"
 #include "review/Mastery.h"
@@ -93,6 +95,38 @@ TEST(PracticeReading, AFolderStandsForItsPracticeRoundsToo) {
     EXPECT_EQ(times, (std::vector<uint32_t>{6000, 4000, 3000, 2000}));
     EXPECT_EQ(p.LastStamp(fact), 20261004090000);
     EXPECT_EQ((*p.Facts(ben, 1))[k7x8].asked, 1u) << "a pupil who only practised has facts";
+}
+
+// A folder's logs and its practice folder's come in one name order, which is date order; of a
+// drill and a round named alike, the drill first. Every name once, whichever folder runs out
+// first.
+TEST(PracticeReading, TwoFoldersInOneNameOrder) {
+    TempDir tmp;
+    fs::create_directory(tmp.Path("practice"));
+    for (const char* name : {"20261001 090000 M A", "20261003 090000 M A", "20261005 090000 M A"})
+        test::WriteAll(tmp.Path(name), {1});
+    for (const char* name : {"20261002 090000 M A", "20261003 090000 M A", "20261004 090000 M A",
+                             "20261006 090000 M A", "20261007 090000 M A"})
+        test::WriteAll(tmp.Path("practice/" + std::string(name)), {1});
+    const FolderEntries drills = ReadFolder(tmp.Path(""), IsResultsLogName);
+    const std::optional<FolderEntries> rounds =
+        ReadSubfolder(drills, kPracticeFolderName, IsResultsLogName);
+    ASSERT_TRUE(rounds);
+    drills.ReadOnce();
+    rounds->ReadOnce(); // each read once, from the first name up
+    std::vector<std::string> order;
+    ForEachInNameOrder(drills, &*rounds, [&](const FolderEntries& from, size_t i, bool round) {
+        order.push_back(std::string(from.Name(i)).substr(6, 2) + (round ? " round" : " drill"));
+        return true;
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"01 drill", "02 round", "03 drill", "03 round",
+                                               "04 round", "05 drill", "06 round", "07 round"}));
+    size_t seen = 0;
+    const FolderEntries again = ReadFolder(tmp.Path(""), IsResultsLogName);
+    ForEachInNameOrder(again, nullptr, [&](const FolderEntries&, size_t, bool) {
+        return ++seen < 2; // stops when told
+    });
+    EXPECT_EQ(seen, 2u);
 }
 
 // Only a real subfolder of a folder given is practice; what is given directly is read as it is.

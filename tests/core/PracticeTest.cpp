@@ -320,6 +320,29 @@ TEST(PracticeSession, AMissedFactComesBackInTheNextRound) {
     EXPECT_EQ(session.RoundNumber(), 3u);
 }
 
+// A round missed whole: every fact of it, being learned or known, is one the next round asks
+// again, as long as the round has room for them.
+TEST(PracticeSession, EveryFactMissedInARoundComesBackInTheNext) {
+    std::map<int32_t, Answers> answers;
+    for (int32_t p = 0; p < kProblemCount; ++p)
+        answers[p] = Times({1500, 1500, 1500, 1500, 1500});
+    for (int32_t p : {k7x8, k7x9, 75, 86, 97})
+        answers[p] = Times({5000, 5000, 5000});
+    const FactMap map = MakeHistory(answers);
+    for (const size_t size : {size_t{4}, size_t{15}}) {
+        FixedRandom random;
+        PracticeSession session(&map, kAllTables, {3.0, size, 5}, random);
+        const std::vector<int32_t> first = session.Round();
+        ASSERT_EQ(first.size(), size);
+        session.Finish(Answered(first, 1000, std::set<int32_t>(first.begin(), first.end())));
+        ASSERT_FALSE(session.Ended());
+        const std::vector<int32_t>& next = session.Round();
+        for (int32_t p : first)
+            EXPECT_NE(std::find(next.begin(), next.end(), p), next.end())
+                << "round size " << size << ": problem " << p << " missed, not asked again";
+    }
+}
+
 TEST(PracticeSession, EndsAfterTheLastRoundAllowedAndWorksThroughEveryChosenFact) {
     const std::map<int32_t, Answers> answers = AllSlow();
     const FactMap map = MakeHistory(answers);

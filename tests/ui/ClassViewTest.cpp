@@ -190,8 +190,9 @@ private slots:
             {0, kColumnTrend, "faster"},
             {0, kColumnWrong, "3.3%"},
             {0, kColumnTable, "·"},
-            {0, kColumnTable + 1, "1.0 ✗1"},
-            {0, kColumnTable + 2, "3.0 ✗1"},
+            // Each table's fluent facts on a line under its figures.
+            {0, kColumnTable + 1, "1.0 ✗1\n✓9"},
+            {0, kColumnTable + 2, "3.0 ✗1\n✓9"},
             {1, kColumnTrend, "-"},
             {1, kColumnWrong, "20.0%"},
             {1, kColumnTable, "1.5 ✗2"},
@@ -273,7 +274,7 @@ private slots:
             {2, kColumnTrend, "-"},
             {2, kColumnWrong, "-"},
             {2, kColumnFluent, "3"},
-            {2, kColumnTable, "1.0"},
+            {2, kColumnTable, "1.0\n✓3"},
         };
         for (const auto& c : cells)
             QCOMPARE(CellText(table, c.row, c.column), QString::fromUtf8(c.text));
@@ -299,9 +300,13 @@ private slots:
         QVERIFY(dlg.SavePdf(pdf, QPageSize::A4));
         const QString text = QString::fromUtf8(
             Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"}));
-        QVERIFY2(text.contains(
-                     QRegularExpression(QStringLiteral("\\nPia\\s+0\\s+[-\\s]+\\s3\\s+1\\.0\\s"))),
+        // Pia's drill figures missing and her fluent facts counted; her table's figures and its
+        // fluent line stand on lines of their own around her row's.
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\nPia\\s+0\\s+[-\\s]+\\s3\\s"))),
                  qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\n\\s+1\\.0\\s*\\nPia\\s"))),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("✓3")), qPrintable(text));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Anna \\(not seen\\)\\s+3\\s"))));
     }
 
@@ -481,7 +486,7 @@ private slots:
         shown.dlg.Class()->SetToday(QDate(2026, 12, 20));
         QCOMPARE(RowHeard(table, row), heard);
         // The tables' figures are on screen all the same.
-        QCOMPARE(CellText(table, 0, kColumnTable + 2), QString::fromUtf8("3.0 ✗1"));
+        QCOMPARE(CellText(table, 0, kColumnTable + 2), QString::fromUtf8("3.0 ✗1\n✓9"));
         QVERIFY(table->visualRect(Cell(table, row, kColumnTable + 2)).isValid());
     }
 
@@ -588,8 +593,8 @@ private slots:
                      qPrintable(text));
             QVERIFY(text.contains(QRegularExpression(QStringLiteral("20\\.0%\\s+0\\s"))));
             QVERIFY(text.contains(QRegularExpression(
-                QStringLiteral("Fluent: the facts whose last three right answers were\\s+each "
-                               "within %1 s")
+                QStringLiteral("Fluent, and ✓ in a table: the facts whose last three right\\s+"
+                               "answers were each within %1 s")
                     .arg(LocalSecondsText(bar)))));
         } else {
             QVERIFY2(

@@ -222,6 +222,29 @@ private slots:
         }
     }
 
+    // The key under the fact map is as narrow as the map's least cells in every language, so
+    // that no language makes the map, and the window on a small screen, wider than its cells.
+    void theMapsKeyIsNoWiderThanItsCells() {
+        QStringList languages = AvailableTranslations();
+        languages.prepend(QStringLiteral("en"));
+        test::TempDir tmp;
+        WriteTerm(tmp);
+        const AppState app{tmp.Dir(), SelectedEntryName(1), kAllTables, 1};
+        QStringList wider;
+        for (const QString& language : languages) {
+            InstallLanguage(language);
+            const ProgressDlg dlg(app);
+            QVERIFY(test::WaitUntilRead(dlg));
+            const FactMapView* map = dlg.Map();
+            const int cells = FactMapView::kHeader + 10 * map->MinimumCell().width() + 1;
+            if (map->minimumSizeHint().width() > cells)
+                wider << QStringLiteral("%1 by %2 px")
+                             .arg(language)
+                             .arg(map->minimumSizeHint().width() - cells);
+        }
+        QVERIFY2(wider.isEmpty(), qPrintable(wider.join(QStringLiteral(", "))));
+    }
+
     // Alt and a letter opens one thing: in every language the menu bar's titles, each menu's
     // items and the progress window's fields and buttons (in both its views) have letters of
     // their own.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -25,10 +26,12 @@
 #include "drill/CommandLine.h"
 #include "drillwindow/DrillDlg.h"
 #include "drillwindow/PracticeRun.h"
+#include "drillwindow/ProblemLabel.h"
 #include "halloffame/TopTen.h"
 #include "res/Strings.h"
 #include "results/ResultsLog.h"
 #include "review/Progress.h"
+#include "tests/support/ScreenInk.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiSupport.h"
 #include "ui/Languages.h"
@@ -139,6 +142,27 @@ class PracticeWindowTest : public QObject {
             Type(QString::number(answer));
         }
         bool Asking() { return dlg.Logic().CurrentState() == DrillLogic::State::Answering; }
+        // Empty when the display shows the status line as it paints itself, its last line
+        // whole with a blank row below; else what is wrong.
+        QString StatusShownWhole() {
+            QLabel* status = Label("status");
+            QImage own(status->size(), QImage::Format_RGB32);
+            own.fill(status->palette().color(QPalette::Window));
+            status->render(&own, {}, {}, QWidget::DrawChildren);
+            if (!QTest::qWaitFor([&] { return ink::Grab(status) == own; }, 2000))
+                return QStringLiteral("the display shows another status");
+            const ink::Ink drawn = ink::FindInk(own);
+            if (drawn.pixels == 0 || drawn.bounds.bottom() >= status->height() - 1)
+                return QStringLiteral("status ink %1 rows down in %2")
+                    .arg(drawn.bounds.bottom() + 1)
+                    .arg(status->height());
+            return {};
+        }
+        // The problem on screen as the display shows it: its text, whole and inside its area.
+        QString ProblemShown() {
+            auto* problem = dlg.findChild<ProblemLabel*>(QStringLiteral("problem"));
+            return ink::CheckText(ink::Grab(problem), problem->text(), problem->DrawnFont());
+        }
 
         test::TempDir tmp;
         FakeClock clock{1000};
@@ -190,6 +214,7 @@ private slots:
         w.Practise();
         QVERIFY(w.Asking());
         QCOMPARE(w.dlg.Logic().m_strName, std::string("Anna"));
+        QCOMPARE(w.ProblemShown(), QString());
         bool correctionShown = false;
         const std::vector<int32_t> first = PlayRound(w, 1200, {k7x3}, correctionShown);
         QVERIFY(correctionShown);
@@ -199,14 +224,17 @@ private slots:
         QCOMPARE(w.Status(), QStringLiteral("Round 1 done: 1 of 2 facts now within 3 seconds.\n"
                                             "Press Enter for the next round."));
         QTRY_COMPARE(w.Answer()->accessibleName(), w.Status()); // what a screen reader is told
+        QCOMPARE(w.StatusShownWhole(), QString());
 
         QTest::keyClick(w.Answer(), Qt::Key_Return);
         QVERIFY(w.Asking());
+        QCOMPARE(w.ProblemShown(), QString());
         const std::vector<int32_t> second = PlayRound(w, 1200, {}, correctionShown);
         QVERIFY(std::find(second.begin(), second.end(), k7x3) != second.end());
         QCOMPARE(w.Status(), QStringLiteral("2 of 2 facts now within 3 seconds\n"
                                             "Press ESC to play again."));
         QTRY_COMPARE(w.Answer()->accessibleName(), w.Status());
+        QCOMPARE(w.StatusShownWhole(), QString());
         // Over: Enter asks nothing more, Esc is back at the name entry.
         QTest::keyClick(w.Answer(), Qt::Key_Return);
         QVERIFY(!w.Asking());
@@ -335,12 +363,14 @@ private slots:
     // a results folder that cannot be read is said first.
     void withoutAHistory_data() {
         QTest::addColumn<int>("operation");
-        QTest::addColumn<QString>("history"); // "none", "anna", "damaged", "file", "locked"
+        QTest::addColumn<QString>("history"); // "none", "anna", "damaged", "file", "log", "locked"
         QTest::addColumn<bool>("told");
         QTest::newRow("a pupil never seen") << int(kMultiplication) << "none" << false;
         QTest::newRow("an operation never drilled") << 0 << "anna" << false;
         QTest::newRow("only damaged logs") << int(kMultiplication) << "damaged" << false;
         QTest::newRow("a file where the folder is") << int(kMultiplication) << "file" << true;
+        // Never taken for the pupil's history, though it reads as a log of theirs.
+        QTest::newRow("a log where the folder is") << int(kMultiplication) << "log" << true;
         QTest::newRow("a folder that cannot be read") << int(kMultiplication) << "locked" << true;
     }
     void withoutAHistory() {
@@ -362,6 +392,12 @@ private slots:
             std::filesystem::remove(w.Results());
             test::WriteAll(w.Results(), {1, 2, 3});
         }
+        if (history == QLatin1String("log")) {
+            AnswerRecords slow{};
+            slow[76].m_dwTime = 9001; // 7 x 7, slow: it would come first if this were read
+            std::filesystem::remove(w.Results());
+            test::WriteAll(w.Results(), EncodeResultsLog(slow, kMultiplication));
+        }
         if (history == QLatin1String("locked"))
             ::chmod(w.Results().c_str(), 0);
         w.Open();
@@ -381,6 +417,37 @@ private slots:
         }
         QCOMPARE(w.Status(), QStringLiteral("10 of 10 facts now within 3 seconds\n"
                                             "Press ESC to play again."));
+    }
+
+    // The session's end in the language's numbers and plural: the bar's decimal separator, the
+    // noun after the facts chosen.
+    void theEndInTheLanguagesNumbers_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("within");
+        QTest::addColumn<int>("facts");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << "en" << 7 << 9 << 3.0 << "7 of 9 facts now within 3 seconds";
+        QTest::newRow("en, a decimal bar")
+            << "en" << 7 << 9 << 2.5 << "7 of 9 facts now within 2.5 seconds";
+        QTest::newRow("de") << "de" << 7 << 9 << 2.5
+                            << "7 von 9 Aufgaben jetzt in höchstens 2,5 Sekunden";
+        QTest::newRow("de, one fact")
+            << "de" << 1 << 1 << 3.0 << "1 von 1 Aufgabe jetzt in höchstens 3 Sekunden";
+        QTest::newRow("ru, two facts")
+            << "ru" << 2 << 2 << 0.5 << "2 из 2 примеров теперь не дольше 0,5 секунды";
+        QTest::newRow("ru, twenty-one facts")
+            << "ru" << 3 << 21 << 3.0 << "3 из 21 примера теперь не дольше 3 секунды";
+    }
+    void theEndInTheLanguagesNumbers() {
+        QFETCH(QString, language);
+        QFETCH(int, within);
+        QFETCH(int, facts);
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        InstallLanguage(language);
+        QCOMPARE(WithinBarText(size_t(within), size_t(facts), seconds), text);
+        InstallLanguage(QStringLiteral("en"));
     }
 
     // What the status line says between rounds and at the session's end fits it whole, in every
@@ -420,9 +487,16 @@ private slots:
         InstallLanguage(QStringLiteral("en"));
     }
 
-    // A reading that takes long shows its progress after a quarter of a second; cancelled, it
-    // starts nothing.
+    // A reading that takes long shows its progress after a quarter of a second; cancelled, by
+    // its button or by Esc, it starts nothing; waited for, the round follows.
+    void aLongReadingShowsItsProgressAndCancels_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << QStringLiteral("Cancel");
+        QTest::newRow("Esc") << QStringLiteral("Esc");
+        QTest::newRow("waited for") << QString();
+    }
     void aLongReadingShowsItsProgressAndCancels() {
+        QFETCH(QString, how);
         std::atomic<bool> release{false};
         SetHistoryReadingHook([&](size_t, size_t) {
             for (int i = 0; i < 1000 && !release; ++i)
@@ -439,7 +513,10 @@ private slots:
                 return;
             poll.stop();
             label = dialog->labelText();
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            if (how == QLatin1String("Esc"))
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else if (how == QLatin1String("Cancel"))
+                QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
             release = true;
         });
         poll.start(10);
@@ -448,9 +525,15 @@ private slots:
         release = true;
         SetHistoryReadingHook({});
         QCOMPARE(label, QStringLiteral("Reading the results logs of Anna..."));
-        QCOMPARE(int(w.dlg.Logic().CurrentState()), int(DrillLogic::State::NameEntry));
-        QCOMPARE(w.Answer()->text(), QStringLiteral("Anna"));
+        QVERIFY(!w.dlg.findChild<QProgressDialog*>());
         QTRY_VERIFY(w.Answer()->hasFocus());
+        if (!how.isEmpty()) {
+            QCOMPARE(int(w.dlg.Logic().CurrentState()), int(DrillLogic::State::NameEntry));
+            QCOMPARE(w.Answer()->text(), QStringLiteral("Anna"));
+            return;
+        }
+        QVERIFY(w.Asking());
+        QVERIFY(w.dlg.Logic().InRound());
     }
 };
 

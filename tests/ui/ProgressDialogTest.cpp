@@ -261,7 +261,7 @@ private slots:
             QCOMPARE(dlg.Map()->CellAt(p).fluent, is);
             QVERIFY2(is ? TickInk(image, *dlg.Map(), p) >= 3 : TickInk(image, *dlg.Map(), p) == 0,
                      what);
-            QVERIFY2(cells[p].contains(QStringLiteral(", fluent, ")) == is, qPrintable(cells[p]));
+            QVERIFY2(cells[p].endsWith(QStringLiteral(", fluent")) == is, qPrintable(cells[p]));
         }
         // Another pupil: anna's one answer makes nothing fluent.
         QTest::keyClick(dlg.PupilBox(), Qt::Key_Down);
@@ -760,7 +760,7 @@ private slots:
         const QStringList cells = test::SpokenChildren(map);
         QCOMPARE(cells.size(), 100);
         QCOMPARE(cells[0], QStringLiteral("1 x 1, not asked yet"));
-        QCOMPARE(cells[k7x1], QStringLiteral("7 x 1, fluent, median 0.8 seconds"));
+        QCOMPARE(cells[k7x1], QStringLiteral("7 x 1, median 0.8 seconds, fluent"));
         QCOMPARE(cells[k7x8], QStringLiteral("7 x 8, median 5.0 seconds, wrong once"));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(map);
         QCOMPARE(iface->role(), QAccessible::List);
