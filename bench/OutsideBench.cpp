@@ -4,8 +4,10 @@
 // waits a chosen delay, types an answer and Enter with XTest, and notes the instants on
 // CLOCK_MONOTONIC. After the drills it reads the results logs the program wrote and compares each
 // record with the interval it saw: from the damage that showed the problem to the Enter flushed
-// to the server. Not a test: it prints figures, and refuses to print any for a run in which a
-// problem it timed did not show.
+// to the server. Beside that it splits both by the X server's own stamps of the damage and of the
+// Enter's press (which it watches too): the server late in taking the Enter or in reporting the
+// damage, against the program late in its record or in its next paint. Not a test: it prints
+// figures, and refuses to print any for a run in which a problem it timed did not show.
 //
 //   outside-bench PROGRAM [--runs R] [--drills N] [--delay MIN MAX] [--seed S]
 //       R runs (a fresh program each) of N drills of the 100 multiplication problems, wide layout
@@ -271,18 +273,34 @@ void Stop(pid_t pid) {
     }
 }
 
-// One problem as seen from outside; instants in ms on CLOCK_MONOTONIC.
+// One problem as seen from outside; instants in ms on CLOCK_MONOTONIC. Beside them, the X
+// server's own stamps (its milliseconds, the same clock's) of the damage that showed it, of its
+// Enter and of the next one's damage, where they were seen: what the server did late and what
+// the program did late can be told apart.
 struct Seen {
     int drill = 0, position = 0; // position: the k-th problem drawn in its drill
     double shown = 0;            // the damage that showed it was received
     double enter = 0;            // its Enter was flushed to the server
     double next = 0;             // the damage that showed the next one, 0 for the last
+    std::optional<double> shownStamp, enterStamp, nextStamp;
 };
 
 struct RunFigures {
     std::vector<double> errorSigned, errorAbs, latency, first;
+    // Where the error and the latency went, by the server's stamps: the server's taking of the
+    // Enter (its stamp against the flush), its report of the damage (receipt against its stamp),
+    // the program's record against the two stamps, and the Enter's stamp to the next damage's.
+    std::vector<double> serverEnter, serverDamage, programError, programLatency;
     std::string fault; // why the run has no figures
 };
+
+// A server stamp (milliseconds of CLOCK_MONOTONIC, truncated to 32 bits) taken near nowMs, as
+// an instant like NowMs's: the middle of its millisecond.
+double StampMs(Time stamp, double nowMs) {
+    const auto now = uint64_t(nowMs);
+    const auto age = uint32_t(uint32_t(now) - uint32_t(stamp));
+    return double(now - age) + 0.5;
+}
 
 class DrillPlayer {
 public:
@@ -317,6 +335,8 @@ public:
 
     std::string Play(int drill, int problems, std::vector<Seen>& seen, std::vector<double>& first) {
         XDamageCreate(m_x.dpy, m_window, XDamageReportRawRectangles);
+        // The Enter's press as the server stamped it reaches every client that asks for it.
+        XSelectInput(m_x.dpy, m_window, KeyPressMask);
         XSetInputFocus(m_x.dpy, m_window, RevertToParent, CurrentTime);
         XSync(m_x.dpy, False);
         const auto empty = Area();
@@ -338,9 +358,13 @@ public:
             m_x.Tap(XK_0);
             Idle(shown + delay);
             enter = Enter();
-            Seen s{drill, k, shown, enter, 0};
+            Seen s{drill, k, shown, enter, 0, m_shownStamp, std::nullopt, std::nullopt};
             if (k + 1 < problems && !WaitProblem(enter + 5000, false, s.next))
                 return "problem " + std::to_string(k + 1) + " did not show";
+            if (k + 1 < problems) {
+                s.enterStamp = m_enterStamp;
+                s.nextStamp = m_shownStamp;
+            }
             seen.push_back(s);
             shown = s.next;
         }
@@ -374,11 +398,18 @@ private:
         while (m_x.WaitEvent(until)) {
             XEvent e;
             XNextEvent(m_x.dpy, &e);
+            NoteEnter(e, NowMs());
         }
+    }
+
+    void NoteEnter(XEvent& e, double received) {
+        if (e.type == KeyPress && XLookupKeysym(&e.xkey, 0) == XK_Return)
+            m_enterStamp = StampMs(e.xkey.time, received);
     }
 
     // The instant the Enter key's press was flushed to the server.
     double Enter() {
+        m_enterStamp.reset();
         m_x.Key(XK_Return, true);
         XFlush(m_x.dpy);
         const double at = NowMs();
@@ -394,6 +425,7 @@ private:
             XEvent e;
             XNextEvent(m_x.dpy, &e);
             const double received = NowMs();
+            NoteEnter(e, received);
             if (e.type != m_x.damageEvent + XDamageNotify ||
                 !Touches(*reinterpret_cast<XDamageNotifyEvent*>(&e)))
                 continue;
@@ -405,6 +437,8 @@ private:
                       : ink >= kProblemInk && area->DifferingPixels(m_last) > kNewPixels) {
                 m_last = std::move(*area);
                 at = received;
+                m_shownStamp =
+                    StampMs(reinterpret_cast<XDamageNotifyEvent*>(&e)->timestamp, received);
                 return true;
             }
         }
@@ -417,6 +451,7 @@ private:
     std::uniform_real_distribution<double> m_delay;
     int m_x0 = 0, m_y0 = 0, m_width = 0, m_height = 0;
     Shot m_last;
+    std::optional<double> m_shownStamp, m_enterStamp;
 };
 
 std::vector<std::string> Logs(const std::string& folder) {
@@ -493,6 +528,12 @@ RunFigures PlayRun(const std::string& program, int drills, double delayMin, doub
         figures.errorAbs.push_back(std::fabs(error));
         if (s.next != 0)
             figures.latency.push_back(s.next - s.enter);
+        if (s.shownStamp && s.enterStamp && s.nextStamp) {
+            figures.serverEnter.push_back(*s.enterStamp - s.enter);
+            figures.serverDamage.push_back(s.shown - *s.shownStamp);
+            figures.programError.push_back(recorded - (*s.enterStamp - *s.shownStamp));
+            figures.programLatency.push_back(*s.nextStamp - *s.enterStamp);
+        }
     }
     std::filesystem::remove_all(work);
     return figures;
@@ -625,6 +666,12 @@ int main(int argc, char** argv) {
         PrintRow("recorded-time error, absolute", absErrors.back(), "ms");
         PrintRow("Enter to the next problem's damage", latencies.back(), "ms");
         PrintRow("name's Enter to the first problem's damage", firsts.back(), "ms");
+        std::printf("by the X server's stamps (each within its millisecond)\n"
+                    "| where it went | median | p99 | max | n |\n|---|---|---|---|---|\n");
+        PrintRow("server: Enter flushed to its stamp", Summarise(f.serverEnter), "ms");
+        PrintRow("server: damage stamped to received", Summarise(f.serverDamage), "ms");
+        PrintRow("program: record against the stamps", Summarise(f.programError), "ms");
+        PrintRow("program: Enter's stamp to the next damage's", Summarise(f.programLatency), "ms");
         std::fflush(stdout);
     }
     if (runs > 1) {

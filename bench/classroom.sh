@@ -3,18 +3,37 @@
 # of the program (30), each on an X server of its own (Xvfb on :300 and up) with its own window
 # manager (openbox) and results folder, all on the processors CPUS (taskset, "0-3"); each copy is
 # played by the outside harness (build/bench/outside-bench) at the same time as the others. The
-# harnesses stand for the pupils and run outside CPUS (HARNESS_CPUS, every processor by
-# default). First every copy is started at once (start-up to its first content), then every
+# harnesses stand for the pupils and run outside CPUS (HARNESS_CPUS; by default the processors
+# CPUS leaves, every one where it leaves none), at a real-time priority where that is allowed
+# (HARNESS_PREFIX, "chrt -f 20"; empty for none). SERVER_PREFIX goes before every X server and
+# window manager. First every copy is started at once (start-up to its first content), then every
 # copy plays DRILLS drills (1) of 100 problems at once, while the proportional set size (PSS:
 # shared pages counted once) of all the copies together is sampled every 100 ms.
 # Prints, for every copy, the signed median and p99 of the recorded-time error, Enter to the next
-# problem's damage, and its start-up; then the worst copy's figures and the peak PSS.
+# problem's damage, and its start-up; then where each copy's tails went by the X server's own
+# stamps; then the worst copy's figures and the peak PSS.
 set -euo pipefail
 build=$(cd "${1:?usage: classroom.sh BUILD [COPIES] [CPUS]}" && pwd)
 copies=${2:-30}
 cpus=${3:-0-3}
 first=${FIRST_DISPLAY:-300}
-harness=${HARNESS_CPUS:-0-$(($(nproc --all) - 1))}
+# The processors of a list such as "0-3,8", one a line.
+expand() {
+    local part
+    for part in ${1//,/ }; do
+        if [[ $part == *-* ]]; then seq "${part%-*}" "${part#*-}"; else echo "$part"; fi
+    done
+}
+# The harnesses stand for the pupils' eyes and hands, which wait for no processor: by default
+# they run on the processors outside CPUS (all of them where CPUS holds every one).
+others=$(comm -23 <(seq 0 $(($(nproc --all) - 1)) | sort) <(expand "$cpus" | sort) | sort -n |
+    paste -sd, -)
+harness=${HARNESS_CPUS:-${others:-0-$(($(nproc --all) - 1))}}
+# And at a real-time priority where that is allowed (HARNESS_PREFIX= for none): the program they
+# start runs at the ordinary one.
+if [ -z "${HARNESS_PREFIX+set}" ] && chrt -f 20 true 2>/dev/null; then
+    HARNESS_PREFIX="chrt -f 20"
+fi
 work=$(mktemp -d /tmp/pelmora-classroom.XXXXXX)
 started=()
 cleanup() {
@@ -39,7 +58,7 @@ for i in $(seq 0 $((copies - 1))); do
         exit 1
     fi
     displays+=(":$n")
-    taskset -c "$cpus" Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb$i.log" 2>&1 &
+    ${SERVER_PREFIX:-} taskset -c "$cpus" Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb$i.log" 2>&1 &
     started+=($!)
 done
 for d in "${displays[@]}"; do
@@ -47,13 +66,14 @@ for d in "${displays[@]}"; do
 done
 for i in "${!displays[@]}"; do
     mkdir -p "$work/wm$i"
-    HOME=$work/wm$i DISPLAY=${displays[$i]} taskset -c "$cpus" openbox >"$work/wm$i.log" 2>&1 &
+    HOME=$work/wm$i DISPLAY=${displays[$i]} ${SERVER_PREFIX:-} taskset -c "$cpus" openbox >"$work/wm$i.log" 2>&1 &
     started+=($!)
 done
 sleep 2
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
-echo "copies: $copies on processors $cpus (harnesses on $harness); load before: $(load)"
+echo "copies: $copies on processors $cpus (harnesses on $harness${HARNESS_PREFIX:+, under $HARNESS_PREFIX});" \
+    "load before: $(load)"
 
 # Every copy's children's PSS (the program under its harness), summed, in kB.
 pss() {
@@ -79,8 +99,8 @@ wait "${bench[@]}" || true
 # All drilling at once.
 bench=()
 for i in "${!displays[@]}"; do
-    DISPLAY=${displays[$i]} taskset -c "$harness" "$build/bench/outside-bench" "$work/pelmora" \
-        --runs 1 --drills "${DRILLS:-1}" --seed "$((i + 1))" >"$work/drill$i.txt" 2>&1 &
+    DISPLAY=${displays[$i]} ${HARNESS_PREFIX:-} taskset -c "$harness" \
+        "$build/bench/outside-bench" "$work/pelmora" --runs 1 --drills "${DRILLS:-1}" --seed "$((i + 1))" >"$work/drill$i.txt" 2>&1 &
     bench+=($!)
 done
 peak=0
@@ -112,6 +132,18 @@ for i in "${!displays[@]}"; do
     printf '| %d | %s | %s | %s | %s | %s | %s |\n' "$((i + 1))" "$em" "$ep" "$ap" "$lm" "$lp" \
         "${start:--}"
     abs+=("$ap") lats+=("$lp") starts+=("${start:-0}")
+done
+# Where each copy's tails went, by the X server's own stamps: the server late in taking the Enter
+# or in reporting the damage, or the program late in its record or its next paint.
+printf '\n| copy | server: Enter flushed to its stamp p99 | server: damage stamped to received p99 | program: record against the stamps median / p99 | program: Enter stamp to next damage stamp median / p99 |\n'
+printf '|---|---|---|---|---|\n'
+for i in "${!displays[@]}"; do
+    grep -q 'program: record against' "$work/drill$i.txt" || continue
+    read -r _ se < <(figure 'server: Enter flushed' "$work/drill$i.txt")
+    read -r _ sd < <(figure 'server: damage stamped' "$work/drill$i.txt")
+    read -r pm pp < <(figure 'program: record against' "$work/drill$i.txt")
+    read -r lm lp < <(figure "program: Enter's stamp" "$work/drill$i.txt")
+    printf '| %d | %s | %s | %s / %s | %s / %s |\n' "$((i + 1))" "$se" "$sd" "$pm" "$pp" "$lm" "$lp"
 done
 echo "worst copy: absolute error p99 $(printf '%s\n' "${abs[@]:-0}" | worst) ms, Enter to the" \
     "next damage p99 $(printf '%s\n' "${lats[@]:-0}" | worst) ms, start-up" \

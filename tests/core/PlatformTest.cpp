@@ -1,13 +1,19 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/File.h"
 #include "platform/MessageFormat.h"
+#include "platform/Scheduling.h"
 #include "platform/SystemCounters.h"
 #include "platform/Utf8.h"
 #include "res/Strings.h"
@@ -292,6 +298,57 @@ TEST(FileErrorCause, FromErrno) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileErrorCause(c.err), c.cause) << c.err;
+}
+
+// The calling thread's scheduling attributes as the kernel reports them (struct sched_attr's
+// first version).
+struct Attributes {
+    uint32_t size = 48, policy = 0;
+    uint64_t flags = 0;
+    int32_t nice = 0;
+    uint32_t priority = 0;
+    uint64_t runtimeNs = 0, deadlineNs = 0, periodNs = 0;
+};
+Attributes ThreadAttributes() {
+    Attributes a;
+    EXPECT_EQ(syscall(SYS_sched_getattr, 0, &a, sizeof a, 0), 0) << std::strerror(errno);
+    return a;
+}
+
+// Each case on a thread of its own, so that the test process keeps its own attributes.
+template <typename F> void OnThread(F body) {
+    std::thread(body).join();
+}
+
+TEST(Scheduling, AnOrdinaryThreadAndTheThreadsItStartsGetTheSliceAndKeepTheirNiceValue) {
+    OnThread([] {
+        // Raising one's own nice value needs no privilege; the slice must not undo it.
+        ASSERT_EQ(setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 5), 0);
+        ASSERT_TRUE(AskShortSlice(std::chrono::microseconds(300)));
+        const Attributes own = ThreadAttributes();
+        EXPECT_EQ(own.policy, uint32_t{SCHED_OTHER});
+        EXPECT_EQ(own.nice, 5);
+        if (own.runtimeNs == 0)
+            GTEST_SKIP() << "this kernel keeps an ordinary thread's slice to itself (before 6.12)";
+        EXPECT_EQ(own.runtimeNs, 300'000u);
+        Attributes started;
+        std::thread([&started] { started = ThreadAttributes(); }).join();
+        EXPECT_EQ(started.runtimeNs, 300'000u);
+        EXPECT_EQ(started.nice, 5);
+    });
+}
+
+TEST(Scheduling, AThreadOfAnotherPolicyKeepsIt) {
+    for (const int policy : {SCHED_BATCH, SCHED_IDLE}) {
+        OnThread([policy] {
+            const sched_param none{};
+            ASSERT_EQ(sched_setscheduler(0, policy, &none), 0) << std::strerror(errno);
+            EXPECT_FALSE(AskShortSlice(std::chrono::microseconds(300))) << policy;
+            const Attributes after = ThreadAttributes();
+            EXPECT_EQ(after.policy, uint32_t(policy));
+            EXPECT_NE(after.runtimeNs, 300'000u) << policy;
+        });
+    }
 }
 
 } // namespace
