@@ -20,7 +20,8 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_drill import accessibility_bus_answers, check, failures, find, find_app  # noqa: E402
+from atspi_drill import (accessibility_bus_answers, check, failures, find, find_app,  # noqa: E402
+                         program_env, stop)
 
 SPOKEN = r"(\d+) (plus|times|minus|divided by) (\d+)"
 # A loaded machine runs Orca, which walks the tree on every event, slowly.
@@ -248,11 +249,7 @@ def main():
     pelmora, make_logs, layout = sys.argv[1], sys.argv[2], sys.argv[3]
     work = tempfile.mkdtemp(prefix="pelmora-orca-")
     results = os.path.join(work, "results")
-    env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
-               PELMORA_RESULTS=results, QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LANGUAGE="")
-    os.makedirs(results)
-    os.makedirs(os.path.join(work, "config", "Korvane Software"))
+    env = program_env(work, results)
     # A few pupils with their drills, for the progress window.
     subprocess.run([make_logs, results, "200", "3"], check=True, stdout=subprocess.DEVNULL)
     # One table: a drill of ten problems.
@@ -313,12 +310,7 @@ def main():
                   "the end of the drill is heard: %r" % log.since(mark))
         progress_window(log, app)
     finally:
-        for process in reversed(started):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        stop(*reversed(started))
         if failures and os.path.exists(log.path):  # what Orca said, for the failure's cause
             print("Orca said:\n" + "\n".join(log.said()))
         shutil.rmtree(work, ignore_errors=True)

@@ -19,7 +19,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from atspi_drill import (SPOKEN, accessibility_bus_answers, answer_of, check,  # noqa: E402
-                         failures, find, find_app, wait_for)
+                         failures, find, find_app, program_env, stop, wait_for)
 
 events = []  # (event type, role, name, detail1) in the order they came
 ROUND_END = r"Round (\d+) done: (\d+) of (\d+) facts now within 3 seconds\.\n" \
@@ -74,11 +74,7 @@ def main():
     pelmora, make_logs = sys.argv[1], sys.argv[2]
     work = tempfile.mkdtemp(prefix="pelmora-practice-")
     results = os.path.join(work, "results")
-    env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
-               PELMORA_RESULTS=results, QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LANGUAGE="")
-    os.makedirs(results)
-    os.makedirs(os.path.join(work, "config", "Korvane Software"))
+    env = program_env(work, results)
     # Anna's history: thirty drills over four months, the 10's table slow beyond 6.
     subprocess.run([make_logs, results, "30", "1"], check=True, stdout=subprocess.DEVNULL)
     drills = sorted(os.listdir(results))
@@ -130,12 +126,7 @@ def main():
         check(sorted(n for n in os.listdir(results) if n != "practice") == drills,
               "the drills' folder is as it was")
     finally:
-        if program:
-            program.terminate()
-            try:
-                program.wait(5)
-            except subprocess.TimeoutExpired:
-                program.kill()
+        stop(program)
         bus.terminate()
         shutil.rmtree(work, ignore_errors=True)
 

@@ -20,7 +20,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from atspi_drill import (SIGNS, SPOKEN, accessibility_bus_answers, answer_of, check,  # noqa: E402
-                         failures, find, find_app, pump, wait_for)
+                         failures, find, find_app, program_env, pump, stop, wait_for)
 
 # A problem as the window shows it: "4 x 8=" in the wide layout, "32 ÷ 4" in the card layout.
 PROBLEM = r"(\d+) ([-+x÷]) (\d+)=?"
@@ -99,11 +99,7 @@ def main():
     pelmora, layout = sys.argv[1], sys.argv[2]
     card = layout.lower().endswith("/s")
     work = tempfile.mkdtemp(prefix="pelmora-a11y-")
-    env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
-               PELMORA_RESULTS=os.path.join(work, "results"), QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LANGUAGE="")
-    os.makedirs(os.path.join(work, "results"))
-    os.makedirs(os.path.join(work, "config", "Korvane Software"))
+    env = program_env(work, os.path.join(work, "results"))
     # One table: a drill of ten problems.
     with open(os.path.join(work, "config", "Korvane Software", "Pelmora.conf"), "w") as f:
         f.write("[Settings]\nMSelected=4\nShowCorrection=true\n")
@@ -211,12 +207,7 @@ def main():
         check(said == final, "a notification says the end of the drill: %s" % said)
         check(wait_for(lambda: focused(answer)), "the focus is back in the answer box")
     finally:
-        if program:
-            program.terminate()
-            try:
-                program.wait(5)
-            except subprocess.TimeoutExpired:
-                program.kill()
+        stop(program)
         bus.terminate()
         shutil.rmtree(work, ignore_errors=True)
 

@@ -40,6 +40,17 @@ struct Folders {
     }
     std::string UserFile() const { return user + "/Korvane Software/Pelmora.conf"; }
     std::string SystemFile() const { return system + "/Korvane Software/Pelmora.conf"; }
+    // The user's line and the system's in [Settings]; nullptr: none.
+    void Write(const char* userLine, const char* systemLine) const {
+        if (userLine)
+            WriteText(UserFile(), std::string("[Settings]\n") + userLine + "\n");
+        if (systemLine)
+            WriteText(SystemFile(), std::string("[Settings]\n") + systemLine + "\n");
+    }
+    // The file a refused entry is named with: none when nothing was refused.
+    std::string Named(const char* unknown, bool inSystemFile) const {
+        return *unknown == 0 ? std::string() : inSystemFile ? SystemFile() : UserFile();
+    }
     TempDir tmp;
     std::string user = tmp.Path("config"), system = tmp.Path("xdg");
 };
@@ -152,17 +163,11 @@ TEST(Settings, AChoiceOfNoneOfItsWordsIsNamedWithItsFile) {
     };
     for (const auto& c : cases) {
         const Folders folders;
-        if (c.user)
-            WriteText(folders.UserFile(), std::string("[Settings]\n") + c.user + "\n");
-        if (c.system)
-            WriteText(folders.SystemFile(), std::string("[Settings]\n") + c.system + "\n");
+        folders.Write(c.user, c.system);
         const ChoiceSetting choice = SettingChoice(settings::kNumerals);
         EXPECT_EQ(choice.value, c.value) << c.what;
         EXPECT_EQ(choice.unknown, c.unknown) << c.what;
-        const std::string file = *c.unknown == 0  ? std::string()
-                                 : c.inSystemFile ? folders.SystemFile()
-                                                  : folders.UserFile();
-        EXPECT_EQ(choice.file, file) << c.what;
+        EXPECT_EQ(choice.file, folders.Named(c.unknown, c.inSystemFile)) << c.what;
     }
 }
 
@@ -194,17 +199,11 @@ TEST(Settings, ADecimalOutsideItsRangeOrNoNumberIsNamedWithItsFile) {
     };
     for (const auto& c : cases) {
         const Folders folders;
-        if (c.user)
-            WriteText(folders.UserFile(), std::string("[Settings]\n") + c.user + "\n");
-        if (c.system)
-            WriteText(folders.SystemFile(), std::string("[Settings]\n") + c.system + "\n");
+        folders.Write(c.user, c.system);
         const DecimalSetting decimal = SettingDecimal(settings::kFluentSeconds);
         EXPECT_DOUBLE_EQ(decimal.value, c.value) << c.what;
         EXPECT_EQ(decimal.unknown, c.unknown) << c.what;
-        const std::string file = *c.unknown == 0  ? std::string()
-                                 : c.inSystemFile ? folders.SystemFile()
-                                                  : folders.UserFile();
-        EXPECT_EQ(decimal.file, file) << c.what;
+        EXPECT_EQ(decimal.file, folders.Named(c.unknown, c.inSystemFile)) << c.what;
     }
 }
 

@@ -1,7 +1,9 @@
 # What the tests that play a drill over the accessibility bus share (AT-SPI through pyatspi):
 # waiting while the bus's events are pumped, finding the program and its objects, and the answer
 # to a problem as the answer box names it ("4 times 8").
+import os
 import re
+import subprocess
 import time
 
 import pyatspi
@@ -74,3 +76,25 @@ def answer_of(spoken):
     m = re.fullmatch(SPOKEN, spoken)
     a, op, b = int(m.group(1)), SIGNS[m.group(2)], int(m.group(3))
     return {"x": a * b, "+": a + b, "-": a - b, "÷": a // b}[op]
+
+
+def program_env(work, results):
+    """The program's environment in a folder of its own: its home, settings and results there,
+    on the accessibility bus, in English."""
+    os.makedirs(results)
+    os.makedirs(os.path.join(work, "config", "Korvane Software"))
+    return dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
+                PELMORA_RESULTS=results, QT_QPA_PLATFORM="xcb",
+                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8", LANGUAGE="")
+
+
+def stop(*processes):
+    """Ends each process started (None for one that was not), killing one that does not end."""
+    for process in processes:
+        if process is None:
+            continue
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
