@@ -2,13 +2,16 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <memory>
 
 #include "progress/FolderReading.h"
+#include "results/Errors.h"
 #include "ui/Languages.h"
 
 namespace pelmora {
@@ -99,6 +102,12 @@ void SetHistoryReadingHook(std::function<void(size_t done, size_t total)> hook) 
 
 std::optional<IDisplayWindows::PupilHistory>
 ReadPupilHistory(QWidget* parent, const std::string& folder, ProgressFilter filter) {
+    // A folder not made yet holds no history; a file in its place is said, and never read as
+    // the pupil's history.
+    const QFileInfo there(QString::fromStdString(folder));
+    if (there.exists() && !there.isDir())
+        return IDisplayWindows::PupilHistory{
+            {}, QString::fromStdString(CFileException(ENOTDIR, folder).Report().Text())};
     const std::string pupil = filter.names.empty() ? std::string() : filter.names.front();
     HistoryWait wait(parent, pupil);
     std::unique_ptr<FolderReading> reading;
@@ -113,6 +122,10 @@ ReadPupilHistory(QWidget* parent, const std::string& folder, ProgressFilter filt
     if (wait.Wait(*reading))
         return std::nullopt;
     FolderReading::Result result = reading->Take();
+    // A folder that is there and cannot be listed is why nothing could be read.
+    for (const Progress::Failure& f : result.read.failures)
+        if (result.failure.isEmpty() && there.exists() && f.path == folder)
+            result.failure = QString::fromStdString(f.why);
     return IDisplayWindows::PupilHistory{std::move(result.read), std::move(result.failure)};
 }
 

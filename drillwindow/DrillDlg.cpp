@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,7 +16,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
-#include <cerrno>
 #include <ctime>
 
 #include "drillwindow/CorrectionCard.h"
@@ -29,7 +27,6 @@
 #include "drillwindow/ProblemLabel.h"
 #include "drillwindow/Spoken.h"
 #include "res/Strings.h"
-#include "results/Errors.h"
 #include "ui/Announcer.h"
 #include "ui/DialogUnits.h"
 #include "ui/Fonts.h"
@@ -359,25 +356,13 @@ void CDrillDlg::OnPractice() {
 // A history that cannot be read leaves the tables' facts to practise, after saying why; damaged
 // logs are only not counted. A cancelled reading starts nothing.
 void CDrillDlg::StartPractice(const std::string& name) {
-    // A results folder not made yet holds no history; one that is there and cannot be listed
-    // is said, and so is a file in its place, which is never read as the pupil's history.
-    const std::string folder = m_app.ResultsFolder();
-    const QFileInfo there(QString::fromStdString(folder));
-    std::optional<IDisplayWindows::PupilHistory> history;
-    if (there.exists() && !there.isDir())
-        history = IDisplayWindows::PupilHistory{
-            {}, QString::fromStdString(CFileException(ENOTDIR, folder).Report().Text())};
-    else
-        history = m_windows.ReadHistory(this, name, m_app.m_nOperation);
+    const std::optional<IDisplayWindows::PupilHistory> history =
+        m_windows.ReadHistory(this, name, m_app.m_nOperation);
     if (!history)
         return;
-    QString failure = history->failure;
-    for (const Progress::Failure& f : history->read.failures)
-        if (failure.isEmpty() && there.exists() && f.path == folder)
-            failure = QString::fromStdString(f.why);
-    if (!failure.isEmpty())
+    if (!history->failure.isEmpty())
         m_view->Tell(tr("%1\nPractice starts with the facts of the tables chosen.")
-                         .arg(failure)
+                         .arg(history->failure)
                          .toStdString());
     const PracticeRules rules{m_app.m_fluentSeconds, size_t(std::max(1, m_app.m_practiceProblems)),
                               size_t(std::max(1, m_app.m_practiceRounds))};
