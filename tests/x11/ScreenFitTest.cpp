@@ -94,7 +94,13 @@ QStringList CutControls(QWidget& window) {
 Placed Place(QWidget& window) {
     if (!QTest::qWaitForWindowExposed(&window))
         qWarning("%s not exposed", qPrintable(window.windowTitle()));
-    if (!QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 2000))
+    // A frame is known once it holds the window: on a busy machine Qt may first report an empty
+    // one, before the window manager's answer.
+    const auto framed = [&] {
+        const QRect frame = window.frameGeometry();
+        return frame != window.geometry() && frame.contains(window.geometry());
+    };
+    if (!QTest::qWaitFor(framed, 2000))
         qWarning("%s has no frame", qPrintable(window.windowTitle()));
     QCoreApplication::processEvents();
     return {window.windowTitle(), window.frameGeometry(), window.geometry(),
