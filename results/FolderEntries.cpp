@@ -277,9 +277,10 @@ std::optional<FolderEntries> ReadSubfolder(const FolderEntries& parent, std::str
                                            NameTest namedAsKind) {
     if (parent.folder.Get() < 0)
         return std::nullopt;
-    const std::string folder = parent.prefix + std::string(name);
+    const std::string leaf(name);
+    const std::string folder = parent.prefix + leaf;
     // Opened by its name in the folder already open, and never through a link.
-    const int fd = ::openat(parent.folder.Get(), folder.c_str() + parent.prefix.size(),
+    const int fd = ::openat(parent.folder.Get(), leaf.c_str(),
                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP))
         return std::nullopt; // none there, or a link or a file by that name
