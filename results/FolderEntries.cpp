@@ -293,6 +293,28 @@ std::optional<FolderEntries> ReadSubfolder(const FolderEntries& parent, std::str
     return entries;
 }
 
+FolderPair ReadFolderPair(const std::string& path, NameTest namedAsKind,
+                          std::string_view subfolder) {
+    FolderPair pair{ReadFolder(path, namedAsKind), std::nullopt};
+    if (!subfolder.empty())
+        pair.second = ReadSubfolder(pair.first, subfolder, namedAsKind);
+    // The names' memory goes as their files are read.
+    pair.first.ReadOnce();
+    if (pair.second)
+        pair.second->ReadOnce();
+    return pair;
+}
+
+std::vector<std::pair<std::string, std::string>> FolderPair::Errors(const std::string& path) const {
+    std::vector<std::pair<std::string, std::string>> errors;
+    if (first.error)
+        errors.emplace_back(path, first.error->Text());
+    if (second && second->error) // its prefix ends in the '/' the path does not
+        errors.emplace_back(second->prefix.substr(0, second->prefix.size() - 1),
+                            second->error->Text());
+    return errors;
+}
+
 bool IsFolder(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

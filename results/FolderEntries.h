@@ -158,6 +158,25 @@ void ForEachInNameOrder(const FolderEntries& first, const FolderEntries* second,
     }
 }
 
+// A folder given to a reader, and the subfolder of a name given in it (ReadSubfolder), their
+// names to be read once, in name order across both.
+struct FolderPair {
+    FolderEntries first;
+    std::optional<FolderEntries> second; // none asked for, or none there
+
+    size_t Count() const { return first.Count() + (second ? second->Count() : 0); }
+    // f(entries, i, fromSecond) as ForEachInNameOrder calls it.
+    template <typename F> void ForEach(F f) const {
+        ForEachInNameOrder(first, second ? &*second : nullptr, f);
+    }
+    // What could not be listed, the folder's first: the folder's path and why.
+    std::vector<std::pair<std::string, std::string>> Errors(const std::string& path) const;
+};
+
+// The folder at path and, unless subfolder is empty, its subfolder of that name.
+FolderPair ReadFolderPair(const std::string& path, NameTest namedAsKind,
+                          std::string_view subfolder);
+
 // Whether the path names a folder, or a link to one.
 bool IsFolder(const std::string& path);
 

@@ -175,8 +175,8 @@ private:
 // A folder's logs and its practice folder's, pushed in name order, which is date order across
 // the two: each fact's latest answers are then a matter of appending. Of a drill and a round
 // named alike, the drill comes first.
-void PushInOrder(Reader& reader, const FolderEntries& drills, const FolderEntries* practice) {
-    ForEachInNameOrder(drills, practice, [&](const FolderEntries& from, size_t i, bool round) {
+void PushInOrder(Reader& reader, const FolderPair& folders) {
+    folders.ForEach([&](const FolderEntries& from, size_t i, bool round) {
         if (reader.Cancelled())
             return false;
         reader.Push(from.Path(i), true, from.folder.Get(), from.prefix.size(), round);
@@ -187,16 +187,10 @@ void PushInOrder(Reader& reader, const FolderEntries& drills, const FolderEntrie
 // A folder stands for its logs and for those of its practice folder (a real subfolder, never
 // a link), read as practice rounds. Its failures come after its files'.
 void ReadFolderGiven(Reader& reader, ProgressBuilder& builder, const std::string& path) {
-    const FolderEntries entries = ReadFolder(path, IsResultsLogName);
-    const std::optional<FolderEntries> practice =
-        ReadSubfolder(entries, kPracticeFolderName, IsResultsLogName);
-    // The names' memory goes as the aggregate grows.
-    entries.ReadOnce();
-    if (practice)
-        practice->ReadOnce();
+    const FolderPair folders = ReadFolderPair(path, IsResultsLogName, kPracticeFolderName);
     try {
-        reader.Expect(entries.Count() + (practice ? practice->Count() : 0));
-        PushInOrder(reader, entries, practice ? &*practice : nullptr);
+        reader.Expect(folders.Count());
+        PushInOrder(reader, folders);
         reader.Drain(); // before the folders are closed; failures stay in the order given
     } catch (...) {
         reader.Abandon(); // the threads stop before the folders are closed
@@ -204,10 +198,8 @@ void ReadFolderGiven(Reader& reader, ProgressBuilder& builder, const std::string
     }
     if (reader.Cancelled())
         return;
-    if (entries.error)
-        builder.Fail(path, entries.error->Text());
-    if (practice && practice->error)
-        builder.Fail(entries.prefix + std::string(kPracticeFolderName), practice->error->Text());
+    for (const auto& [where, why] : folders.Errors(path))
+        builder.Fail(where, why);
 }
 
 } // namespace

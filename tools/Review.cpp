@@ -135,32 +135,23 @@ private:
             Submit(path, -1, 0, false);
             return;
         }
-        const FolderEntries entries = ReadFolder(
-            path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName);
         // --facts and --class count practice rounds' answers; --progress lists drills only.
-        const std::optional<FolderEntries> practice =
-            m_options.mode == Mode::Facts || m_options.mode == Mode::Class
-                ? ReadSubfolder(entries, kPracticeFolderName, IsResultsLogName)
-                : std::nullopt;
-        // The names' memory goes as their files are read.
-        entries.ReadOnce();
-        if (practice)
-            practice->ReadOnce();
+        const bool practice = m_options.mode == Mode::Facts || m_options.mode == Mode::Class;
+        const FolderPair folders = ReadFolderPair(
+            path, m_options.mode == Mode::HallOfFame ? IsHallOfFameName : IsResultsLogName,
+            practice ? kPracticeFolderName : std::string_view());
         try {
-            ForEachInNameOrder(entries, practice ? &*practice : nullptr,
-                               [&](const FolderEntries& from, size_t i, bool round) {
-                                   SubmitEntry(from, i, round);
-                                   return !m_stopped;
-                               });
+            folders.ForEach([&](const FolderEntries& from, size_t i, bool round) {
+                SubmitEntry(from, i, round);
+                return !m_stopped;
+            });
             Flush(); // before the folders are closed, and before their own complaints
         } catch (...) {
             m_pool.Abandon(); // the threads stop before the folders are closed
             throw;
         }
-        if (entries.error)
-            Complain(path, entries.error->Text());
-        if (practice && practice->error)
-            Complain(entries.prefix + std::string(kPracticeFolderName), practice->error->Text());
+        for (const auto& [where, why] : folders.Errors(path))
+            Complain(where, why);
     }
 
     void SubmitEntry(const FolderEntries& entries, size_t i, bool practice) {
