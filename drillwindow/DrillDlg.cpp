@@ -416,6 +416,9 @@ void CDrillDlg::OnLastDrillResults() {
 // The other layout's client area in place of this one, at the same place on the screen: the
 // drill goes on as it was, its texts, the answer being typed and its font carried over; a
 // correction gets its full time again in the new window.
+// How long after a layout switch the window is put back where it stood.
+constexpr qint64 kKeepPlaceMs = 2000;
+
 void CDrillDlg::RebuildLayout(Layout layout) {
     if (layout == m_layout)
         return;
@@ -438,8 +441,20 @@ void CDrillDlg::RebuildLayout(Layout layout) {
     FitWindow();
     m_area->Client()->show();
     move(at);
+    m_switchedAt = at;
+    m_sinceSwitch.start();
     m_area->Answer()->setFocus();
     m_menus->UpdateOperation();
+}
+
+void CDrillDlg::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (!m_sinceSwitch.isValid())
+        return;
+    if (m_sinceSwitch.hasExpired(kKeepPlaceMs))
+        m_sinceSwitch.invalidate();
+    else if (pos() != m_switchedAt)
+        move(m_switchedAt);
 }
 
 bool CDrillDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -20,6 +20,8 @@
 // which rebuilds the window on the other layout in the same place; and Practice in Select:
 // rounds the drill logic asks in their order and never ranks, Enter asking the next one.
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPoint>
 #include <memory>
 #include <optional>
 
@@ -80,6 +82,7 @@ protected:
     void reject() override; // Esc: Restart, never a close
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -118,6 +121,10 @@ private:
     std::unique_ptr<DrillView> m_view;
     std::unique_ptr<DrillLogic> m_logic;
     bool m_settlePending = false;
+    // Where the window stands after a layout switch, and until when it is put back there: a
+    // window manager slow to take the new size may shift the frame after the window moved.
+    QPoint m_switchedAt;
+    QElapsedTimer m_sinceSwitch;             // invalid: no switch to keep the place of
     std::optional<KeyPress> m_enterPress;    // the Enter being handled, while it is
     std::unique_ptr<PracticeRun> m_practice; // from its first round to its end or a restart
 };

@@ -100,7 +100,7 @@ Placed Place(QWidget& window) {
         const QRect frame = window.frameGeometry();
         return frame != window.geometry() && frame.contains(window.geometry());
     };
-    if (!QTest::qWaitFor(framed, 2000))
+    if (!QTest::qWaitFor(framed, 10000))
         qWarning("%s has no frame", qPrintable(window.windowTitle()));
     QCoreApplication::processEvents();
     return {window.windowTitle(), window.frameGeometry(), window.geometry(),
