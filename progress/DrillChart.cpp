@@ -34,9 +34,7 @@ QSize DrillChart::sizeHint() const {
 
 QSize DrillChart::minimumSizeHint() const {
     // The key above the plot sets the narrowest; the plot needs a few lines of height.
-    const QFontMetrics fm(font());
-    const int key = 44 + 288 + fm.horizontalAdvance(tr("wrong answers (right)")) + 4;
-    return {key, kChartMinimumHeight};
+    return {KeyAt(44).wrongText.right() + 1, kChartMinimumHeight};
 }
 
 void DrillChart::SetDrills(std::vector<DrillSummary> drills) {
@@ -138,17 +136,26 @@ void DrillChart::PaintDates(QPainter& painter, const QRect& plot) {
                      DrillsText(m_drills.size()));
 }
 
+DrillChart::KeyPlaces DrillChart::KeyAt(int left) const {
+    const QFontMetrics fm(font());
+    const int mean =
+        std::max(240, fm.horizontalAdvance(tr("mean seconds per problem (left)")) + 12);
+    const int second = left + 30 + mean;
+    return {QRect(left + 30, 4, mean, 16), QRectF(second, 6, 12, 12),
+            QRect(second + 18, 4, fm.horizontalAdvance(tr("wrong answers (right)")) + 4, 16)};
+}
+
 // The key, above the plot.
 void DrillChart::PaintKey(QPainter& painter, const QRect& plot) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kMeanColour, 2));
     painter.drawLine(QPointF(plot.left(), 12), QPointF(plot.left() + 24, 12));
     painter.setPen(palette().windowText().color());
-    painter.drawText(QRect(plot.left() + 30, 4, 240, 16), Qt::AlignLeft | Qt::AlignVCenter,
+    const KeyPlaces key = KeyAt(plot.left());
+    painter.drawText(key.meanText, Qt::AlignLeft | Qt::AlignVCenter,
                      tr("mean seconds per problem (left)"));
-    PaintHatched(painter, QRectF(plot.left() + 270, 6, 12, 12));
-    painter.drawText(QRect(plot.left() + 288, 4, 200, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("wrong answers (right)"));
+    PaintHatched(painter, key.hatch);
+    painter.drawText(key.wrongText, Qt::AlignLeft | Qt::AlignVCenter, tr("wrong answers (right)"));
 }
 
 } // namespace pelmora

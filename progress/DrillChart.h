@@ -18,6 +18,14 @@ public:
     const std::vector<DrillSummary>& Drills() const { return m_drills; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Where the key above the plot puts its two entries, for a plot starting at left: each
+    // text's box holds the whole text, however long its translation.
+    struct KeyPlaces {
+        QRect meanText;
+        QRectF hatch;
+        QRect wrongText;
+    };
+    KeyPlaces KeyAt(int left) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,6 +22,7 @@
 #include "drillwindow/DrillDlg.h"
 #include "halloffame/TopTen.h"
 #include "halloffamewindow/HallOfFameDlg.h"
+#include "progress/DrillChart.h"
 #include "progress/FactMapView.h"
 #include "progress/ProgressDlg.h"
 #include "res/Strings.h"
@@ -563,6 +564,24 @@ private slots:
                 letters.insert(letter);
             }
         }
+    }
+
+    // In every language the drill chart's key holds each of its two texts whole, the second
+    // after the first: a long first text ran into the second's box.
+    void theChartKeysEntriesStayApart_data() { everyDrillMenuItemHasItsOwnAccessLetter_data(); }
+    void theChartKeysEntriesStayApart() {
+        QFETCH(QString, language);
+        InstallLanguage(language);
+        DrillChart chart;
+        const QFontMetrics fm(chart.font());
+        const DrillChart::KeyPlaces key = chart.KeyAt(44);
+        const QString mean = DrillChart::tr("mean seconds per problem (left)");
+        const QString wrong = DrillChart::tr("wrong answers (right)");
+        QVERIFY2(fm.horizontalAdvance(mean) <= key.meanText.width(), qPrintable(mean));
+        QVERIFY2(key.meanText.right() < key.hatch.left(), qPrintable(mean));
+        QVERIFY(key.hatch.right() < key.wrongText.left());
+        QVERIFY2(fm.horizontalAdvance(wrong) <= key.wrongText.width(), qPrintable(wrong));
+        QVERIFY(chart.minimumSizeHint().width() > key.wrongText.right());
     }
 
     void arabicMirrorsTheWindowsButNotTheProblem() {
