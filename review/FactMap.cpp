@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace pelmora {
 
@@ -63,6 +64,22 @@ void CountAnswer(uint32_t& asked, uint32_t& wrongCount, uint32_t& bestMs, uint32
 
 } // namespace
 
+FactMap::FactMap(const FactMap& other)
+    : m_drills(other.m_drills), m_times(other.m_times),
+      m_rare(other.m_rare ? std::make_unique<Rare>(*other.m_rare) : nullptr) {}
+
+FactMap& FactMap::operator=(const FactMap& other) {
+    if (this != &other)
+        *this = FactMap(other);
+    return *this;
+}
+
+FactMap::Rare& FactMap::Rarely() {
+    if (!m_rare)
+        m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
+
 uint32_t FactMap::TimeOf(const Drill& d, size_t problem) const {
     return Time(d, d.first + CountBefore(d.held, problem));
 }
@@ -77,8 +94,8 @@ template <typename F> void FactMap::KeptTimes(const Drill& d, F f) const {
 }
 
 void FactMap::Count(FactStats& fact, size_t problem) const {
-    if (!m_totals.empty()) {
-        const Totals& t = m_totals[problem];
+    if (HasTotals()) {
+        const Totals& t = m_rare->totals[problem];
         fact.asked = t.asked;
         fact.wrong = t.wrong;
         fact.bestMs = t.bestMs;
@@ -116,9 +133,10 @@ std::array<FactStats, kProblemCount> FactMap::All() const {
 
 std::array<FactMap::Counts, kProblemCount> FactMap::AllCounts() const {
     std::array<Counts, kProblemCount> counts;
-    if (!m_totals.empty()) {
+    if (HasTotals()) {
+        const std::vector<Totals>& totals = m_rare->totals;
         for (size_t p = 0; p < counts.size(); ++p)
-            counts[p] = {m_totals[p].asked, m_totals[p].wrong, m_totals[p].bestMs};
+            counts[p] = {totals[p].asked, totals[p].wrong, totals[p].bestMs};
         return counts;
     }
     ForEachKept([&](size_t p, uint32_t ms, bool wrong) {
@@ -129,10 +147,11 @@ std::array<FactMap::Counts, kProblemCount> FactMap::AllCounts() const {
 }
 
 void FactMap::MakeTotals() {
-    m_totals.assign(kProblemCount, Totals{});
+    std::vector<Totals>& totals = Rarely().totals;
+    totals.assign(kProblemCount, Totals{});
     for (const Drill& d : m_drills)
         KeptTimes(d, [&](size_t p, uint32_t ms) {
-            Totals& t = m_totals[p];
+            Totals& t = totals[p];
             CountAnswer(t.asked, t.wrong, t.bestMs, ms, Has(d.wrong, p));
         });
 }
@@ -148,24 +167,25 @@ size_t FactMap::Position(int64_t stamp) const {
 }
 
 size_t FactMap::OldestKept(size_t problem) {
-    uint32_t& from = m_totals[problem].from;
+    uint32_t& from = m_rare->totals[problem].from;
     while (!Has(m_drills[from].kept, problem))
         ++from;
     return from;
 }
 
 bool FactMap::Full(size_t problem) const {
-    return !m_keptCount.empty() && m_keptCount[problem] == kKept;
+    return m_rare && !m_rare->keptCount.empty() && m_rare->keptCount[problem] == kKept;
 }
 
 void FactMap::CountKept() {
-    m_keptCount.assign(kProblemCount, 0);
+    std::vector<uint8_t>& keptCount = Rarely().keptCount;
+    keptCount.assign(kProblemCount, 0);
     for (const Drill& d : m_drills)
-        ForEach(d.kept, [&](size_t p) { ++m_keptCount[p]; });
+        ForEach(d.kept, [&](size_t p) { ++keptCount[p]; });
 }
 
 void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
-    if (m_keptCount.empty() && m_drills.size() >= kKept)
+    if ((!m_rare || m_rare->keptCount.empty()) && m_drills.size() >= kKept)
         CountKept();
     Mask answered{}, wrong{};
     bool full = false;
@@ -181,7 +201,7 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
         return;
     const size_t at = Position(stamp);
     // The first answer a fact lets go is the first its kept ones no longer tell all about.
-    if (full && m_totals.empty())
+    if (full && !HasTotals())
         MakeTotals();
     const Mask kept = Keep(answered, wrong, records, at);
     if (!IsEmpty(kept))
@@ -197,13 +217,13 @@ FactMap::Mask FactMap::Keep(const Mask& answered, const Mask& wrong, const Answe
                             size_t at) {
     Mask kept{};
     ForEach(answered, [&](size_t p) {
-        if (!m_totals.empty()) {
-            Totals& t = m_totals[p];
+        if (HasTotals()) {
+            Totals& t = m_rare->totals[p];
             CountAnswer(t.asked, t.wrong, t.bestMs, records[p].m_dwTime - 1, Has(wrong, p));
         }
         if (!Full(p)) {
-            if (!m_keptCount.empty())
-                ++m_keptCount[p];
+            if (m_rare && !m_rare->keptCount.empty())
+                ++m_rare->keptCount[p];
             Set(kept, p);
             return;
         }
@@ -211,7 +231,7 @@ FactMap::Mask FactMap::Keep(const Mask& answered, const Mask& wrong, const Answe
         if (oldest >= at)
             return; // older than every answer kept
         Clear(m_drills[oldest].kept, p);
-        ++m_let;
+        ++m_rare->let; // a full fact: its counts are rare
         Set(kept, p);
     });
     return kept;
@@ -223,12 +243,13 @@ void FactMap::Hold(Drill d, const AnswerRecords& records) {
     ForEach(d.kept, [&](size_t p) { longest = std::max(longest, records[p].m_dwTime - 1); });
     const bool wide = longest > UINT16_MAX;
     MakeRoom(count, wide); // which may let drills that kept nothing go
-    d.first = static_cast<uint32_t>(wide ? m_wideTimes.size() : m_times.size());
+    std::vector<uint32_t>* const wideTimes = wide ? &Rarely().wideTimes : nullptr;
+    d.first = static_cast<uint32_t>(wide ? wideTimes->size() : m_times.size());
     d.wide = wide;
     ForEach(d.kept, [&](size_t p) {
         const uint32_t ms = records[p].m_dwTime - 1;
         if (wide)
-            m_wideTimes.push_back(ms);
+            wideTimes->push_back(ms);
         else
             m_times.push_back(static_cast<uint16_t>(ms));
     });
@@ -238,19 +259,20 @@ void FactMap::Hold(Drill d, const AnswerRecords& records) {
 }
 
 void FactMap::MakeRoom(size_t count, bool wide) {
-    const size_t size = wide ? m_wideTimes.size() : m_times.size();
-    if ((wide ? m_wideTimes.capacity() : m_times.capacity()) >= size + count)
+    std::vector<uint32_t>* const wideTimes = wide ? &Rarely().wideTimes : nullptr;
+    const size_t size = wide ? wideTimes->size() : m_times.size();
+    if ((wide ? wideTimes->capacity() : m_times.capacity()) >= size + count)
         return;
     // Where there is no room, times no fact keeps make way first; more room is a quarter again,
     // not double: most maps hold a few drills, and a map that lets go of answers as fast as it
     // takes them stays at its kept answers and a quarter.
-    if (m_let > 0) {
+    if (m_rare && m_rare->let > 0) {
         Squeeze(count, wide);
         return;
     }
     const size_t room = std::max(size + count, size * 5 / 4);
     if (wide)
-        m_wideTimes.reserve(room);
+        wideTimes->reserve(room);
     else
         m_times.reserve(room);
 }
@@ -283,9 +305,10 @@ void FactMap::Squeeze(size_t room, bool wide) {
     }
     m_drills.resize(held);
     m_times = std::move(times);
-    m_wideTimes = std::move(wideTimes);
-    m_let = 0;
-    for (Totals& t : m_totals)
+    Rare& rare = Rarely();
+    rare.wideTimes = std::move(wideTimes);
+    rare.let = 0;
+    for (Totals& t : rare.totals)
         t.from = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "results/AnswerInfo.h"
@@ -77,20 +78,27 @@ public:
     // A drill's answers (the records with a time), as the drill of that index and date.
     // Indexes grow in the order drills are added.
     void Add(uint32_t drill, int64_t stamp, const AnswerRecords& records);
+
+    FactMap() = default;
+    FactMap(const FactMap& other);
+    FactMap& operator=(const FactMap& other);
+    FactMap(FactMap&&) noexcept = default;
+    FactMap& operator=(FactMap&&) noexcept = default;
+    ~FactMap() = default;
     // The drills' indexes renumbered: drill d becomes to[d], in the same order.
     void RenumberDrills(const std::vector<uint32_t>& to);
 
     // What is held, for the tests and benchmarks: drills holding a kept answer or not yet
     // squeezed out, and times held, kept or not.
     size_t HeldDrills() const { return m_drills.size(); }
-    size_t HeldTimes() const { return m_times.size() + m_wideTimes.size(); }
+    size_t HeldTimes() const { return m_times.size() + (m_rare ? m_rare->wideTimes.size() : 0); }
 
 private:
     using Mask = std::array<uint64_t, 2>; // bit p: problem p
     struct Drill {
         int64_t stamp = 0;
         uint32_t index = 0;      // into Progress::drills
-        uint32_t first : 31 = 0; // its first time in m_times, or in m_wideTimes when wide
+        uint32_t first : 31 = 0; // its first time in m_times, or in the wide times when wide
         uint32_t wide : 1 = 0;
         Mask held{}; // the facts whose times it holds, in problem order
         Mask kept{}; // those still among their fact's latest
@@ -105,10 +113,24 @@ private:
         uint32_t from = 0;
     };
 
+    // What few maps need, made when first needed: one pointer in every map rather than three
+    // vectors, of 40,000 maps over 20,000 pupils.
+    struct Rare {
+        // The times of the drills with an answer over 65.535 s, each in four bytes.
+        std::vector<uint32_t> wideTimes;
+        // How many answers each fact keeps, counted once the map holds kKeptAnswers drills: a
+        // fact keeps at most one a drill, so none is full before, and most maps never get there.
+        std::vector<uint8_t> keptCount;
+        std::vector<Totals> totals; // empty, or one per problem
+        size_t let = 0;             // times held that no fact keeps
+    };
+
     // The time at that place of the drill's block.
     uint32_t Time(const Drill& d, size_t at) const {
-        return d.wide ? m_wideTimes[at] : m_times[at];
+        return d.wide ? m_rare->wideTimes[at] : m_times[at];
     }
+    Rare& Rarely();
+    bool HasTotals() const { return m_rare && !m_rare->totals.empty(); }
     uint32_t TimeOf(const Drill& d, size_t problem) const;
     // Calls f(problem, ms) for each fact the drill keeps, in problem order, walking its times
     // in step rather than counting bits for each.
@@ -136,12 +158,7 @@ private:
     // The drills' times, each in two bytes: nearly every answer takes less than 65.536 s, and
     // these are most of a class's memory. A drill with a longer one holds its times in four.
     std::vector<uint16_t> m_times;
-    std::vector<uint32_t> m_wideTimes;
-    // How many answers each fact keeps, counted once the map holds kKeptAnswers drills: a fact
-    // keeps at most one a drill, so none is full before, and most maps never get there.
-    std::vector<uint8_t> m_keptCount;
-    std::vector<Totals> m_totals; // empty, or one per problem
-    size_t m_let = 0;             // times held that no fact keeps
+    std::unique_ptr<Rare> m_rare; // none until needed
 };
 
 } // namespace pelmora
