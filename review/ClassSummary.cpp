@@ -29,37 +29,47 @@ int ClassRow::Trend() const {
 
 namespace {
 
-// Each pupil's drills of the operation counted, with their dates and answers; practised marks
-// those with a practice round of it.
-std::vector<ClassRow> CountDrills(const Progress& progress, int32_t operation,
-                                  std::vector<bool>& practised) {
-    std::vector<ClassRow> rows(progress.pupils.size());
-    practised.assign(rows.size(), false);
+// A pupil's drills of the operation: their count, dates and answers.
+struct PupilDrills {
+    uint32_t drills = 0;
+    uint32_t asked = 0;
+    uint32_t wrong = 0;
+    bool practised = false; // a practice round of it
+    int64_t firstStamp = 0;
+    int64_t lastStamp = 0;
+
+    bool Shown() const { return drills > 0 || practised; }
+};
+
+// Each pupil's drills of the operation counted, in a few bytes each: a row per pupil here took
+// 6 MB over 20,000 pupils before a single row was made.
+std::vector<PupilDrills> CountDrills(const Progress& progress, int32_t operation) {
+    std::vector<PupilDrills> counts(progress.pupils.size());
     for (const DrillSummary& d : progress.drills) {
         if (d.operation != operation)
             continue;
+        PupilDrills& c = counts[d.pupil];
         if (!d.IsDrill()) {
-            practised[d.pupil] = true;
+            c.practised = true;
             continue;
         }
-        ClassRow& row = rows[d.pupil];
-        if (row.drills++ == 0)
-            row.firstStamp = d.stamp;
-        row.lastStamp = d.stamp;
-        row.asked += static_cast<uint32_t>(d.asked);
-        row.wrong += static_cast<uint32_t>(d.wrong);
+        if (c.drills++ == 0)
+            c.firstStamp = d.stamp;
+        c.lastStamp = d.stamp;
+        c.asked += static_cast<uint32_t>(d.asked);
+        c.wrong += static_cast<uint32_t>(d.wrong);
     }
-    return rows;
+    return counts;
 }
 
 // Each pupil's drill means in date order (the drills are kept in date order), all in one array
 // of just their number, pupil after pupil from start[pupil]: a million drills' means are not
 // held twice over in vectors that double.
 std::vector<double> DrillMeans(const Progress& progress, int32_t operation,
-                               const std::vector<ClassRow>& rows, std::vector<size_t>& start) {
-    start.assign(rows.size() + 1, 0);
-    for (size_t pupil = 0; pupil < rows.size(); ++pupil)
-        start[pupil + 1] = start[pupil] + rows[pupil].drills;
+                               const std::vector<PupilDrills>& counts, std::vector<size_t>& start) {
+    start.assign(counts.size() + 1, 0);
+    for (size_t pupil = 0; pupil < counts.size(); ++pupil)
+        start[pupil + 1] = start[pupil] + counts[pupil].drills;
     std::vector<double> means(start.back());
     std::vector<size_t> next(start.begin(), start.end() - 1);
     for (const DrillSummary& d : progress.drills)
@@ -149,46 +159,82 @@ template <typename F> void ForPupilsInParallel(size_t count, F fill) {
             std::rethrow_exception(failure);
 }
 
-} // namespace
+// Fewer pupils than this a batch: their rows are made on a few threads at once.
+constexpr size_t kPupilsPerBatch = 4 * kPupilsPerThread;
 
-ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double fluentSeconds) {
+// The rows of the pupils [first, last) shown, with their drills counted.
+std::vector<ClassRow> BatchRows(const std::vector<PupilDrills>& counts, size_t first, size_t last) {
+    std::vector<ClassRow> rows;
+    for (auto pupil = static_cast<uint32_t>(first); pupil < last; ++pupil) {
+        const PupilDrills& c = counts[pupil];
+        if (!c.Shown())
+            continue;
+        ClassRow& row = rows.emplace_back();
+        row.pupil = pupil;
+        row.drills = c.drills;
+        row.firstStamp = c.firstStamp;
+        row.lastStamp = c.lastStamp;
+        row.asked = c.asked;
+        row.wrong = c.wrong;
+    }
+    return rows;
+}
+
+using TakeRows = std::function<void(std::vector<ClassRow>&)>;
+
+// SummarizeClassInBatches, telling expect(rows) how many rows there will be before the first.
+ClassSummary InBatches(const Progress& progress, int32_t operation, double fluentSeconds,
+                       const std::function<void(size_t)>& expect, const TakeRows& take) {
     ClassSummary summary;
     summary.operation = operation;
     summary.fluentSeconds = fluentSeconds;
-    std::vector<bool> practised;
-    std::vector<ClassRow> rows = CountDrills(progress, operation, practised);
+    const std::vector<PupilDrills> counts = CountDrills(progress, operation);
     std::vector<size_t> start;
-    const std::vector<double> means = DrillMeans(progress, operation, rows, start);
-    ForPupilsInParallel(rows.size(), [&](size_t first, size_t last) {
-        std::vector<double> earlier;
-        std::array<std::vector<uint32_t>, kTableCount> ms;
-        for (auto pupil = static_cast<uint32_t>(first); pupil < last; ++pupil) {
-            ClassRow& row = rows[pupil];
-            if (row.drills == 0 && !practised[pupil])
-                continue;
-            row.pupil = pupil;
-            FillMeans(row, means.data() + start[pupil], means.data() + start[pupil + 1], earlier);
-            FillTables(row, progress.Facts(pupil, operation), fluentSeconds, ms);
+    const std::vector<double> means = DrillMeans(progress, operation, counts, start);
+    size_t shown = 0;
+    for (const PupilDrills& c : counts) {
+        shown += c.Shown();
+        if (c.drills > 0) {
+            if (summary.firstStamp == 0 || c.firstStamp < summary.firstStamp)
+                summary.firstStamp = c.firstStamp;
+            summary.lastStamp = std::max(summary.lastStamp, c.lastStamp);
         }
-    });
-    size_t kept = 0;
-    for (uint32_t pupil = 0; pupil < rows.size(); ++pupil) {
-        const ClassRow& row = rows[pupil];
-        if (row.drills == 0 && !practised[pupil])
-            continue;
-        if (row.drills > 0) {
-            if (summary.firstStamp == 0 || row.firstStamp < summary.firstStamp)
-                summary.firstStamp = row.firstStamp;
-            summary.lastStamp = std::max(summary.lastStamp, row.lastStamp);
-        }
-        rows[kept++] = row;
     }
-    // The rows made in place, one per pupil, and cut to those shown: a second array beside
-    // them doubled the class's memory over 20,000 pupils. A summary kept (by the class view)
-    // holds little more than its rows.
-    rows.resize(kept);
-    if (kept < rows.capacity() / 2)
-        rows.shrink_to_fit();
+    expect(shown);
+    for (size_t first = 0; first < counts.size(); first += kPupilsPerBatch) {
+        std::vector<ClassRow> rows =
+            BatchRows(counts, first, std::min(counts.size(), first + kPupilsPerBatch));
+        if (rows.empty())
+            continue;
+        ForPupilsInParallel(rows.size(), [&](size_t from, size_t to) {
+            std::vector<double> earlier;
+            std::array<std::vector<uint32_t>, kTableCount> ms;
+            for (size_t i = from; i < to; ++i) {
+                ClassRow& row = rows[i];
+                FillMeans(row, means.data() + start[row.pupil], means.data() + start[row.pupil + 1],
+                          earlier);
+                FillTables(row, progress.Facts(row.pupil, operation), fluentSeconds, ms);
+            }
+        });
+        take(rows);
+    }
+    return summary;
+}
+
+} // namespace
+
+ClassSummary SummarizeClassInBatches(const Progress& progress, int32_t operation,
+                                     double fluentSeconds, const TakeRows& take) {
+    return InBatches(
+        progress, operation, fluentSeconds, [](size_t) {}, take);
+}
+
+ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double fluentSeconds) {
+    // Room for just the rows, made once: a summary kept (by the class view) holds little more.
+    std::vector<ClassRow> rows;
+    ClassSummary summary = InBatches(
+        progress, operation, fluentSeconds, [&](size_t count) { rows.reserve(count); },
+        [&](std::vector<ClassRow>& batch) { rows.insert(rows.end(), batch.begin(), batch.end()); });
     summary.rows = std::move(rows);
     return summary;
 }
