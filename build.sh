@@ -37,6 +37,8 @@ TEST_PACKAGES+=(python3) # tests/layers.py reads the link graph
 TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-daemon xdotool x11-xserver-utils)
 # What Orca says, from its debug log, with openbox giving the windows their focus.
 TEST_PACKAGES+=(orca openbox)
+# xprop tells when openbox manages the screen.
+TEST_PACKAGES+=(x11-utils)
 # The drill played on Wayland: weston's headless compositor and Qt's Wayland platform.
 TEST_PACKAGES+=(weston qt6-wayland)
 # The drill measured from outside the program: Xlib with DAMAGE and XTest, on Xvfb with openbox.

@@ -77,6 +77,13 @@ class OrcaLog:
         return found[0] if found else None
 
 
+def window_manager_runs():
+    """A window manager names itself on the root window once it manages the screen."""
+    root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                          text=True)
+    return "window id" in root.stdout
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
 
@@ -271,6 +278,9 @@ def main():
             return
         start(["openbox"], env=dict(os.environ, HOME=work,
                                     XDG_CONFIG_HOME=os.path.join(work, "config")))
+        # A window mapped before openbox manages the screen is neither framed nor focused by it.
+        if not check(wait_for(window_manager_runs), "openbox manages the screen"):
+            return
         orca_env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
                         XDG_DATA_HOME=os.path.join(work, "data"))
         # Orca yields to, or with --replace kills, every other Orca of the user (by pgrep -x
@@ -294,10 +304,20 @@ def main():
         app = find_app("Pelmora", DEADLINE)
         if not check(app is not None, "the program is on the accessibility bus"):
             return
-        subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid), "--name",
-                        "^Pelmora$", "windowactivate", "--sync"], check=True)
-        check(log.wait_said(mark, r"Type your name, and then press ENTER to start\. text\.")
-              is not None, "Orca reads the answer box on the window's focus: %r" %
+        window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid),
+                                 "--name", "^Pelmora$"], check=True, capture_output=True,
+                                text=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+        focus_line = r"Type your name, and then press ENTER to start\. text\."
+        heard = log.wait_said(mark, focus_line, DEADLINE / 2)
+        if heard is None:
+            # Orca may still be taking in the new program when its first focus comes: the
+            # window is given the focus once more, as a pupil would by switching back to it.
+            print("note the first focus was not heard: %r" % log.since(mark))
+            subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True)
+            subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+            heard = log.wait_said(mark, focus_line, DEADLINE / 2)
+        check(heard is not None, "Orca reads the answer box on the window's focus: %r" %
               log.since(mark))
         answer_box = wait_for(lambda: find(app, "text"))
         if not play_drill(log, answer_box):

@@ -13,8 +13,10 @@ while [ $# -gt 0 ]; do
     esac
 done
 work=$(mktemp -d)
+# -noreset: the server would otherwise reset as the readiness check below leaves, the test's
+# first client arriving in the middle of it; on a busy machine that client was refused.
 # shellcheck disable=SC2086 # the server's arguments are words of their own
-Xvfb -displayfd 3 $server_args 3>"$work/display" >"$work/log" 2>&1 &
+Xvfb -displayfd 3 -noreset $server_args 3>"$work/display" >"$work/log" 2>&1 &
 server=$!
 i=0
 while [ ! -s "$work/display" ]; do
@@ -47,6 +49,8 @@ if command -v xset >/dev/null; then
 fi
 "$@"
 status=$?
+# What the server said, where the test failed: a client refused shows only there.
+[ $status -ne 0 ] && [ -s "$work/log" ] && { echo "Xvfb on $DISPLAY said:"; cat "$work/log"; } >&2
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
 rm -rf "$work"

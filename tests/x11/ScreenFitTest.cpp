@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -14,7 +15,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <xcb/xcb.h>
 
 #include "app/DisplayWindows.h"
 #include "drill/CommandLine.h"
@@ -90,21 +95,73 @@ QStringList CutControls(QWidget& window) {
     return cut;
 }
 
-// Waits for the window manager's frame, where there is one, then takes the window's place.
+// The window and its frame as the X server has them, in Qt's logical pixels. Qt keeps the
+// frame margins it first works out, and on a busy machine it may work them out before the
+// window manager has sized its frame: the server's own figures are the truth.
+struct ServerPlace {
+    QRect frame;
+    QRect inside;
+    bool operator==(const ServerPlace&) const = default;
+};
+
+std::optional<ServerPlace> FromServer(QWidget& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return std::nullopt;
+    xcb_connection_t* c = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    static const char kExtents[] = "_NET_FRAME_EXTENTS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kExtents - 1, kExtents), nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return std::nullopt;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> extents(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr),
+        &std::free);
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr),
+        &std::free);
+    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16 ||
+        !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !geometry || !at)
+        return std::nullopt;
+    // left, right, top, bottom
+    const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
+    const QRect inside(at->dst_x, at->dst_y, geometry->width, geometry->height);
+    const QRect frame = inside.adjusted(-static_cast<int>(e[0]), -static_cast<int>(e[2]),
+                                        static_cast<int>(e[1]), static_cast<int>(e[3]));
+    const qreal ratio = window.devicePixelRatioF();
+    const auto logical = [ratio](const QRect& r) {
+        return QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toRect();
+    };
+    return ServerPlace{logical(frame), logical(inside)};
+}
+
+// Waits for the window manager's frame, and for the window to stay where it put it, then takes
+// the window's place.
 Placed Place(QWidget& window) {
     if (!QTest::qWaitForWindowExposed(&window))
         qWarning("%s not exposed", qPrintable(window.windowTitle()));
-    // A frame is known once it holds the window: on a busy machine Qt may first report an empty
-    // one, before the window manager's answer.
-    const auto framed = [&] {
-        const QRect frame = window.frameGeometry();
-        return frame != window.geometry() && frame.contains(window.geometry());
+    std::optional<ServerPlace> place;
+    const auto settled = [&] {
+        const std::optional<ServerPlace> before = FromServer(window);
+        QTest::qWait(100);
+        place = FromServer(window);
+        return place && before == place && place->frame != place->inside;
     };
-    if (!QTest::qWaitFor(framed, 10000))
+    if (!QTest::qWaitFor(settled, 10000))
         qWarning("%s has no frame", qPrintable(window.windowTitle()));
     QCoreApplication::processEvents();
-    return {window.windowTitle(), window.frameGeometry(), window.geometry(),
-            window.screen()->availableGeometry(), CutControls(window)};
+    const ServerPlace shown =
+        place.value_or(ServerPlace{window.frameGeometry(), window.geometry()});
+    return {window.windowTitle(), shown.frame, shown.inside, window.screen()->availableGeometry(),
+            CutControls(window)};
 }
 
 QString Describe(const Placed& placed) {
