@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <new>
 
 namespace pelmora {
 
@@ -64,9 +67,26 @@ void CountAnswer(uint32_t& asked, uint32_t& wrongCount, uint32_t& bestMs, uint32
 
 } // namespace
 
+void FactMap::Free::operator()(Drill* d) const {
+    std::free(d); // NOLINT(cppcoreguidelines-no-malloc): a block that shrinks in place
+}
+
+FactMap::DrillPtr FactMap::MakeDrill(const Drill& header) {
+    void* raw = std::malloc(header.Bytes()); // NOLINT(cppcoreguidelines-no-malloc)
+    if (!raw)
+        throw std::bad_alloc();
+    return DrillPtr(new (raw) Drill(header));
+}
+
 FactMap::FactMap(const FactMap& other)
-    : m_drills(other.m_drills), m_times(other.m_times),
-      m_rare(other.m_rare ? std::make_unique<Rare>(*other.m_rare) : nullptr) {}
+    : m_rare(other.m_rare ? std::make_unique<Rare>(*other.m_rare) : nullptr) {
+    m_drills.reserve(other.m_drills.size());
+    for (const DrillPtr& d : other.m_drills) {
+        DrillPtr copy = MakeDrill(*d);
+        std::memcpy(copy.get() + 1, d.get() + 1, d->Bytes() - sizeof(Drill));
+        m_drills.push_back(std::move(copy));
+    }
+}
 
 FactMap& FactMap::operator=(const FactMap& other) {
     if (this != &other)
@@ -80,17 +100,15 @@ FactMap::Rare& FactMap::Rarely() {
     return *m_rare;
 }
 
-uint32_t FactMap::TimeOf(const Drill& d, size_t problem) const {
-    return Time(d, d.first + CountBefore(d.held, problem));
+size_t FactMap::HeldTimes() const {
+    size_t room = 0;
+    for (const DrillPtr& d : m_drills)
+        room += d->room;
+    return room;
 }
 
-template <typename F> void FactMap::KeptTimes(const Drill& d, F f) const {
-    size_t time = d.first;
-    ForEach(d.held, [&](size_t p) {
-        if (Has(d.kept, p))
-            f(p, Time(d, time));
-        ++time;
-    });
+uint32_t FactMap::TimeOf(const Drill& d, size_t problem) {
+    return d.Time(CountBefore(d.kept, problem));
 }
 
 void FactMap::Count(FactStats& fact, size_t problem) const {
@@ -109,21 +127,20 @@ FactStats FactMap::operator[](size_t problem) const {
     FactStats fact;
     if (problem >= kProblemCount)
         return fact;
-    for (const Drill& d : m_drills)
-        if (Has(d.kept, problem))
-            fact.latest.push_back(FactAnswer{TimeOf(d, problem), d.index, Has(d.wrong, problem)});
+    for (const DrillPtr& d : m_drills)
+        if (Has(d->kept, problem))
+            fact.latest.push_back(
+                FactAnswer{TimeOf(*d, problem), d->index, Has(d->wrong, problem)});
     Count(fact, problem);
     return fact;
 }
 
 std::array<FactStats, kProblemCount> FactMap::All() const {
     std::array<FactStats, kProblemCount> facts;
-    for (const Drill& d : m_drills) {
-        size_t time = d.first;
-        ForEach(d.held, [&](size_t p) {
-            if (Has(d.kept, p))
-                facts[p].latest.push_back(FactAnswer{Time(d, time), d.index, Has(d.wrong, p)});
-            ++time;
+    for (const DrillPtr& d : m_drills) {
+        size_t time = 0;
+        ForEach(d->kept, [&](size_t p) {
+            facts[p].latest.push_back(FactAnswer{d->Time(time++), d->index, Has(d->wrong, p)});
         });
     }
     for (size_t p = 0; p < facts.size(); ++p)
@@ -149,26 +166,25 @@ std::array<FactMap::Counts, kProblemCount> FactMap::AllCounts() const {
 void FactMap::MakeTotals() {
     std::vector<Totals>& totals = Rarely().totals;
     totals.assign(kProblemCount, Totals{});
-    for (const Drill& d : m_drills)
-        KeptTimes(d, [&](size_t p, uint32_t ms) {
-            Totals& t = totals[p];
-            CountAnswer(t.asked, t.wrong, t.bestMs, ms, Has(d.wrong, p));
-        });
+    ForEachKept([&](size_t p, uint32_t ms, bool wrong) {
+        Totals& t = totals[p];
+        CountAnswer(t.asked, t.wrong, t.bestMs, ms, wrong);
+    });
 }
 
 size_t FactMap::Position(int64_t stamp) const {
     // After every drill of the same date or before: those of one date keep the order added.
-    if (m_drills.empty() || m_drills.back().stamp <= stamp)
+    if (m_drills.empty() || m_drills.back()->stamp <= stamp)
         return m_drills.size();
     return static_cast<size_t>(
         std::upper_bound(m_drills.begin(), m_drills.end(), stamp,
-                         [](int64_t s, const Drill& d) { return s < d.stamp; }) -
+                         [](int64_t s, const DrillPtr& d) { return s < d->stamp; }) -
         m_drills.begin());
 }
 
 size_t FactMap::OldestKept(size_t problem) {
     uint32_t& from = m_rare->totals[problem].from;
-    while (!Has(m_drills[from].kept, problem))
+    while (!Has(m_drills[from]->kept, problem))
         ++from;
     return from;
 }
@@ -180,8 +196,8 @@ bool FactMap::Full(size_t problem) const {
 void FactMap::CountKept() {
     std::vector<uint8_t>& keptCount = Rarely().keptCount;
     keptCount.assign(kProblemCount, 0);
-    for (const Drill& d : m_drills)
-        ForEach(d.kept, [&](size_t p) { ++keptCount[p]; });
+    for (const DrillPtr& d : m_drills)
+        ForEach(d->kept, [&](size_t p) { ++keptCount[p]; });
 }
 
 void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
@@ -199,22 +215,27 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
     }
     if (IsEmpty(answered))
         return;
-    const size_t at = Position(stamp);
     // The first answer a fact lets go is the first its kept ones no longer tell all about.
     if (full && !HasTotals())
         MakeTotals();
-    const Mask kept = Keep(answered, wrong, records, at);
+    bool emptied = false;
+    const Mask kept = Keep(answered, wrong, records, Position(stamp), emptied);
+    if (emptied) {
+        // The drills that keep nothing go; the facts' bounds start again from the first.
+        std::erase_if(m_drills, [](const DrillPtr& d) { return IsEmpty(d->kept); });
+        for (Totals& t : m_rare->totals)
+            t.from = 0;
+    }
     if (!IsEmpty(kept))
         Hold(Drill{.stamp = stamp,
                    .index = drill,
-                   .held = kept,
                    .kept = kept,
                    .wrong = {wrong[0] & kept[0], wrong[1] & kept[1]}},
              records);
 }
 
 FactMap::Mask FactMap::Keep(const Mask& answered, const Mask& wrong, const AnswerRecords& records,
-                            size_t at) {
+                            size_t at, bool& emptied) {
     Mask kept{};
     ForEach(answered, [&](size_t p) {
         if (HasTotals()) {
@@ -230,91 +251,59 @@ FactMap::Mask FactMap::Keep(const Mask& answered, const Mask& wrong, const Answe
         const size_t oldest = OldestKept(p);
         if (oldest >= at)
             return; // older than every answer kept
-        Clear(m_drills[oldest].kept, p);
-        ++m_rare->let; // a full fact: its counts are rare
+        LetGo(m_drills[oldest], p);
+        emptied |= IsEmpty(m_drills[oldest]->kept);
         Set(kept, p);
     });
     return kept;
 }
 
-void FactMap::Hold(Drill d, const AnswerRecords& records) {
-    const auto count = static_cast<size_t>(BitCount(d.kept[0]) + BitCount(d.kept[1]));
+void FactMap::LetGo(DrillPtr& d, size_t problem) {
+    const size_t at = CountBefore(d->kept, problem);
+    const size_t count = static_cast<size_t>(BitCount(d->kept[0]) + BitCount(d->kept[1]));
+    const size_t width = d->wide ? 4 : 2;
+    auto* times = reinterpret_cast<unsigned char*>(d.get() + 1);
+    std::memmove(times + at * width, times + (at + 1) * width, (count - at - 1) * width);
+    Clear(d->kept, problem);
+    Clear(d->wrong, problem);
+    const size_t left = count - 1;
+    if (left == 0 || left * 2 > d->room)
+        return;
+    d->room = static_cast<uint16_t>(left);
+    // Smaller in place: realloc keeps the block where it is, or leaves it whole if it cannot.
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc)
+    if (void* smaller = std::realloc(d.get(), d->Bytes())) {
+        static_cast<void>(d.release());
+        d.reset(static_cast<Drill*>(smaller));
+    } else {
+        d->room = static_cast<uint16_t>(count); // never less than it holds
+    }
+}
+
+void FactMap::Hold(const Drill& header, const AnswerRecords& records) {
+    Drill made = header;
     uint32_t longest = 0;
-    ForEach(d.kept, [&](size_t p) { longest = std::max(longest, records[p].m_dwTime - 1); });
-    const bool wide = longest > UINT16_MAX;
-    MakeRoom(count, wide); // which may let drills that kept nothing go
-    std::vector<uint32_t>* const wideTimes = wide ? &Rarely().wideTimes : nullptr;
-    d.first = static_cast<uint32_t>(wide ? wideTimes->size() : m_times.size());
-    d.wide = wide;
-    ForEach(d.kept, [&](size_t p) {
+    ForEach(made.kept, [&](size_t p) { longest = std::max(longest, records[p].m_dwTime - 1); });
+    made.wide = longest > UINT16_MAX;
+    made.room = static_cast<uint16_t>(BitCount(made.kept[0]) + BitCount(made.kept[1]));
+    DrillPtr d = MakeDrill(made);
+    size_t time = 0;
+    ForEach(made.kept, [&](size_t p) {
         const uint32_t ms = records[p].m_dwTime - 1;
-        if (wide)
-            wideTimes->push_back(ms);
+        if (made.wide)
+            d->Wide()[time++] = ms;
         else
-            m_times.push_back(static_cast<uint16_t>(ms));
+            d->Narrow()[time++] = static_cast<uint16_t>(ms);
     });
     // A fact's Totals::from stays a bound: a fact kept by this drill is either not full
     // (from is 0) or full with its oldest before this drill.
-    m_drills.insert(m_drills.begin() + static_cast<std::ptrdiff_t>(Position(d.stamp)), d);
-}
-
-void FactMap::MakeRoom(size_t count, bool wide) {
-    std::vector<uint32_t>* const wideTimes = wide ? &Rarely().wideTimes : nullptr;
-    const size_t size = wide ? wideTimes->size() : m_times.size();
-    if ((wide ? wideTimes->capacity() : m_times.capacity()) >= size + count)
-        return;
-    // Where there is no room, times no fact keeps make way first; more room is a quarter again,
-    // not double: most maps hold a few drills, and a map that lets go of answers as fast as it
-    // takes them stays at its kept answers and a quarter.
-    if (m_rare && m_rare->let > 0) {
-        Squeeze(count, wide);
-        return;
-    }
-    const size_t room = std::max(size + count, size * 5 / 4);
-    if (wide)
-        wideTimes->reserve(room);
-    else
-        m_times.reserve(room);
-}
-
-void FactMap::Squeeze(size_t room, bool wide) {
-    size_t keptNarrow = 0, keptWide = 0;
-    for (const Drill& d : m_drills)
-        (d.wide ? keptWide : keptNarrow) +=
-            static_cast<size_t>(BitCount(d.kept[0]) + BitCount(d.kept[1]));
-    std::vector<uint16_t> times;
-    std::vector<uint32_t> wideTimes;
-    times.reserve(keptNarrow + std::max(wide ? 0 : room, keptNarrow / 4));
-    if (wide || keptWide > 0)
-        wideTimes.reserve(keptWide + std::max(wide ? room : 0, keptWide / 4));
-    size_t held = 0;
-    for (const Drill& d : m_drills) {
-        if (IsEmpty(d.kept))
-            continue;
-        Drill moved = d;
-        moved.first = static_cast<uint32_t>(d.wide ? wideTimes.size() : times.size());
-        KeptTimes(d, [&](size_t, uint32_t ms) {
-            if (d.wide)
-                wideTimes.push_back(ms);
-            else
-                times.push_back(static_cast<uint16_t>(ms));
-        });
-        moved.held = d.kept;
-        moved.wrong = {d.wrong[0] & d.kept[0], d.wrong[1] & d.kept[1]};
-        m_drills[held++] = moved;
-    }
-    m_drills.resize(held);
-    m_times = std::move(times);
-    Rare& rare = Rarely();
-    rare.wideTimes = std::move(wideTimes);
-    rare.let = 0;
-    for (Totals& t : rare.totals)
-        t.from = 0;
+    m_drills.insert(m_drills.begin() + static_cast<std::ptrdiff_t>(Position(made.stamp)),
+                    std::move(d));
 }
 
 void FactMap::RenumberDrills(const std::vector<uint32_t>& to) {
-    for (Drill& d : m_drills)
-        d.index = to[d.index];
+    for (DrillPtr& d : m_drills)
+        d->index = to[d->index];
 }
 
 } // namespace pelmora
