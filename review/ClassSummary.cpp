@@ -41,14 +41,15 @@ struct PupilDrills {
     bool Shown() const { return drills > 0 || practised; }
 };
 
-// Each pupil's drills of the operation counted, in a few bytes each: a row per pupil here took
-// 6 MB over 20,000 pupils before a single row was made.
-std::vector<PupilDrills> CountDrills(const Progress& progress, int32_t operation) {
-    std::vector<PupilDrills> counts(progress.pupils.size());
+// The drills of the operation of the pupils [first, last) counted, pupil by pupil from first:
+// a batch's alone, so that those of 20,000 pupils are not held at once.
+std::vector<PupilDrills> CountDrills(const Progress& progress, int32_t operation, size_t first,
+                                     size_t last) {
+    std::vector<PupilDrills> counts(last - first);
     for (const DrillSummary& d : progress.drills) {
-        if (d.operation != operation)
+        if (d.operation != operation || d.pupil < first || d.pupil >= last)
             continue;
-        PupilDrills& c = counts[d.pupil];
+        PupilDrills& c = counts[d.pupil - first];
         if (!d.IsDrill()) {
             c.practised = true;
             continue;
@@ -62,20 +63,39 @@ std::vector<PupilDrills> CountDrills(const Progress& progress, int32_t operation
     return counts;
 }
 
-// Each pupil's drill means in date order (the drills are kept in date order), all in one array
-// of just their number, pupil after pupil from start[pupil]: a million drills' means are not
-// held twice over in vectors that double.
+// The drill means of the pupils counted (from first) in date order (the drills are kept in
+// date order), all in one array of just their number, pupil after pupil from start[pupil -
+// first]: a million drills' means are not held twice over in vectors that double.
 std::vector<double> DrillMeans(const Progress& progress, int32_t operation,
-                               const std::vector<PupilDrills>& counts, std::vector<size_t>& start) {
+                               const std::vector<PupilDrills>& counts, size_t first,
+                               std::vector<size_t>& start) {
     start.assign(counts.size() + 1, 0);
-    for (size_t pupil = 0; pupil < counts.size(); ++pupil)
-        start[pupil + 1] = start[pupil] + counts[pupil].drills;
+    for (size_t i = 0; i < counts.size(); ++i)
+        start[i + 1] = start[i] + counts[i].drills;
     std::vector<double> means(start.back());
     std::vector<size_t> next(start.begin(), start.end() - 1);
     for (const DrillSummary& d : progress.drills)
-        if (d.operation == operation && d.IsDrill())
-            means[next[d.pupil]++] = d.mean;
+        if (d.operation == operation && d.IsDrill() && d.pupil >= first &&
+            d.pupil < first + counts.size())
+            means[next[d.pupil - first]++] = d.mean;
     return means;
+}
+
+// Which pupils have a row (a drill or a practice round of the operation), and the date range
+// of the drills, in the summary.
+std::vector<bool> Outline(const Progress& progress, int32_t operation, ClassSummary& summary) {
+    std::vector<bool> shown(progress.pupils.size());
+    for (const DrillSummary& d : progress.drills) {
+        if (d.operation != operation)
+            continue;
+        shown[d.pupil] = true;
+        if (!d.IsDrill())
+            continue;
+        if (summary.firstStamp == 0 || d.stamp < summary.firstStamp)
+            summary.firstStamp = d.stamp;
+        summary.lastStamp = std::max<int64_t>(summary.lastStamp, d.stamp);
+    }
+    return shown;
 }
 
 // The tables' figures from the pupil's facts, read in place: the right answers' times of each
@@ -162,21 +182,41 @@ template <typename F> void ForPupilsInParallel(size_t count, F fill) {
 // Fewer pupils than this a batch: their rows are made on a few threads at once.
 constexpr size_t kPupilsPerBatch = 4 * kPupilsPerThread;
 
-// The rows of the pupils [first, last) shown, with their drills counted.
-std::vector<ClassRow> BatchRows(const std::vector<PupilDrills>& counts, size_t first, size_t last) {
+// The rows of the pupils counted (from first) that are shown, with their drills counted.
+std::vector<ClassRow> BatchRows(const std::vector<PupilDrills>& counts, size_t first) {
     std::vector<ClassRow> rows;
-    for (auto pupil = static_cast<uint32_t>(first); pupil < last; ++pupil) {
-        const PupilDrills& c = counts[pupil];
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const PupilDrills& c = counts[i];
         if (!c.Shown())
             continue;
         ClassRow& row = rows.emplace_back();
-        row.pupil = pupil;
+        row.pupil = static_cast<uint32_t>(first + i);
         row.drills = c.drills;
         row.firstStamp = c.firstStamp;
         row.lastStamp = c.lastStamp;
         row.asked = c.asked;
         row.wrong = c.wrong;
     }
+    return rows;
+}
+
+// The rows of the pupils [first, last), with all their figures.
+std::vector<ClassRow> MakeBatch(const Progress& progress, int32_t operation, double fluentSeconds,
+                                size_t first, size_t last) {
+    const std::vector<PupilDrills> counts = CountDrills(progress, operation, first, last);
+    std::vector<size_t> start;
+    const std::vector<double> means = DrillMeans(progress, operation, counts, first, start);
+    std::vector<ClassRow> rows = BatchRows(counts, first);
+    ForPupilsInParallel(rows.size(), [&](size_t from, size_t to) {
+        std::vector<double> earlier;
+        std::array<std::vector<uint32_t>, kTableCount> ms;
+        for (size_t i = from; i < to; ++i) {
+            ClassRow& row = rows[i];
+            const size_t at = row.pupil - first;
+            FillMeans(row, means.data() + start[at], means.data() + start[at + 1], earlier);
+            FillTables(row, progress.Facts(row.pupil, operation), fluentSeconds, ms);
+        }
+    });
     return rows;
 }
 
@@ -188,34 +228,16 @@ ClassSummary InBatches(const Progress& progress, int32_t operation, double fluen
     ClassSummary summary;
     summary.operation = operation;
     summary.fluentSeconds = fluentSeconds;
-    const std::vector<PupilDrills> counts = CountDrills(progress, operation);
-    std::vector<size_t> start;
-    const std::vector<double> means = DrillMeans(progress, operation, counts, start);
-    size_t shown = 0;
-    for (const PupilDrills& c : counts) {
-        shown += c.Shown();
-        if (c.drills > 0) {
-            if (summary.firstStamp == 0 || c.firstStamp < summary.firstStamp)
-                summary.firstStamp = c.firstStamp;
-            summary.lastStamp = std::max(summary.lastStamp, c.lastStamp);
-        }
-    }
-    expect(shown);
-    for (size_t first = 0; first < counts.size(); first += kPupilsPerBatch) {
-        std::vector<ClassRow> rows =
-            BatchRows(counts, first, std::min(counts.size(), first + kPupilsPerBatch));
-        if (rows.empty())
-            continue;
-        ForPupilsInParallel(rows.size(), [&](size_t from, size_t to) {
-            std::vector<double> earlier;
-            std::array<std::vector<uint32_t>, kTableCount> ms;
-            for (size_t i = from; i < to; ++i) {
-                ClassRow& row = rows[i];
-                FillMeans(row, means.data() + start[row.pupil], means.data() + start[row.pupil + 1],
-                          earlier);
-                FillTables(row, progress.Facts(row.pupil, operation), fluentSeconds, ms);
-            }
-        });
+    const std::vector<bool> shown = Outline(progress, operation, summary);
+    expect(static_cast<size_t>(std::count(shown.begin(), shown.end(), true)));
+    const size_t pupils = shown.size();
+    for (size_t first = 0; first < pupils; first += kPupilsPerBatch) {
+        const size_t last = std::min(pupils, first + kPupilsPerBatch);
+        if (std::find(shown.begin() + static_cast<std::ptrdiff_t>(first),
+                      shown.begin() + static_cast<std::ptrdiff_t>(last),
+                      true) == shown.begin() + static_cast<std::ptrdiff_t>(last))
+            continue; // nobody of the batch has a row
+        std::vector<ClassRow> rows = MakeBatch(progress, operation, fluentSeconds, first, last);
         take(rows);
     }
     return summary;
