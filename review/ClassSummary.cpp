@@ -185,6 +185,8 @@ constexpr size_t kPupilsPerBatch = 4 * kPupilsPerThread;
 // The rows of the pupils counted (from first) that are shown, with their drills counted.
 std::vector<ClassRow> BatchRows(const std::vector<PupilDrills>& counts, size_t first) {
     std::vector<ClassRow> rows;
+    rows.reserve(static_cast<size_t>(std::count_if(
+        counts.begin(), counts.end(), [](const PupilDrills& c) { return c.Shown(); })));
     for (size_t i = 0; i < counts.size(); ++i) {
         const PupilDrills& c = counts[i];
         if (!c.Shown())
@@ -220,22 +222,20 @@ std::vector<ClassRow> MakeBatch(const Progress& progress, int32_t operation, dou
     return rows;
 }
 
-using TakeRows = std::function<void(std::vector<ClassRow>&)>;
+} // namespace
 
-// SummarizeClassInBatches, telling expect(rows) how many rows there will be before the first.
-ClassSummary InBatches(const Progress& progress, int32_t operation, double fluentSeconds,
-                       const std::function<void(size_t)>& expect, const TakeRows& take) {
+ClassSummary SummarizeClassInBatches(const Progress& progress, int32_t operation,
+                                     double fluentSeconds,
+                                     const std::function<void(std::vector<ClassRow>&)>& take) {
     ClassSummary summary;
     summary.operation = operation;
     summary.fluentSeconds = fluentSeconds;
     const std::vector<bool> shown = Outline(progress, operation, summary);
-    expect(static_cast<size_t>(std::count(shown.begin(), shown.end(), true)));
-    const size_t pupils = shown.size();
-    for (size_t first = 0; first < pupils; first += kPupilsPerBatch) {
-        const size_t last = std::min(pupils, first + kPupilsPerBatch);
-        if (std::find(shown.begin() + static_cast<std::ptrdiff_t>(first),
-                      shown.begin() + static_cast<std::ptrdiff_t>(last),
-                      true) == shown.begin() + static_cast<std::ptrdiff_t>(last))
+    const auto begin = shown.begin();
+    for (size_t first = 0; first < shown.size(); first += kPupilsPerBatch) {
+        const size_t last = std::min(shown.size(), first + kPupilsPerBatch);
+        const auto end = begin + static_cast<std::ptrdiff_t>(last);
+        if (std::find(begin + static_cast<std::ptrdiff_t>(first), end, true) == end)
             continue; // nobody of the batch has a row
         std::vector<ClassRow> rows = MakeBatch(progress, operation, fluentSeconds, first, last);
         take(rows);
@@ -243,21 +243,14 @@ ClassSummary InBatches(const Progress& progress, int32_t operation, double fluen
     return summary;
 }
 
-} // namespace
-
-ClassSummary SummarizeClassInBatches(const Progress& progress, int32_t operation,
-                                     double fluentSeconds, const TakeRows& take) {
-    return InBatches(
-        progress, operation, fluentSeconds, [](size_t) {}, take);
-}
-
 ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double fluentSeconds) {
-    // Room for just the rows, made once: a summary kept (by the class view) holds little more.
-    std::vector<ClassRow> rows;
-    ClassSummary summary = InBatches(
-        progress, operation, fluentSeconds, [&](size_t count) { rows.reserve(count); },
-        [&](std::vector<ClassRow>& batch) { rows.insert(rows.end(), batch.begin(), batch.end()); });
-    summary.rows = std::move(rows);
+    // All the pupils in one batch: counted in one pass over the drills, and the rows made in
+    // the room they need.
+    ClassSummary summary;
+    summary.operation = operation;
+    summary.fluentSeconds = fluentSeconds;
+    Outline(progress, operation, summary);
+    summary.rows = MakeBatch(progress, operation, fluentSeconds, 0, progress.pupils.size());
     return summary;
 }
 
