@@ -24,10 +24,6 @@ void Set(Mask& m, size_t p) {
     m[p / 64] |= uint64_t{1} << (p % 64);
 }
 
-void Clear(Mask& m, size_t p) {
-    m[p / 64] &= ~(uint64_t{1} << (p % 64));
-}
-
 bool IsEmpty(const Mask& m) {
     return (m[0] | m[1]) == 0;
 }
@@ -218,8 +214,11 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
     // The first answer a fact lets go is the first its kept ones no longer tell all about.
     if (full && !HasTotals())
         MakeTotals();
+    LetGoList letGo;
+    const Mask kept = Keep(answered, wrong, records, Position(stamp), letGo);
     bool emptied = false;
-    const Mask kept = Keep(answered, wrong, records, Position(stamp), emptied);
+    for (auto& [place, gone] : letGo)
+        emptied |= LetGo(m_drills[place], gone);
     if (emptied) {
         // The drills that keep nothing go; the facts' bounds start again from the first.
         std::erase_if(m_drills, [](const DrillPtr& d) { return IsEmpty(d->kept); });
@@ -235,7 +234,7 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
 }
 
 FactMap::Mask FactMap::Keep(const Mask& answered, const Mask& wrong, const AnswerRecords& records,
-                            size_t at, bool& emptied) {
+                            size_t at, LetGoList& letGo) {
     Mask kept{};
     ForEach(answered, [&](size_t p) {
         if (HasTotals()) {
@@ -251,24 +250,45 @@ FactMap::Mask FactMap::Keep(const Mask& answered, const Mask& wrong, const Answe
         const size_t oldest = OldestKept(p);
         if (oldest >= at)
             return; // older than every answer kept
-        LetGo(m_drills[oldest], p);
-        emptied |= IsEmpty(m_drills[oldest]->kept);
+        // Mostly one drill, the oldest, lets go of all it keeps: its block is passed over once.
+        auto entry = std::find_if(letGo.rbegin(), letGo.rend(),
+                                  [&](const auto& e) { return e.first == oldest; });
+        if (entry == letGo.rend())
+            Set(letGo.emplace_back(oldest, Mask{}).second, p);
+        else
+            Set(entry->second, p);
         Set(kept, p);
     });
     return kept;
 }
 
-void FactMap::LetGo(DrillPtr& d, size_t problem) {
-    const size_t at = CountBefore(d->kept, problem);
-    const size_t count = static_cast<size_t>(BitCount(d->kept[0]) + BitCount(d->kept[1]));
-    const size_t width = d->wide ? 4 : 2;
-    auto* times = reinterpret_cast<unsigned char*>(d.get() + 1);
-    std::memmove(times + at * width, times + (at + 1) * width, (count - at - 1) * width);
-    Clear(d->kept, problem);
-    Clear(d->wrong, problem);
-    const size_t left = count - 1;
-    if (left == 0 || left * 2 > d->room)
-        return;
+namespace {
+
+// The times of the facts kept but not gone moved up in place, in their order; how many stay.
+template <typename T> size_t Compact(T* times, const Mask& kept, const Mask& gone) {
+    size_t from = 0, to = 0;
+    ForEach(kept, [&](size_t p) {
+        if (!Has(gone, p))
+            times[to++] = times[from];
+        ++from;
+    });
+    return to;
+}
+
+} // namespace
+
+bool FactMap::LetGo(DrillPtr& d, const Mask& gone) {
+    const size_t left =
+        d->wide ? Compact(d->Wide(), d->kept, gone) : Compact(d->Narrow(), d->kept, gone);
+    for (size_t w = 0; w < gone.size(); ++w) {
+        d->kept[w] &= ~gone[w];
+        d->wrong[w] &= ~gone[w];
+    }
+    if (left == 0)
+        return true;
+    if (left * 2 > d->room)
+        return false;
+    const uint16_t room = d->room;
     d->room = static_cast<uint16_t>(left);
     // Smaller in place: realloc keeps the block where it is, or leaves it whole if it cannot.
     // NOLINTNEXTLINE(cppcoreguidelines-no-malloc)
@@ -276,8 +296,9 @@ void FactMap::LetGo(DrillPtr& d, size_t problem) {
         static_cast<void>(d.release());
         d.reset(static_cast<Drill*>(smaller));
     } else {
-        d->room = static_cast<uint16_t>(count); // never less than it holds
+        d->room = room;
     }
+    return false;
 }
 
 void FactMap::Hold(const Drill& header, const AnswerRecords& records) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "results/AnswerInfo.h"
@@ -150,13 +151,14 @@ private:
     size_t OldestKept(size_t problem);
     bool Full(size_t problem) const;
     void CountKept();
-    // Of a drill's answers, those its facts keep, letting go of the oldest of a full fact;
-    // true in emptied when a drill held then keeps nothing.
+    // The facts each drill held lets go of, by its place.
+    using LetGoList = std::vector<std::pair<size_t, Mask>>;
+    // Of a drill's answers, those its facts keep, and in letGo the oldest a full fact lets go.
     Mask Keep(const Mask& answered, const Mask& wrong, const AnswerRecords& records, size_t at,
-              bool& emptied);
-    // The drill's time of the problem taken out of its block, which shrinks once it has room
-    // for twice the times it keeps.
-    void LetGo(DrillPtr& d, size_t problem);
+              LetGoList& letGo);
+    // The times of the facts gone taken out of the drill's block in one pass, which shrinks
+    // once it has room for twice the times it keeps; true when it then keeps none.
+    static bool LetGo(DrillPtr& d, const Mask& gone);
     // A drill that keeps answers, with its times, in its place by date.
     void Hold(const Drill& header, const AnswerRecords& records);
     void MakeTotals();
