@@ -4,9 +4,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "review/ReadingThreads.h"
@@ -146,37 +143,11 @@ void FillMeans(ClassRow& row, const double* first, const double* end,
 // Fewer pupils than this a thread are not worth starting one for.
 constexpr size_t kPupilsPerThread = 512;
 
-// Calls fill(first, last) for ranges of the pupils [0, count) on a few threads, the caller's
-// among them: a pupil's figures are its own, and over 20,000 pupils they were most of the time
-// of the class. Threads that cannot be started leave their ranges to the caller; what one
-// throws is thrown here once all have ended.
+// Calls fill(first, last) for ranges of the pupils [0, count) on a few threads: a pupil's
+// figures are its own, and over 20,000 pupils they were most of the time of the class.
 template <typename F> void ForPupilsInParallel(size_t count, F fill) {
-    const size_t ranges = std::clamp<size_t>(count / kPupilsPerThread, 1, ReadingThreads());
-    const size_t share = (count + ranges - 1) / ranges;
-    std::vector<std::exception_ptr> failures(ranges);
-    const auto run = [&](size_t range) {
-        try {
-            fill(range * share, std::min(count, (range + 1) * share));
-        } catch (...) {
-            failures[range] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    std::vector<size_t> left{0};
-    for (size_t range = 1; range < ranges; ++range) {
-        try {
-            threads.emplace_back(run, range);
-        } catch (const std::system_error&) {
-            left.push_back(range);
-        }
-    }
-    for (const size_t range : left)
-        run(range);
-    for (std::thread& t : threads)
-        t.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
+    ForRangesInParallel(count, kPupilsPerThread,
+                        [&](size_t, size_t first, size_t last) { fill(first, last); });
 }
 
 // Fewer pupils than this a batch: their rows are made on a few threads at once.

@@ -7,6 +7,7 @@
 
 #include "platform/Utf8.h"
 #include "review/Analysis.h"
+#include "review/ReadingThreads.h"
 #include "tools/Escape.h"
 #include "tools/ProgressOutput.h"
 
@@ -95,39 +96,41 @@ void Spill(std::string& out, std::ostream* stream, size_t least = 65536) {
     out.clear();
 }
 
-// A class's text made row by row: each row's fields are kept unpadded as it comes, in blocks
-// of 64 KiB, and padded once every row's widths are known. A class of 20,000 pupils made as
+// A class's text made batch by batch: each row's fields are kept unpadded as they come, made
+// on a few threads, and padded once every row's widths are known. A class of 20,000 pupils made as
 // one string that doubled as it grew took 13 MB; its fields take 2.
 class ClassTextMaker {
+    // Fewer rows than this a thread are not worth starting one for.
+    static constexpr size_t kRowsPerThread = 256;
+    // A block of rows' fields, with the widest name and cell among them.
+    struct Fields {
+        std::string text;
+        size_t rows = 0;
+        size_t nameWidth = 0, cellWidth = 0;
+    };
+
 public:
     explicit ClassTextMaker(const Progress& progress) : m_progress(progress) {}
 
-    // A row's fields, each ended by a NUL: the name (escaped, so it holds none), the figures
-    // up to the tables' cells as they are shown, and the ten cells.
-    void Add(const ClassRow& row) {
-        if (m_blocks.empty() || m_blocks.back().size() >= kBlock) {
-            m_blocks.emplace_back().reserve(kBlock + 256);
+    // The rows' fields, made on a few threads: a block of them from each.
+    void Add(const std::vector<ClassRow>& rows) {
+        const size_t ranges = ParallelRanges(rows.size(), kRowsPerThread);
+        std::vector<Fields> made(ranges);
+        ForRangesInParallel(rows.size(), kRowsPerThread,
+                            [&](size_t range, size_t first, size_t last) {
+                                Fields& fields = made[range];
+                                fields.text.reserve((last - first) * 128);
+                                for (size_t i = first; i < last; ++i)
+                                    AddRow(rows[i], fields);
+                            });
+        for (Fields& fields : made) {
+            m_nameWidth = std::max(m_nameWidth, fields.nameWidth);
+            m_cellWidth = std::max(m_cellWidth, fields.cellWidth);
+            m_rows += fields.rows;
+            fields.text.shrink_to_fit();
+            m_blocks.push_back(std::move(fields.text));
         }
-        std::string& out = m_blocks.back();
-        const std::string name = EscapeControls(m_progress.pupils[row.pupil]);
-        m_nameWidth = std::max(m_nameWidth, DisplayWidth(name));
-        out += name;
-        out += '\0';
-        out += "  " + Padded(std::to_string(row.drills), 6, true) + "  " + LastDrill(row) + "  " +
-               Padded(Fixed(row.lastMean, 3), 6, true) + "  " + Padded(TrendWord(row), 6) + "  " +
-               Padded(WrongShareText(row), 6, true) + "  " +
-               Padded(std::to_string(row.fluent) + '/' + std::to_string(FactsOfTablesAnswered(row)),
-                      6, true);
-        out += '\0';
-        for (const ClassTable& t : row.tables) {
-            const std::string cell = TableCell(t);
-            m_cellWidth = std::max(m_cellWidth, cell.size());
-            out += cell;
-            out += '\0';
-        }
-        ++m_rows;
     }
-
     // The title, the lines that read the cells, the column heads and the rows, into out and
     // from there to the stream when there is one; the rows' fields go as they are written.
     void Write(const ClassSummary& summary, std::string& out, std::ostream* stream) {
@@ -143,7 +146,28 @@ public:
     }
 
 private:
-    static constexpr size_t kBlock = 65536;
+    // A row's fields, each ended by a NUL: the name (escaped, so it holds none), the figures
+    // up to the tables' cells as they are shown, and the ten cells.
+    void AddRow(const ClassRow& row, Fields& fields) const {
+        std::string& out = fields.text;
+        const std::string name = EscapeControls(m_progress.pupils[row.pupil]);
+        fields.nameWidth = std::max(fields.nameWidth, DisplayWidth(name));
+        out += name;
+        out += '\0';
+        out += "  " + Padded(std::to_string(row.drills), 6, true) + "  " + LastDrill(row) + "  " +
+               Padded(Fixed(row.lastMean, 3), 6, true) + "  " + Padded(TrendWord(row), 6) + "  " +
+               Padded(WrongShareText(row), 6, true) + "  " +
+               Padded(std::to_string(row.fluent) + '/' + std::to_string(FactsOfTablesAnswered(row)),
+                      6, true);
+        out += '\0';
+        for (const ClassTable& t : row.tables) {
+            const std::string cell = TableCell(t);
+            fields.cellWidth = std::max(fields.cellWidth, cell.size());
+            out += cell;
+            out += '\0';
+        }
+        ++fields.rows;
+    }
 
     void Head(const ClassSummary& summary, std::string& out) const {
         const OperationInfo& op = Operation(summary.operation);
@@ -194,8 +218,7 @@ private:
 
 std::string ClassText(const Progress& progress, const ClassSummary& summary) {
     ClassTextMaker text(progress);
-    for (const ClassRow& row : summary.rows)
-        text.Add(row);
+    text.Add(summary.rows);
     std::string out;
     text.Write(summary, out, nullptr);
     return out;
@@ -276,10 +299,9 @@ size_t OneClass(const Progress& progress, int32_t op, bool csv, double fluentSec
     ClassTextMaker text(progress);
     const ClassSummary summary =
         SummarizeClassInBatches(progress, op, fluentSeconds, [&](std::vector<ClassRow>& batch) {
-            for (const ClassRow& row : batch) {
+            for (const ClassRow& row : batch)
                 drilled[row.pupil] = true;
-                text.Add(row);
-            }
+            text.Add(batch);
             rows += batch.size();
         });
     if (rows) {
