@@ -127,8 +127,9 @@ public:
             m_nameWidth = std::max(m_nameWidth, fields.nameWidth);
             m_cellWidth = std::max(m_cellWidth, fields.cellWidth);
             m_rows += fields.rows;
-            fields.text.shrink_to_fit();
-            m_blocks.push_back(std::move(fields.text));
+            // Copied to just its size by the calling thread: what the threads made goes back
+            // to them, where it stayed held beside the copies in their own heaps.
+            m_blocks.emplace_back(fields.text);
         }
     }
     // The title, the lines that read the cells, the column heads and the rows, into out and
