@@ -4,9 +4,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "review/ReadingThreads.h"
@@ -29,43 +26,73 @@ int ClassRow::Trend() const {
 
 namespace {
 
-// Each pupil's drills of the operation counted, with their dates and answers; practised marks
-// those with a practice round of it.
-std::vector<ClassRow> CountDrills(const Progress& progress, int32_t operation,
-                                  std::vector<bool>& practised) {
-    std::vector<ClassRow> rows(progress.pupils.size());
-    practised.assign(rows.size(), false);
+// A pupil's drills of the operation: their count, dates and answers.
+struct PupilDrills {
+    uint32_t drills = 0;
+    uint32_t asked = 0;
+    uint32_t wrong = 0;
+    bool practised = false; // a practice round of it
+    int64_t firstStamp = 0;
+    int64_t lastStamp = 0;
+
+    bool Shown() const { return drills > 0 || practised; }
+};
+
+// The drills of the operation of the pupils [first, last) counted, pupil by pupil from first:
+// a batch's alone, so that those of 20,000 pupils are not held at once.
+std::vector<PupilDrills> CountDrills(const Progress& progress, int32_t operation, size_t first,
+                                     size_t last) {
+    std::vector<PupilDrills> counts(last - first);
     for (const DrillSummary& d : progress.drills) {
-        if (d.operation != operation)
+        if (d.operation != operation || d.pupil < first || d.pupil >= last)
             continue;
+        PupilDrills& c = counts[d.pupil - first];
         if (!d.IsDrill()) {
-            practised[d.pupil] = true;
+            c.practised = true;
             continue;
         }
-        ClassRow& row = rows[d.pupil];
-        if (row.drills++ == 0)
-            row.firstStamp = d.stamp;
-        row.lastStamp = d.stamp;
-        row.asked += static_cast<uint32_t>(d.asked);
-        row.wrong += static_cast<uint32_t>(d.wrong);
+        if (c.drills++ == 0)
+            c.firstStamp = d.stamp;
+        c.lastStamp = d.stamp;
+        c.asked += static_cast<uint32_t>(d.asked);
+        c.wrong += static_cast<uint32_t>(d.wrong);
     }
-    return rows;
+    return counts;
 }
 
-// Each pupil's drill means in date order (the drills are kept in date order), all in one array
-// of just their number, pupil after pupil from start[pupil]: a million drills' means are not
-// held twice over in vectors that double.
+// The drill means of the pupils counted (from first) in date order (the drills are kept in
+// date order), all in one array of just their number, pupil after pupil from start[pupil -
+// first]: a million drills' means are not held twice over in vectors that double.
 std::vector<double> DrillMeans(const Progress& progress, int32_t operation,
-                               const std::vector<ClassRow>& rows, std::vector<size_t>& start) {
-    start.assign(rows.size() + 1, 0);
-    for (size_t pupil = 0; pupil < rows.size(); ++pupil)
-        start[pupil + 1] = start[pupil] + rows[pupil].drills;
+                               const std::vector<PupilDrills>& counts, size_t first,
+                               std::vector<size_t>& start) {
+    start.assign(counts.size() + 1, 0);
+    for (size_t i = 0; i < counts.size(); ++i)
+        start[i + 1] = start[i] + counts[i].drills;
     std::vector<double> means(start.back());
     std::vector<size_t> next(start.begin(), start.end() - 1);
     for (const DrillSummary& d : progress.drills)
-        if (d.operation == operation && d.IsDrill())
-            means[next[d.pupil]++] = d.mean;
+        if (d.operation == operation && d.IsDrill() && d.pupil >= first &&
+            d.pupil < first + counts.size())
+            means[next[d.pupil - first]++] = d.mean;
     return means;
+}
+
+// Which pupils have a row (a drill or a practice round of the operation), and the date range
+// of the drills, in the summary.
+std::vector<bool> Outline(const Progress& progress, int32_t operation, ClassSummary& summary) {
+    std::vector<bool> shown(progress.pupils.size());
+    for (const DrillSummary& d : progress.drills) {
+        if (d.operation != operation)
+            continue;
+        shown[d.pupil] = true;
+        if (!d.IsDrill())
+            continue;
+        if (summary.firstStamp == 0 || d.stamp < summary.firstStamp)
+            summary.firstStamp = d.stamp;
+        summary.lastStamp = std::max<int64_t>(summary.lastStamp, d.stamp);
+    }
+    return shown;
 }
 
 // The tables' figures from the pupil's facts, read in place: the right answers' times of each
@@ -116,80 +143,85 @@ void FillMeans(ClassRow& row, const double* first, const double* end,
 // Fewer pupils than this a thread are not worth starting one for.
 constexpr size_t kPupilsPerThread = 512;
 
-// Calls fill(first, last) for ranges of the pupils [0, count) on a few threads, the caller's
-// among them: a pupil's figures are its own, and over 20,000 pupils they were most of the time
-// of the class. Threads that cannot be started leave their ranges to the caller; what one
-// throws is thrown here once all have ended.
+// Calls fill(first, last) for ranges of the pupils [0, count) on a few threads: a pupil's
+// figures are its own, and over 20,000 pupils they were most of the time of the class.
 template <typename F> void ForPupilsInParallel(size_t count, F fill) {
-    const size_t ranges = std::clamp<size_t>(count / kPupilsPerThread, 1, ReadingThreads());
-    const size_t share = (count + ranges - 1) / ranges;
-    std::vector<std::exception_ptr> failures(ranges);
-    const auto run = [&](size_t range) {
-        try {
-            fill(range * share, std::min(count, (range + 1) * share));
-        } catch (...) {
-            failures[range] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    std::vector<size_t> left{0};
-    for (size_t range = 1; range < ranges; ++range) {
-        try {
-            threads.emplace_back(run, range);
-        } catch (const std::system_error&) {
-            left.push_back(range);
-        }
+    ForRangesInParallel(count, kPupilsPerThread,
+                        [&](size_t, size_t first, size_t last) { fill(first, last); });
+}
+
+// Fewer pupils than this a batch: their rows are made on a few threads at once.
+constexpr size_t kPupilsPerBatch = 4 * kPupilsPerThread;
+
+// The rows of the pupils counted (from first) that are shown, with their drills counted.
+std::vector<ClassRow> BatchRows(const std::vector<PupilDrills>& counts, size_t first) {
+    std::vector<ClassRow> rows;
+    rows.reserve(static_cast<size_t>(std::count_if(
+        counts.begin(), counts.end(), [](const PupilDrills& c) { return c.Shown(); })));
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const PupilDrills& c = counts[i];
+        if (!c.Shown())
+            continue;
+        ClassRow& row = rows.emplace_back();
+        row.pupil = static_cast<uint32_t>(first + i);
+        row.drills = c.drills;
+        row.firstStamp = c.firstStamp;
+        row.lastStamp = c.lastStamp;
+        row.asked = c.asked;
+        row.wrong = c.wrong;
     }
-    for (const size_t range : left)
-        run(range);
-    for (std::thread& t : threads)
-        t.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
+    return rows;
+}
+
+// The rows of the pupils [first, last), with all their figures.
+std::vector<ClassRow> MakeBatch(const Progress& progress, int32_t operation, double fluentSeconds,
+                                size_t first, size_t last) {
+    const std::vector<PupilDrills> counts = CountDrills(progress, operation, first, last);
+    std::vector<size_t> start;
+    const std::vector<double> means = DrillMeans(progress, operation, counts, first, start);
+    std::vector<ClassRow> rows = BatchRows(counts, first);
+    ForPupilsInParallel(rows.size(), [&](size_t from, size_t to) {
+        std::vector<double> earlier;
+        std::array<std::vector<uint32_t>, kTableCount> ms;
+        for (size_t i = from; i < to; ++i) {
+            ClassRow& row = rows[i];
+            const size_t at = row.pupil - first;
+            FillMeans(row, means.data() + start[at], means.data() + start[at + 1], earlier);
+            FillTables(row, progress.Facts(row.pupil, operation), fluentSeconds, ms);
+        }
+    });
+    return rows;
 }
 
 } // namespace
 
-ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double fluentSeconds) {
+ClassSummary SummarizeClassInBatches(const Progress& progress, int32_t operation,
+                                     double fluentSeconds,
+                                     const std::function<void(std::vector<ClassRow>&)>& take) {
     ClassSummary summary;
     summary.operation = operation;
     summary.fluentSeconds = fluentSeconds;
-    std::vector<bool> practised;
-    std::vector<ClassRow> rows = CountDrills(progress, operation, practised);
-    std::vector<size_t> start;
-    const std::vector<double> means = DrillMeans(progress, operation, rows, start);
-    ForPupilsInParallel(rows.size(), [&](size_t first, size_t last) {
-        std::vector<double> earlier;
-        std::array<std::vector<uint32_t>, kTableCount> ms;
-        for (auto pupil = static_cast<uint32_t>(first); pupil < last; ++pupil) {
-            ClassRow& row = rows[pupil];
-            if (row.drills == 0 && !practised[pupil])
-                continue;
-            row.pupil = pupil;
-            FillMeans(row, means.data() + start[pupil], means.data() + start[pupil + 1], earlier);
-            FillTables(row, progress.Facts(pupil, operation), fluentSeconds, ms);
-        }
-    });
-    size_t kept = 0;
-    for (uint32_t pupil = 0; pupil < rows.size(); ++pupil) {
-        const ClassRow& row = rows[pupil];
-        if (row.drills == 0 && !practised[pupil])
-            continue;
-        if (row.drills > 0) {
-            if (summary.firstStamp == 0 || row.firstStamp < summary.firstStamp)
-                summary.firstStamp = row.firstStamp;
-            summary.lastStamp = std::max(summary.lastStamp, row.lastStamp);
-        }
-        rows[kept++] = row;
+    const std::vector<bool> shown = Outline(progress, operation, summary);
+    const auto begin = shown.begin();
+    for (size_t first = 0; first < shown.size(); first += kPupilsPerBatch) {
+        const size_t last = std::min(shown.size(), first + kPupilsPerBatch);
+        const auto end = begin + static_cast<std::ptrdiff_t>(last);
+        if (std::find(begin + static_cast<std::ptrdiff_t>(first), end, true) == end)
+            continue; // nobody of the batch has a row
+        std::vector<ClassRow> rows = MakeBatch(progress, operation, fluentSeconds, first, last);
+        take(rows);
     }
-    // The rows made in place, one per pupil, and cut to those shown: a second array beside
-    // them doubled the class's memory over 20,000 pupils. A summary kept (by the class view)
-    // holds little more than its rows.
-    rows.resize(kept);
-    if (kept < rows.capacity() / 2)
-        rows.shrink_to_fit();
-    summary.rows = std::move(rows);
+    return summary;
+}
+
+ClassSummary SummarizeClass(const Progress& progress, int32_t operation, double fluentSeconds) {
+    // All the pupils in one batch: counted in one pass over the drills, and the rows made in
+    // the room they need.
+    ClassSummary summary;
+    summary.operation = operation;
+    summary.fluentSeconds = fluentSeconds;
+    Outline(progress, operation, summary);
+    summary.rows = MakeBatch(progress, operation, fluentSeconds, 0, progress.pupils.size());
     return summary;
 }
 

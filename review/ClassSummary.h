@@ -6,6 +6,7 @@
 // them out, while the tables' figures, which come from the facts, count their answers.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ struct ClassSummary {
 // Fluent facts are counted against the fluency bar given, in seconds.
 ClassSummary SummarizeClass(const Progress& progress, int32_t operation,
                             double fluentSeconds = kDefaultFluentSeconds);
+
+// The rows of SummarizeClass a batch of pupils at a time, in their name order: take(rows) has
+// each batch (it may move from it) before the next is made, so that the rows of 20,000 pupils
+// need not be held at once. Returns the summary with its date range and without rows.
+ClassSummary SummarizeClassInBatches(const Progress& progress, int32_t operation,
+                                     double fluentSeconds,
+                                     const std::function<void(std::vector<ClassRow>&)>& take);
 
 // Whole days from the date of a stamp (YYYYMMDDhhmmss) to a date (YYYYMMDD); negative when the
 // stamp lies after it.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace pelmora {
 
@@ -18,10 +22,6 @@ bool Has(const Mask& m, size_t p) {
 
 void Set(Mask& m, size_t p) {
     m[p / 64] |= uint64_t{1} << (p % 64);
-}
-
-void Clear(Mask& m, size_t p) {
-    m[p / 64] &= ~(uint64_t{1} << (p % 64));
 }
 
 bool IsEmpty(const Mask& m) {
@@ -63,22 +63,53 @@ void CountAnswer(uint32_t& asked, uint32_t& wrongCount, uint32_t& bestMs, uint32
 
 } // namespace
 
-uint32_t FactMap::TimeOf(const Drill& d, size_t problem) const {
-    return Time(d, d.first + CountBefore(d.held, problem));
+void FactMap::Free::operator()(Drill* d) const {
+    std::free(d); // NOLINT(cppcoreguidelines-no-malloc): a block that shrinks in place
 }
 
-template <typename F> void FactMap::KeptTimes(const Drill& d, F f) const {
-    size_t time = d.first;
-    ForEach(d.held, [&](size_t p) {
-        if (Has(d.kept, p))
-            f(p, Time(d, time));
-        ++time;
-    });
+FactMap::DrillPtr FactMap::MakeDrill(const Drill& header) {
+    void* raw = std::malloc(header.Bytes()); // NOLINT(cppcoreguidelines-no-malloc)
+    if (!raw)
+        throw std::bad_alloc();
+    return DrillPtr(new (raw) Drill(header));
+}
+
+FactMap::FactMap(const FactMap& other)
+    : m_rare(other.m_rare ? std::make_unique<Rare>(*other.m_rare) : nullptr) {
+    m_drills.reserve(other.m_drills.size());
+    for (const DrillPtr& d : other.m_drills) {
+        DrillPtr copy = MakeDrill(*d);
+        std::memcpy(copy.get() + 1, d.get() + 1, d->Bytes() - sizeof(Drill));
+        m_drills.push_back(std::move(copy));
+    }
+}
+
+FactMap& FactMap::operator=(const FactMap& other) {
+    if (this != &other)
+        *this = FactMap(other);
+    return *this;
+}
+
+FactMap::Rare& FactMap::Rarely() {
+    if (!m_rare)
+        m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
+
+size_t FactMap::HeldTimes() const {
+    size_t room = 0;
+    for (const DrillPtr& d : m_drills)
+        room += d->room;
+    return room;
+}
+
+uint32_t FactMap::TimeOf(const Drill& d, size_t problem) {
+    return d.Time(CountBefore(d.kept, problem));
 }
 
 void FactMap::Count(FactStats& fact, size_t problem) const {
-    if (!m_totals.empty()) {
-        const Totals& t = m_totals[problem];
+    if (HasTotals()) {
+        const Totals& t = m_rare->totals[problem];
         fact.asked = t.asked;
         fact.wrong = t.wrong;
         fact.bestMs = t.bestMs;
@@ -92,21 +123,20 @@ FactStats FactMap::operator[](size_t problem) const {
     FactStats fact;
     if (problem >= kProblemCount)
         return fact;
-    for (const Drill& d : m_drills)
-        if (Has(d.kept, problem))
-            fact.latest.push_back(FactAnswer{TimeOf(d, problem), d.index, Has(d.wrong, problem)});
+    for (const DrillPtr& d : m_drills)
+        if (Has(d->kept, problem))
+            fact.latest.push_back(
+                FactAnswer{TimeOf(*d, problem), d->index, Has(d->wrong, problem)});
     Count(fact, problem);
     return fact;
 }
 
 std::array<FactStats, kProblemCount> FactMap::All() const {
     std::array<FactStats, kProblemCount> facts;
-    for (const Drill& d : m_drills) {
-        size_t time = d.first;
-        ForEach(d.held, [&](size_t p) {
-            if (Has(d.kept, p))
-                facts[p].latest.push_back(FactAnswer{Time(d, time), d.index, Has(d.wrong, p)});
-            ++time;
+    for (const DrillPtr& d : m_drills) {
+        size_t time = 0;
+        ForEach(d->kept, [&](size_t p) {
+            facts[p].latest.push_back(FactAnswer{d->Time(time++), d->index, Has(d->wrong, p)});
         });
     }
     for (size_t p = 0; p < facts.size(); ++p)
@@ -116,9 +146,10 @@ std::array<FactStats, kProblemCount> FactMap::All() const {
 
 std::array<FactMap::Counts, kProblemCount> FactMap::AllCounts() const {
     std::array<Counts, kProblemCount> counts;
-    if (!m_totals.empty()) {
+    if (HasTotals()) {
+        const std::vector<Totals>& totals = m_rare->totals;
         for (size_t p = 0; p < counts.size(); ++p)
-            counts[p] = {m_totals[p].asked, m_totals[p].wrong, m_totals[p].bestMs};
+            counts[p] = {totals[p].asked, totals[p].wrong, totals[p].bestMs};
         return counts;
     }
     ForEachKept([&](size_t p, uint32_t ms, bool wrong) {
@@ -129,43 +160,44 @@ std::array<FactMap::Counts, kProblemCount> FactMap::AllCounts() const {
 }
 
 void FactMap::MakeTotals() {
-    m_totals.assign(kProblemCount, Totals{});
-    for (const Drill& d : m_drills)
-        KeptTimes(d, [&](size_t p, uint32_t ms) {
-            Totals& t = m_totals[p];
-            CountAnswer(t.asked, t.wrong, t.bestMs, ms, Has(d.wrong, p));
-        });
+    std::vector<Totals>& totals = Rarely().totals;
+    totals.assign(kProblemCount, Totals{});
+    ForEachKept([&](size_t p, uint32_t ms, bool wrong) {
+        Totals& t = totals[p];
+        CountAnswer(t.asked, t.wrong, t.bestMs, ms, wrong);
+    });
 }
 
 size_t FactMap::Position(int64_t stamp) const {
     // After every drill of the same date or before: those of one date keep the order added.
-    if (m_drills.empty() || m_drills.back().stamp <= stamp)
+    if (m_drills.empty() || m_drills.back()->stamp <= stamp)
         return m_drills.size();
     return static_cast<size_t>(
         std::upper_bound(m_drills.begin(), m_drills.end(), stamp,
-                         [](int64_t s, const Drill& d) { return s < d.stamp; }) -
+                         [](int64_t s, const DrillPtr& d) { return s < d->stamp; }) -
         m_drills.begin());
 }
 
 size_t FactMap::OldestKept(size_t problem) {
-    uint32_t& from = m_totals[problem].from;
-    while (!Has(m_drills[from].kept, problem))
+    uint32_t& from = m_rare->totals[problem].from;
+    while (!Has(m_drills[from]->kept, problem))
         ++from;
     return from;
 }
 
 bool FactMap::Full(size_t problem) const {
-    return !m_keptCount.empty() && m_keptCount[problem] == kKept;
+    return m_rare && !m_rare->keptCount.empty() && m_rare->keptCount[problem] == kKept;
 }
 
 void FactMap::CountKept() {
-    m_keptCount.assign(kProblemCount, 0);
-    for (const Drill& d : m_drills)
-        ForEach(d.kept, [&](size_t p) { ++m_keptCount[p]; });
+    std::vector<uint8_t>& keptCount = Rarely().keptCount;
+    keptCount.assign(kProblemCount, 0);
+    for (const DrillPtr& d : m_drills)
+        ForEach(d->kept, [&](size_t p) { ++keptCount[p]; });
 }
 
 void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
-    if (m_keptCount.empty() && m_drills.size() >= kKept)
+    if ((!m_rare || m_rare->keptCount.empty()) && m_drills.size() >= kKept)
         CountKept();
     Mask answered{}, wrong{};
     bool full = false;
@@ -179,119 +211,120 @@ void FactMap::Add(uint32_t drill, int64_t stamp, const AnswerRecords& records) {
     }
     if (IsEmpty(answered))
         return;
-    const size_t at = Position(stamp);
     // The first answer a fact lets go is the first its kept ones no longer tell all about.
-    if (full && m_totals.empty())
+    if (full && !HasTotals())
         MakeTotals();
-    const Mask kept = Keep(answered, wrong, records, at);
+    LetGoList letGo;
+    const Mask kept = Keep(answered, wrong, records, Position(stamp), letGo);
+    bool emptied = false;
+    for (auto& [place, gone] : letGo)
+        emptied |= LetGo(m_drills[place], gone);
+    if (emptied) {
+        // The drills that keep nothing go; the facts' bounds start again from the first.
+        std::erase_if(m_drills, [](const DrillPtr& d) { return IsEmpty(d->kept); });
+        for (Totals& t : m_rare->totals)
+            t.from = 0;
+    }
     if (!IsEmpty(kept))
         Hold(Drill{.stamp = stamp,
                    .index = drill,
-                   .held = kept,
                    .kept = kept,
                    .wrong = {wrong[0] & kept[0], wrong[1] & kept[1]}},
              records);
 }
 
 FactMap::Mask FactMap::Keep(const Mask& answered, const Mask& wrong, const AnswerRecords& records,
-                            size_t at) {
+                            size_t at, LetGoList& letGo) {
     Mask kept{};
     ForEach(answered, [&](size_t p) {
-        if (!m_totals.empty()) {
-            Totals& t = m_totals[p];
+        if (HasTotals()) {
+            Totals& t = m_rare->totals[p];
             CountAnswer(t.asked, t.wrong, t.bestMs, records[p].m_dwTime - 1, Has(wrong, p));
         }
         if (!Full(p)) {
-            if (!m_keptCount.empty())
-                ++m_keptCount[p];
+            if (m_rare && !m_rare->keptCount.empty())
+                ++m_rare->keptCount[p];
             Set(kept, p);
             return;
         }
         const size_t oldest = OldestKept(p);
         if (oldest >= at)
             return; // older than every answer kept
-        Clear(m_drills[oldest].kept, p);
-        ++m_let;
+        // Mostly one drill, the oldest, lets go of all it keeps: its block is passed over once.
+        auto entry = std::find_if(letGo.rbegin(), letGo.rend(),
+                                  [&](const auto& e) { return e.first == oldest; });
+        if (entry == letGo.rend())
+            Set(letGo.emplace_back(oldest, Mask{}).second, p);
+        else
+            Set(entry->second, p);
         Set(kept, p);
     });
     return kept;
 }
 
-void FactMap::Hold(Drill d, const AnswerRecords& records) {
-    const auto count = static_cast<size_t>(BitCount(d.kept[0]) + BitCount(d.kept[1]));
+namespace {
+
+// The times of the facts kept but not gone moved up in place, in their order; how many stay.
+template <typename T> size_t Compact(T* times, const Mask& kept, const Mask& gone) {
+    size_t from = 0, to = 0;
+    ForEach(kept, [&](size_t p) {
+        if (!Has(gone, p))
+            times[to++] = times[from];
+        ++from;
+    });
+    return to;
+}
+
+} // namespace
+
+bool FactMap::LetGo(DrillPtr& d, const Mask& gone) {
+    const size_t left =
+        d->wide ? Compact(d->Wide(), d->kept, gone) : Compact(d->Narrow(), d->kept, gone);
+    for (size_t w = 0; w < gone.size(); ++w) {
+        d->kept[w] &= ~gone[w];
+        d->wrong[w] &= ~gone[w];
+    }
+    if (left == 0)
+        return true;
+    if (left * 2 > d->room)
+        return false;
+    const uint16_t room = d->room;
+    d->room = static_cast<uint16_t>(left);
+    // Smaller in place: realloc keeps the block where it is, or leaves it whole if it cannot.
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc)
+    if (void* smaller = std::realloc(d.get(), d->Bytes())) {
+        static_cast<void>(d.release());
+        d.reset(static_cast<Drill*>(smaller));
+    } else {
+        d->room = room;
+    }
+    return false;
+}
+
+void FactMap::Hold(const Drill& header, const AnswerRecords& records) {
+    Drill made = header;
     uint32_t longest = 0;
-    ForEach(d.kept, [&](size_t p) { longest = std::max(longest, records[p].m_dwTime - 1); });
-    const bool wide = longest > UINT16_MAX;
-    MakeRoom(count, wide); // which may let drills that kept nothing go
-    d.first = static_cast<uint32_t>(wide ? m_wideTimes.size() : m_times.size());
-    d.wide = wide;
-    ForEach(d.kept, [&](size_t p) {
+    ForEach(made.kept, [&](size_t p) { longest = std::max(longest, records[p].m_dwTime - 1); });
+    made.wide = longest > UINT16_MAX;
+    made.room = static_cast<uint16_t>(BitCount(made.kept[0]) + BitCount(made.kept[1]));
+    DrillPtr d = MakeDrill(made);
+    size_t time = 0;
+    ForEach(made.kept, [&](size_t p) {
         const uint32_t ms = records[p].m_dwTime - 1;
-        if (wide)
-            m_wideTimes.push_back(ms);
+        if (made.wide)
+            d->Wide()[time++] = ms;
         else
-            m_times.push_back(static_cast<uint16_t>(ms));
+            d->Narrow()[time++] = static_cast<uint16_t>(ms);
     });
     // A fact's Totals::from stays a bound: a fact kept by this drill is either not full
     // (from is 0) or full with its oldest before this drill.
-    m_drills.insert(m_drills.begin() + static_cast<std::ptrdiff_t>(Position(d.stamp)), d);
-}
-
-void FactMap::MakeRoom(size_t count, bool wide) {
-    const size_t size = wide ? m_wideTimes.size() : m_times.size();
-    if ((wide ? m_wideTimes.capacity() : m_times.capacity()) >= size + count)
-        return;
-    // Where there is no room, times no fact keeps make way first; more room is a quarter again,
-    // not double: most maps hold a few drills, and a map that lets go of answers as fast as it
-    // takes them stays at its kept answers and a quarter.
-    if (m_let > 0) {
-        Squeeze(count, wide);
-        return;
-    }
-    const size_t room = std::max(size + count, size * 5 / 4);
-    if (wide)
-        m_wideTimes.reserve(room);
-    else
-        m_times.reserve(room);
-}
-
-void FactMap::Squeeze(size_t room, bool wide) {
-    size_t keptNarrow = 0, keptWide = 0;
-    for (const Drill& d : m_drills)
-        (d.wide ? keptWide : keptNarrow) +=
-            static_cast<size_t>(BitCount(d.kept[0]) + BitCount(d.kept[1]));
-    std::vector<uint16_t> times;
-    std::vector<uint32_t> wideTimes;
-    times.reserve(keptNarrow + std::max(wide ? 0 : room, keptNarrow / 4));
-    if (wide || keptWide > 0)
-        wideTimes.reserve(keptWide + std::max(wide ? room : 0, keptWide / 4));
-    size_t held = 0;
-    for (const Drill& d : m_drills) {
-        if (IsEmpty(d.kept))
-            continue;
-        Drill moved = d;
-        moved.first = static_cast<uint32_t>(d.wide ? wideTimes.size() : times.size());
-        KeptTimes(d, [&](size_t, uint32_t ms) {
-            if (d.wide)
-                wideTimes.push_back(ms);
-            else
-                times.push_back(static_cast<uint16_t>(ms));
-        });
-        moved.held = d.kept;
-        moved.wrong = {d.wrong[0] & d.kept[0], d.wrong[1] & d.kept[1]};
-        m_drills[held++] = moved;
-    }
-    m_drills.resize(held);
-    m_times = std::move(times);
-    m_wideTimes = std::move(wideTimes);
-    m_let = 0;
-    for (Totals& t : m_totals)
-        t.from = 0;
+    m_drills.insert(m_drills.begin() + static_cast<std::ptrdiff_t>(Position(made.stamp)),
+                    std::move(d));
 }
 
 void FactMap::RenumberDrills(const std::vector<uint32_t>& to) {
-    for (Drill& d : m_drills)
-        d.index = to[d.index];
+    for (DrillPtr& d : m_drills)
+        d->index = to[d->index];
 }
 
 } // namespace pelmora

@@ -13,8 +13,11 @@ std::optional<uint32_t> Progress::Pupil(const std::string& name) const {
 }
 
 const FactMap* Progress::Facts(uint32_t pupil, int32_t operation) const {
-    const auto it = facts.find({pupil, operation});
-    return it == facts.end() ? nullptr : &it->second;
+    const FactsKey key{pupil, operation};
+    const auto it =
+        std::lower_bound(facts.begin(), facts.end(), key,
+                         [](const auto& entry, const FactsKey& k) { return entry.first < k; });
+    return it == facts.end() || it->first != key ? nullptr : &it->second;
 }
 
 int64_t Progress::LastStamp(const FactStats& fact) const {

@@ -17,7 +17,6 @@
 #include <climits>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,8 +63,10 @@ struct Progress {
     // In date order (then pupil, then operation). In blocks, not one array: a million of them
     // grow without a second, larger copy beside the first.
     std::deque<DrillSummary> drills;
-    // Keyed by pupil index and operation.
-    std::map<std::pair<uint32_t, int32_t>, FactMap> facts;
+    // Keyed by pupil index and operation, in key order. In blocks, not a tree: a node of its
+    // own for each of 40,000 maps took 48 bytes more a map, and the maps never move.
+    using FactsKey = std::pair<uint32_t, int32_t>;
+    std::deque<std::pair<FactsKey, FactMap>> facts;
     struct Failure {
         std::string path;
         std::string why;

@@ -145,13 +145,24 @@ void ProgressBuilder::Add(const LogName& name, int32_t operation, const AnswerRe
     File(name.name, Summarize(name.stamp, operation, records, practice), records);
 }
 
+FactMap& ProgressBuilder::Facts(uint32_t pupil, int32_t operation) {
+    const size_t at =
+        size_t{pupil} * static_cast<size_t>(kOperationCount) + static_cast<size_t>(operation);
+    if (at >= m_factsAt.size())
+        m_factsAt.resize(std::max(at + 1, m_factsAt.size() * 2), 0);
+    if (m_factsAt[at] == 0) {
+        m_progress.facts.emplace_back(Progress::FactsKey{pupil, operation}, FactMap());
+        m_factsAt[at] = static_cast<uint32_t>(m_progress.facts.size());
+    }
+    return m_progress.facts[m_factsAt[at] - 1].second;
+}
+
 void ProgressBuilder::File(const std::string& name, DrillSummary drill,
                            const AnswerRecords& records) {
     drill.pupil = PupilIndex(name);
     const auto index = static_cast<uint32_t>(m_progress.drills.size());
     if (m_keepsFacts)
-        m_progress.facts[{static_cast<uint32_t>(drill.pupil), int32_t{drill.operation}}].Add(
-            index, drill.stamp, records);
+        Facts(static_cast<uint32_t>(drill.pupil), drill.operation).Add(index, drill.stamp, records);
     m_progress.drills.push_back(drill);
 }
 
@@ -171,14 +182,12 @@ Progress ProgressBuilder::Finish() && {
     p.pupils = std::move(pupils);
     for (DrillSummary& d : p.drills)
         d.pupil = pupilTo[d.pupil];
-    // Re-keyed node by node, so that the facts are never held twice.
-    std::map<std::pair<uint32_t, int32_t>, FactMap> facts;
-    while (!p.facts.empty()) {
-        auto node = p.facts.extract(p.facts.begin());
-        node.key().first = pupilTo[node.key().first];
-        facts.insert(std::move(node));
-    }
-    p.facts = std::move(facts);
+    // Re-keyed and sorted in place, so that the facts are never held twice.
+    for (auto& [key, map] : p.facts)
+        key.first = pupilTo[key.first];
+    std::sort(p.facts.begin(), p.facts.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<uint32_t>().swap(m_factsAt);
 
     // Drills in date order, then pupil, then operation, then the order added: sorted as indexes,
     // the sorted order turned in place into where each drill goes, and the drills moved along

@@ -70,11 +70,15 @@ private:
     bool HasRoomFor(const std::string& name) const;
     uint32_t PupilIndex(const std::string& name);
     void File(const std::string& name, DrillSummary drill, const AnswerRecords& records);
+    // The pupil's facts under the operation, made when first asked for.
+    FactMap& Facts(uint32_t pupil, int32_t operation);
 
     ProgressFilter m_filter;
     bool m_keepsFacts = true;
     Progress m_progress;
     std::map<std::string, uint32_t, std::less<>> m_pupilIndex;
+    // Where each pupil's facts under each operation are in Progress::facts, plus one; 0 for none.
+    std::vector<uint32_t> m_factsAt;
 };
 
 } // namespace pelmora

@@ -7,6 +7,7 @@
 
 #include "platform/Utf8.h"
 #include "review/Analysis.h"
+#include "review/ReadingThreads.h"
 #include "tools/Escape.h"
 #include "tools/ProgressOutput.h"
 
@@ -85,61 +86,169 @@ std::string DateRange(const ClassSummary& summary) {
 
 } // namespace
 
-std::string ClassText(const Progress& progress, const ClassSummary& summary) {
-    const OperationInfo& op = Operation(summary.operation);
-    std::string out = std::string(op.title) + ", " + std::to_string(summary.rows.size()) +
-                      (summary.rows.size() == 1 ? " pupil, " : " pupils, ") + DateRange(summary) +
-                      '\n';
-    out += "mean s: seconds per problem of the last drill, trend against the earlier drills;\n"
-           "fluent: facts fluent within " +
-           BarText(summary.fluentSeconds) +
-           " s of the ten facts of each table answered, practice included;\n"
-           "tables: median seconds of the right answers, *N N wrong answers, fN N fluent, . not "
-           "asked\n";
-    // The widths first, the lines after, each name and cell made again for its line: held for
-    // 20,000 pupils they took more memory than the text.
-    size_t nameWidth = 4, cellWidth = 4;
-    for (const ClassRow& row : summary.rows) {
-        nameWidth = std::max(nameWidth, DisplayWidth(EscapeControls(progress.pupils[row.pupil])));
-        for (const ClassTable& t : row.tables)
-            cellWidth = std::max(cellWidth, TableCell(t).size());
+namespace {
+
+// Hands what has been made to the stream, when there is one, every 64 KiB.
+void Spill(std::string& out, std::ostream* stream, size_t least = 65536) {
+    if (!stream || out.size() < least)
+        return;
+    stream->write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
+}
+
+// A class's text made batch by batch: each row's fields are kept unpadded as they come, made
+// on a few threads, and padded once every row's widths are known. A class of 20,000 pupils made as
+// one string that doubled as it grew took 13 MB; its fields take 2.
+class ClassTextMaker {
+    // Fewer rows than this a thread are not worth starting one for.
+    static constexpr size_t kRowsPerThread = 256;
+    // A block of rows' fields, with the widest name and cell among them.
+    struct Fields {
+        std::string text;
+        size_t rows = 0;
+        size_t nameWidth = 0, cellWidth = 0;
+    };
+
+public:
+    explicit ClassTextMaker(const Progress& progress) : m_progress(progress) {}
+
+    // The rows' fields, made on a few threads: a block of them from each.
+    void Add(const std::vector<ClassRow>& rows) {
+        const size_t ranges = ParallelRanges(rows.size(), kRowsPerThread);
+        std::vector<Fields> made(ranges);
+        ForRangesInParallel(rows.size(), kRowsPerThread,
+                            [&](size_t range, size_t first, size_t last) {
+                                Fields& fields = made[range];
+                                fields.text.reserve((last - first) * 128);
+                                for (size_t i = first; i < last; ++i)
+                                    AddRow(rows[i], fields);
+                            });
+        for (Fields& fields : made) {
+            m_nameWidth = std::max(m_nameWidth, fields.nameWidth);
+            m_cellWidth = std::max(m_cellWidth, fields.cellWidth);
+            m_rows += fields.rows;
+            // Copied to just its size by the calling thread: what the threads made goes back
+            // to them, where it stayed held beside the copies in their own heaps.
+            m_blocks.emplace_back(fields.text);
+        }
     }
-    out += Padded("name", nameWidth) + "  drills  last        mean s  trend    wrong  fluent";
-    for (int t = 1; t <= kTableCount; ++t)
-        out += "  " + Padded(std::to_string(t), cellWidth, true);
-    out += '\n';
-    for (const ClassRow& row : summary.rows) {
-        out += Padded(EscapeControls(progress.pupils[row.pupil]), nameWidth) + "  " +
-               Padded(std::to_string(row.drills), 6, true) + "  " + LastDrill(row) + "  " +
+    // The title, the lines that read the cells, the column heads and the rows, into out and
+    // from there to the stream when there is one; the rows' fields go as they are written.
+    void Write(const ClassSummary& summary, std::string& out, std::ostream* stream) {
+        Head(summary, out);
+        for (std::string& block : m_blocks) {
+            for (size_t at = 0; at < block.size();)
+                at = WriteRow(block, at, out);
+            Spill(out, stream);
+            std::string().swap(block);
+        }
+        m_blocks.clear();
+        Spill(out, stream, 1);
+    }
+
+private:
+    // A row's fields, each ended by a NUL: the name (escaped, so it holds none), the figures
+    // up to the tables' cells as they are shown, and the ten cells.
+    void AddRow(const ClassRow& row, Fields& fields) const {
+        std::string& out = fields.text;
+        const std::string name = EscapeControls(m_progress.pupils[row.pupil]);
+        fields.nameWidth = std::max(fields.nameWidth, DisplayWidth(name));
+        out += name;
+        out += '\0';
+        out += "  " + Padded(std::to_string(row.drills), 6, true) + "  " + LastDrill(row) + "  " +
                Padded(Fixed(row.lastMean, 3), 6, true) + "  " + Padded(TrendWord(row), 6) + "  " +
                Padded(WrongShareText(row), 6, true) + "  " +
                Padded(std::to_string(row.fluent) + '/' + std::to_string(FactsOfTablesAnswered(row)),
                       6, true);
-        for (const ClassTable& t : row.tables)
-            out += "  " + Padded(TableCell(t), cellWidth, true);
+        out += '\0';
+        for (const ClassTable& t : row.tables) {
+            const std::string cell = TableCell(t);
+            fields.cellWidth = std::max(fields.cellWidth, cell.size());
+            out += cell;
+            out += '\0';
+        }
+        ++fields.rows;
+    }
+
+    void Head(const ClassSummary& summary, std::string& out) const {
+        const OperationInfo& op = Operation(summary.operation);
+        out += std::string(op.title) + ", " + std::to_string(m_rows) +
+               (m_rows == 1 ? " pupil, " : " pupils, ") + DateRange(summary) + '\n';
+        out +=
+            "mean s: seconds per problem of the last drill, trend against the earlier drills;\n"
+            "fluent: facts fluent within " +
+            BarText(summary.fluentSeconds) +
+            " s of the ten facts of each table answered, practice included;\n"
+            "tables: median seconds of the right answers, *N N wrong answers, fN N fluent, . not "
+            "asked\n";
+        out += Padded("name", m_nameWidth) + "  drills  last        mean s  trend    wrong  fluent";
+        for (int t = 1; t <= kTableCount; ++t)
+            out += "  " + Padded(std::to_string(t), m_cellWidth, true);
         out += '\n';
     }
+
+    // The row whose fields start at the block's place, padded; returns where the next starts.
+    size_t WriteRow(const std::string& block, size_t at, std::string& out) const {
+        const auto field = [&] {
+            const size_t end = block.find('\0', at);
+            const std::string_view text(block.data() + at, end - at);
+            at = end + 1;
+            return text;
+        };
+        const std::string_view name = field();
+        out += name;
+        out.append(m_nameWidth - std::min(m_nameWidth, DisplayWidth(name)), ' ');
+        out += field();
+        for (int t = 0; t < kTableCount; ++t) {
+            const std::string_view cell = field();
+            out += "  ";
+            out.append(m_cellWidth - std::min(m_cellWidth, cell.size()), ' ');
+            out += cell;
+        }
+        out += '\n';
+        return at;
+    }
+
+    const Progress& m_progress;
+    std::vector<std::string> m_blocks;
+    size_t m_rows = 0;
+    size_t m_nameWidth = 4, m_cellWidth = 4;
+};
+
+} // namespace
+
+std::string ClassText(const Progress& progress, const ClassSummary& summary) {
+    ClassTextMaker text(progress);
+    text.Add(summary.rows);
+    std::string out;
+    text.Write(summary, out, nullptr);
     return out;
 }
 
+namespace {
+
+void AppendCsvRow(const Progress& progress, char letter, const ClassRow& row, std::string& out) {
+    out += CsvTextField(progress.pupils[row.pupil]) + ',' + letter + ',' +
+           std::to_string(row.drills) + ',' + CsvDate(row, row.firstStamp) + ',' +
+           CsvDate(row, row.lastStamp) + ',' + CsvNumber(row.lastMean) + ',' +
+           CsvNumber(row.earlierMean) + ',' +
+           (std::isnan(row.earlierMean) ? std::string() : std::to_string(row.Trend())) + ',' +
+           std::to_string(row.asked) + ',' + std::to_string(row.wrong);
+    for (const ClassTable& t : row.tables)
+        out +=
+            ',' + (t.asked ? CsvNumber(t.median) : std::string()) + ',' + std::to_string(t.wrong);
+    out += ',' + std::to_string(row.fluent) + ',' + std::to_string(FactsOfTablesAnswered(row));
+    for (const ClassTable& t : row.tables)
+        out += ',' + std::to_string(t.fluent);
+    out += '\n';
+}
+
+} // namespace
+
 std::string ClassCsv(const Progress& progress, const ClassSummary& summary) {
     std::string out;
-    const char letter = OperationLetter(summary.operation);
-    for (const ClassRow& row : summary.rows) {
-        out += CsvTextField(progress.pupils[row.pupil]) + ',' + letter + ',' +
-               std::to_string(row.drills) + ',' + CsvDate(row, row.firstStamp) + ',' +
-               CsvDate(row, row.lastStamp) + ',' + CsvNumber(row.lastMean) + ',' +
-               CsvNumber(row.earlierMean) + ',' +
-               (std::isnan(row.earlierMean) ? std::string() : std::to_string(row.Trend())) + ',' +
-               std::to_string(row.asked) + ',' + std::to_string(row.wrong);
-        for (const ClassTable& t : row.tables)
-            out += ',' + (t.asked ? CsvNumber(t.median) : std::string()) + ',' +
-                   std::to_string(t.wrong);
-        out += ',' + std::to_string(row.fluent) + ',' + std::to_string(FactsOfTablesAnswered(row));
-        for (const ClassTable& t : row.tables)
-            out += ',' + std::to_string(t.fluent);
-        out += '\n';
-    }
+    for (const ClassRow& row : summary.rows)
+        AppendCsvRow(progress, OperationLetter(summary.operation), row, out);
     return out;
 }
 
@@ -168,17 +277,40 @@ std::string NoDrillsOf(const std::string& name, const std::vector<int32_t>& aske
     return why;
 }
 
-// A class's text into the output (the first becomes it rather than being copied), and the output
-// to the stream when there is one.
-void Hand(std::string text, std::string& out, std::ostream* stream) {
-    if (out.empty())
-        out = std::move(text);
-    else
-        out += text;
-    if (stream) {
-        stream->write(out.data(), static_cast<std::streamsize>(out.size()));
-        out.clear();
+// One operation's class into out, and from there to the stream when there is one, a batch of
+// rows at a time: the rows of 20,000 pupils are never held at once. Returns how many rows it
+// has; drilled marks their pupils. A text after another is parted from it by a blank line.
+size_t OneClass(const Progress& progress, int32_t op, bool csv, double fluentSeconds, bool first,
+                std::vector<bool>& drilled, std::string& out, std::ostream* stream) {
+    size_t rows = 0;
+    if (csv) {
+        const char letter = OperationLetter(op);
+        SummarizeClassInBatches(progress, op, fluentSeconds, [&](std::vector<ClassRow>& batch) {
+            for (const ClassRow& row : batch) {
+                drilled[row.pupil] = true;
+                AppendCsvRow(progress, letter, row, out);
+                Spill(out, stream);
+            }
+            rows += batch.size();
+        });
+        if (rows)
+            Spill(out, stream, 1);
+        return rows;
     }
+    ClassTextMaker text(progress);
+    const ClassSummary summary =
+        SummarizeClassInBatches(progress, op, fluentSeconds, [&](std::vector<ClassRow>& batch) {
+            for (const ClassRow& row : batch)
+                drilled[row.pupil] = true;
+            text.Add(batch);
+            rows += batch.size();
+        });
+    if (rows) {
+        if (!first)
+            out += '\n';
+        text.Write(summary, out, stream);
+    }
+    return rows;
 }
 
 } // namespace
@@ -196,17 +328,11 @@ std::vector<std::string> AppendClass(const Progress& progress, const ProgressFil
     if (csv)
         out += kClassCsvHeader;
     for (const int32_t op : asked) {
-        const ClassSummary summary = SummarizeClass(progress, op, fluentSeconds);
-        if (summary.rows.empty()) {
+        if (OneClass(progress, op, csv, fluentSeconds, shown == 0, drilled, out, stream) == 0) {
             if (!operations.empty() && names.empty())
                 missing.push_back("nobody drilled " + std::string(Operation(op).noun));
             continue;
         }
-        for (const ClassRow& row : summary.rows)
-            drilled[row.pupil] = true;
-        if (!csv && shown)
-            out += '\n';
-        Hand(csv ? ClassCsv(progress, summary) : ClassText(progress, summary), out, stream);
         ++shown;
     }
     for (const std::string& name : names) {

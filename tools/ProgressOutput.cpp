@@ -211,7 +211,7 @@ void AppendProgress(const Progress& p, bool csv, std::string& out, std::ostream&
     }
 }
 
-std::vector<FactBlock> FactBlocks(const Progress& p, double fluentSeconds) {
+std::vector<FactBlock> FactBlocks(const Progress& p) {
     // A block for each (pupil, operation) with facts, in their order, found for each drill and
     // round by a table of every pupil's operations: a map of them beside the blocks took more
     // memory than the blocks over 20,000 pupils.
@@ -228,7 +228,6 @@ std::vector<FactBlock> FactBlocks(const Progress& p, double fluentSeconds) {
         block.pupil = key.first;
         block.operation = key.second;
         block.facts = &facts;
-        block.fluentSeconds = fluentSeconds;
     }
     // Each one's drills and rounds in one pass over them, not one pass per pupil: over 20,000
     // pupils that was nearly all the time. In date order, so the first and last are its range.
@@ -246,7 +245,8 @@ std::vector<FactBlock> FactBlocks(const Progress& p, double fluentSeconds) {
     return blocks;
 }
 
-void AppendFactBlock(const Progress& p, const FactBlock& block, bool first, std::string& out) {
+void AppendFactBlock(const Progress& p, const FactBlock& block, bool first, double fluentSeconds,
+                     std::string& out) {
     if (!first)
         out += '\n';
     out += EscapeControls(p.pupils[block.pupil]) + ", " +
@@ -265,9 +265,9 @@ void AppendFactBlock(const Progress& p, const FactBlock& block, bool first, std:
             std::any_of(figures.counts.begin() + static_cast<std::ptrdiff_t>(table * 10),
                         figures.counts.begin() + static_cast<std::ptrdiff_t>(table * 10 + 10),
                         [](const FactMap::Counts& c) { return c.asked > 0; });
-    const FluentCounts fluent = CountFluent(block.facts, block.fluentSeconds);
+    const FluentCounts fluent = CountFluent(block.facts, fluentSeconds);
     out += "fluent: " + std::to_string(fluent.fluent) + " of " + std::to_string(answered * 10) +
-           " within " + BarText(block.fluentSeconds) + " s\n";
+           " within " + BarText(fluentSeconds) + " s\n";
     out += "Median seconds of the right answers; * answered wrongly at least once; . not "
            "asked\n";
     AppendGrid(figures, block.operation, kSlowestShown, &fluent, out);

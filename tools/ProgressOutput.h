@@ -20,21 +20,24 @@ void AppendProgress(const Progress& progress, bool csv, std::string& out, std::o
 // fluent facts and the grid of its facts: a block each, made on its own (on any thread, the
 // progress left as it is), so that 20,000 pupils' tens of megabytes are made on a few threads
 // and never held whole.
+// In 40 bytes: there is one for each of 40,000 maps over 20,000 pupils, made while every map is
+// held (an aggregate holds fewer than 2^31 drills).
 struct FactBlock {
+    const FactMap* facts = nullptr;
+    int64_t first : 48 = 0; // the date range of the drills and rounds, as DrillSummary::stamp
+    int64_t last : 48 = 0;
     uint32_t pupil = 0;
     int32_t operation = 0;
-    const FactMap* facts = nullptr;
-    size_t drills = 0;
-    size_t rounds = 0;           // practice rounds, whose answers the facts count too
-    int64_t first = 0, last = 0; // the date range of the drills and rounds
-    double fluentSeconds = kDefaultFluentSeconds; // the bar fluent facts are counted against
+    uint32_t drills = 0;
+    uint32_t rounds = 0; // practice rounds, whose answers the facts count too
 };
+static_assert(sizeof(FactBlock) == 40, "one for each map");
 // The blocks in the order shown.
-std::vector<FactBlock> FactBlocks(const Progress& progress,
-                                  double fluentSeconds = kDefaultFluentSeconds);
-// The block's heading and grid, after a blank line unless it is the first.
+std::vector<FactBlock> FactBlocks(const Progress& progress);
+// The block's heading and grid, after a blank line unless it is the first; fluent facts are
+// counted against the bar given.
 void AppendFactBlock(const Progress& progress, const FactBlock& block, bool first,
-                     std::string& out);
+                     double fluentSeconds, std::string& out);
 
 // The 10 x 10 grid: rows the table, columns the other number, each cell the median seconds
 // with '*' where an answer was wrong, and with fluent given a last column of each table's fluent

@@ -120,7 +120,7 @@ private:
     // The blocks of --facts are made on the reading threads and written in order.
     void FormatFacts(const Progress& progress) {
         m_formatting = &progress;
-        m_blocks = FactBlocks(progress, m_options.fluentSeconds);
+        m_blocks = FactBlocks(progress);
         for (size_t i = 0; i < m_blocks.size() && !m_stopped; ++i) {
             Job& job = m_jobs[m_pool.NextSlot()];
             job = Job{};
@@ -188,7 +188,8 @@ private:
     // On any thread: touches nothing but the job.
     void Work(Job& job) const {
         if (job.block != kNoBlock)
-            AppendFactBlock(*m_formatting, m_blocks[job.block], job.block == 0, job.chunk);
+            AppendFactBlock(*m_formatting, m_blocks[job.block], job.block == 0,
+                            m_options.fluentSeconds, job.chunk);
         else if (m_options.mode == Mode::HallOfFame)
             HallOfFame(job);
         else if (ProgressMode())

@@ -299,6 +299,59 @@ TEST(ClassSummary, ManyPupilsEachWithTheirOwnRow) {
     }
 }
 
+// --class over more pupils than one batch of rows: the text and the CSV handed to a stream a
+// batch at a time are those of the whole class made at once, and the rows of the first batch
+// are padded to the widest name and cell, which only the last batch holds. Pupil k answers
+// table k % 10 + 1 once in about a second; the last, by name, is the longest name, who takes
+// 12 s with eleven wrong answers; every fifth pupil drills addition, which every other
+// pupil only practises.
+TEST(ClassSummary, AClassOfManyBatchesIsTheClassMadeAtOnce) {
+    constexpr uint32_t kPupils = 5000;
+    ProgressBuilder builder;
+    for (uint32_t k = 0; k < kPupils; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, k + 1 == kPupils ? "z%05u Ångström-Wide" : "p%05u", k);
+        const int64_t stamp = 20261201090000 + int64_t{k % 28} * 1000000;
+        AnswerRecords r{};
+        const size_t table = k % 10;
+        for (size_t p = table * 10; p < table * 10 + 10; ++p)
+            r[p].m_dwTime = 900 + k % 300 + 1;
+        if (k + 1 == kPupils)
+            for (size_t p = table * 10; p < table * 10 + 10; ++p) {
+                r[p].m_dwTime = 12000 + 1;
+                r[p].m_nWrong = p == table * 10 ? CAnswerInfo::kNoWrongAnswer : 3;
+            }
+        builder.Add(LogName{stamp, 'M', name}, kMultiplication, r);
+        if (k % 5 == 0)
+            builder.Add(LogName{stamp + 1, 'A', name}, 0, r, k % 10 != 0);
+    }
+    const Progress p = std::move(builder).Finish();
+    const ClassSummary sums = SummarizeClass(p, 0), products = SummarizeClass(p, kMultiplication);
+    for (const bool csv : {false, true}) {
+        std::string out;
+        std::ostringstream stream;
+        EXPECT_TRUE(AppendClass(p, {}, csv, out, kDefaultFluentSeconds, &stream).empty());
+        const std::string whole =
+            csv ? std::string(kClassCsvHeader) + ClassCsv(p, sums) + ClassCsv(p, products)
+                : ClassText(p, sums) + '\n' + ClassText(p, products);
+        EXPECT_EQ(stream.str() + out, whole) << (csv ? "csv" : "text");
+    }
+    // Every line of the multiplication class from its column heads on is as wide as the rest.
+    std::istringstream lines(ClassText(p, products));
+    std::string line;
+    std::vector<size_t> widths;
+    for (int n = 0; std::getline(lines, line); ++n)
+        if (n >= 4)
+            widths.push_back(DisplayWidth(line));
+    ASSERT_EQ(widths.size(), kPupils + 1);
+    for (size_t i = 0; i < widths.size(); ++i)
+        ASSERT_EQ(widths[i], widths.back()) << "line " << i + 5;
+    EXPECT_NE(ClassText(p, products).find("p00000           "), std::string::npos)
+        << "the first row padded to the last row's name";
+    EXPECT_NE(ClassText(p, products).find("  12.0*9\n"), std::string::npos)
+        << "the widest cell, in the last batch";
+}
+
 TEST(ClassSummary, DaysBetweenDates) {
     const struct {
         int64_t stamp;

@@ -654,8 +654,9 @@ TEST(FactMap, KeepsTheLatestAnswersOfEachFactInAnyOrder) {
             }
             map.Add(added, stamp, r);
         }
-        // Each fact on its own, or all of them in one pass.
+        // Each fact on its own, or all of them in one pass, and in a copy of the map.
         const std::array<FactStats, kProblemCount> all = map.All();
+        const std::array<FactStats, kProblemCount> copied = FactMap(map).All();
         for (size_t p = 0; p < kProblemCount; ++p) {
             std::vector<Answer>& answers = given[p];
             std::stable_sort(answers.begin(), answers.end(),
@@ -667,7 +668,7 @@ TEST(FactMap, KeepsTheLatestAnswersOfEachFactInAnyOrder) {
                     best = a.ms;
             }
             const size_t kept = std::min(answers.size(), FactStats::kKeptAnswers);
-            for (const FactStats& fact : {map[p], all[p]}) {
+            for (const FactStats& fact : {map[p], all[p], copied[p]}) {
                 EXPECT_EQ(fact.asked, answers.size()) << c.what << ", problem " << p;
                 EXPECT_EQ(fact.wrong, wrong) << c.what << ", problem " << p;
                 EXPECT_EQ(fact.bestMs, best) << c.what << ", problem " << p;
