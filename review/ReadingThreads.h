@@ -12,6 +12,7 @@ namespace pelmora {
 
 // The processors this process may run on, at most four: past that the kernel's opens and
 // reads of small files gain nothing, and a shared machine keeps its other processors.
+inline constexpr unsigned kMostReadingThreads = 4;
 unsigned ReadingThreads();
 
 // How many ranges ForRangesInParallel cuts count items into: one a thread, of least items at
@@ -21,7 +22,9 @@ inline size_t ParallelRanges(size_t count, size_t least) {
 }
 
 // Calls fill(range, first, last) for the ParallelRanges ranges of the items [0, count) on a few
-// threads, the caller's among them, for items whose work is each its own. Threads that cannot
+// threads, the caller's among them, for items whose work is each its own. The ranges are
+// counted here, so a caller with something per range holds kMostReadingThreads of them: the
+// processors it may run on can change between its count and this one. Threads that cannot
 // be started leave their ranges to the caller; what one throws is thrown here once all have
 // ended.
 template <typename F> void ForRangesInParallel(size_t count, size_t least, F fill) {

@@ -1,6 +1,7 @@
 #include "tools/ClassOutput.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <vector>
@@ -114,8 +115,7 @@ public:
 
     // The rows' fields, made on a few threads: a block of them from each.
     void Add(const std::vector<ClassRow>& rows) {
-        const size_t ranges = ParallelRanges(rows.size(), kRowsPerThread);
-        std::vector<Fields> made(ranges);
+        std::array<Fields, kMostReadingThreads> made;
         ForRangesInParallel(rows.size(), kRowsPerThread,
                             [&](size_t range, size_t first, size_t last) {
                                 Fields& fields = made[range];
@@ -124,6 +124,8 @@ public:
                                     AddRow(rows[i], fields);
                             });
         for (Fields& fields : made) {
+            if (fields.rows == 0)
+                continue; // a range not made, or made of no rows
             m_nameWidth = std::max(m_nameWidth, fields.nameWidth);
             m_cellWidth = std::max(m_cellWidth, fields.cellWidth);
             m_rows += fields.rows;
