@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+
+#include <dlfcn.h>
+#include <sched.h>
 
 #include "platform/Utf8.h"
 #include "results/ResultsLog.h"
@@ -11,6 +15,27 @@
 #include "tests/support/TempDir.h"
 #include "tools/ClassOutput.h"
 #include "tools/Review.h"
+
+namespace {
+
+// While set, the processors this process may run on are one more at every look, from one up
+// to four, as when taskset or a cpuset gives it more while it runs; else the kernel's answer.
+std::atomic<bool> g_growingProcessors{false};
+std::atomic<int> g_processorLooks{0};
+
+} // namespace
+
+extern "C" int sched_getaffinity(pid_t pid, size_t size, cpu_set_t* set) noexcept {
+    using Look = int (*)(pid_t, size_t, cpu_set_t*);
+    static const auto kernel = reinterpret_cast<Look>(dlsym(RTLD_NEXT, "sched_getaffinity"));
+    if (!g_growingProcessors)
+        return kernel(pid, size, set);
+    CPU_ZERO_S(size, set);
+    const int count = std::min(++g_processorLooks, 4);
+    for (int cpu = 0; cpu < count; ++cpu)
+        CPU_SET_S(static_cast<size_t>(cpu), size, set);
+    return 0;
+}
 
 namespace pelmora {
 namespace {
@@ -350,6 +375,32 @@ TEST(ClassSummary, AClassOfManyBatchesIsTheClassMadeAtOnce) {
         << "the first row padded to the last row's name";
     EXPECT_NE(ClassText(p, products).find("  12.0*9\n"), std::string::npos)
         << "the widest cell, in the last batch";
+}
+
+// The rows' fields are made on as many threads as the processors allow, which may be more at
+// one look than at the one before: every row is still written, once, in its place.
+TEST(ClassSummary, AClassMadeWhileTheProcessorsChangeHasEveryRow) {
+    constexpr uint32_t kPupils = 1500;
+    ProgressBuilder builder;
+    for (uint32_t k = 0; k < kPupils; ++k) {
+        AnswerRecords r{};
+        r[k % kProblemCount].m_dwTime = 1000 + k + 1;
+        char name[16];
+        std::snprintf(name, sizeof name, "p%04u", k);
+        builder.Add(LogName{20261201090000, 'M', name}, kMultiplication, r);
+    }
+    const Progress p = std::move(builder).Finish();
+    const std::string steady = ClassText(p, SummarizeClass(p, kMultiplication));
+    std::string out;
+    std::ostringstream stream;
+    g_processorLooks = 0;
+    g_growingProcessors = true;
+    const std::vector<std::string> missing =
+        AppendClass(p, {}, false, out, kDefaultFluentSeconds, &stream);
+    g_growingProcessors = false;
+    EXPECT_TRUE(missing.empty());
+    EXPECT_GE(g_processorLooks.load(), 2) << "the processors looked at more than once";
+    EXPECT_EQ(stream.str() + out, steady);
 }
 
 TEST(ClassSummary, DaysBetweenDates) {
