@@ -1,36 +1,24 @@
 #!/usr/bin/env bash
 # Twenty copies of the program, one pupil's name in each, finishing their drills at once into one
 # shared results folder, on an X server of the test's own: twenty logs, none replaced by another,
-# each read whole by pelmora-review. Usage: same_second.sh PELMORA PELMORA_REVIEW
+# each read whole by pelmora-review. Usage: same_second.sh PELMORA PELMORA_REVIEW, on the X
+# server in DISPLAY (tests/support/xvfb-run.sh starts one of its own).
 set -u
 program=$1
 review=$2
 copies=20
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed" >&2
-        exit 77
-    fi
-done
+if ! command -v xdotool >/dev/null; then
+    echo "xdotool is not installed" >&2
+    exit 77
+fi
 work=$(mktemp -d)
-xvfb=""
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-if ! read -r display <"$work/display"; then
-    echo "Xvfb did not start"
-    exit 1
-fi
-export DISPLAY=":$display"
 
 # Table 1 alone: ten problems a drill.
 for i in $(seq "$copies"); do

@@ -2,38 +2,25 @@
 # The drill on an X server asks for short scheduler slices before Qt starts its threads: its
 # window's thread and Qt's thread that reads the display's events both run in 1 ms slices, so
 # that on a busy server a key press is handled as they wake. Needs Linux 6.12 or later, whose
-# /proc says a thread's slice. Usage: short_slices.sh PELMORA
+# /proc says a thread's slice. Usage: short_slices.sh PELMORA, on the X server in DISPLAY
+# (tests/support/xvfb-run.sh starts one of its own).
 set -u
 program=$1
-if ! command -v Xvfb >/dev/null; then
-    echo "Xvfb is not installed" >&2
-    exit 77
-fi
 IFS=. read -r major minor _ < <(uname -r)
 if [ "$major" -lt 6 ] || { [ "$major" -eq 6 ] && [ "${minor%%[!0-9]*}" -lt 12 ]; }; then
     echo "Linux $(uname -r) keeps a thread's slice to itself" >&2
     exit 77
 fi
 work=$(mktemp -d)
-xvfb=""
 app=""
 cleanup() {
     [ -z "$app" ] || kill "$app" 2>/dev/null
     [ -z "$app" ] || wait "$app" 2>/dev/null
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-if ! read -r display <"$work/display"; then
-    echo "Xvfb did not start"
-    exit 1
-fi
-HOME=$work XDG_CONFIG_HOME=$work PELMORA_RESULTS=$work/results DISPLAY=":$display" \
-    QT_QPA_PLATFORM=xcb "$program" M 2>/dev/null &
+HOME=$work XDG_CONFIG_HOME=$work PELMORA_RESULTS=$work/results QT_QPA_PLATFORM=xcb "$program" M 2>/dev/null &
 app=$!
 
 # The slice of the program's thread named $1, in ns; empty while there is none of that name.
