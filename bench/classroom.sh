@@ -8,7 +8,14 @@
 # (HARNESS_PREFIX, "chrt -f 20"; empty for none). SERVER_PREFIX goes before every X server and
 # window manager. First every copy is started at once (start-up to its first content), then every
 # copy plays DRILLS drills (1) of 100 problems at once, while the proportional set size (PSS:
-# shared pages counted once) of all the copies together is sampled every 100 ms.
+# shared pages counted once) of all the copies together is sampled every 100 ms. Before all that,
+# and again beside the copies as they drill, the machine's own floor: COPIES sleeping processes
+# on CPUS, woken from the harnesses' processors as often as a pupil answers (build/bench/
+# wake-floor, FLOOR_ROUNDS wakes each, 100 a drill; 0 for none), since no X server can take a key
+# sooner than its processor wakes it. CPU_LATENCY_US, where this may write /dev/cpu_dma_latency
+# (root), holds the machine's idle processors to wake within that many microseconds for the run,
+# as a server tuned for latency does (tuned's latency-performance profile): a trial of the
+# machine, not of the program.
 # Prints, for every copy, the signed median and p99 of the recorded-time error, Enter to the next
 # problem's damage, and its start-up; then where each copy's tails went by the X server's own
 # stamps; then the worst copy's figures and the peak PSS.
@@ -50,6 +57,28 @@ exec taskset -c $cpus "$build/bin/pelmora" "\$@"
 EOF
 chmod +x "$work/pelmora"
 
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+if [ -n "${CPU_LATENCY_US:-}" ]; then
+    # Held while this descriptor is open: until this script ends.
+    if exec 9>/dev/cpu_dma_latency 2>/dev/null && printf '0x%08x' "$CPU_LATENCY_US" >&9; then
+        echo "idle processors held to wake within $CPU_LATENCY_US us (/dev/cpu_dma_latency)"
+    else
+        echo "classroom.sh: /dev/cpu_dma_latency cannot be written here; CPU_LATENCY_US left unset" >&2
+    fi
+fi
+rounds=${FLOOR_ROUNDS:-$((100 * ${DRILLS:-1}))}
+# The floor's summary line, with what it was measured beside.
+wake_floor() {
+    ${HARNESS_PREFIX:-} taskset -c "$harness" "$build/bench/wake-floor" "$copies" "$rounds" \
+        "$cpus" --seed "$2" >"$work/floor-$1.txt" 2>&1 || true
+}
+floor_line() { echo "$1: $(tail -n 1 "$work/floor-$2.txt")"; }
+if [ "$rounds" -gt 0 ]; then
+    echo "load before the floor: $(load)"
+    wake_floor alone 1
+    floor_line "nothing else running" alone
+fi
+
 displays=()
 for i in $(seq 0 $((copies - 1))); do
     n=$((first + i))
@@ -71,7 +100,6 @@ for i in "${!displays[@]}"; do
 done
 sleep 2
 
-load() { cut -d' ' -f1-3 /proc/loadavg; }
 echo "copies: $copies on processors $cpus (harnesses on $harness${HARNESS_PREFIX:+, under $HARNESS_PREFIX});" \
     "load before: $(load)"
 
@@ -103,6 +131,11 @@ for i in "${!displays[@]}"; do
         "$build/bench/outside-bench" "$work/pelmora" --runs 1 --drills "${DRILLS:-1}" --seed "$((i + 1))" >"$work/drill$i.txt" 2>&1 &
     bench+=($!)
 done
+beside=
+if [ "$rounds" -gt 0 ]; then
+    wake_floor beside 2 &
+    beside=$!
+fi
 peak=0
 running() { for b in "${bench[@]}"; do kill -0 "$b" 2>/dev/null && return 0; done; return 1; }
 while running; do
@@ -111,6 +144,7 @@ while running; do
     sleep 0.1
 done
 wait "${bench[@]}" || true
+[ -z "$beside" ] || wait "$beside" || true
 echo "load after: $(load)"
 
 # The row of a figure in a harness's output: "median p99".
@@ -150,3 +184,7 @@ echo "worst copy: absolute error p99 $(printf '%s\n' "${abs[@]:-0}" | worst) ms,
     "$(printf '%s\n' "${starts[@]:-0}" | worst) ms (all started at once); copies without" \
     "figures: $faults"
 echo "peak PSS of all copies together: $((peak / 1024)) MB, $((peak / copies / 1024)) MB a copy"
+if [ "$rounds" -gt 0 ]; then
+    floor_line "the machine's floor, nothing else running" alone
+    floor_line "the machine's floor, beside the copies" beside
+fi
