@@ -176,8 +176,9 @@ int main(int argc, char** argv) {
         s.next = start + delay(random);
     bool failed = false;
     for (size_t left = sleepers.size(); left && !failed;) {
-        auto& s = *std::min_element(sleepers.begin(), sleepers.end(),
-                                    [](const Sleeper& a, const Sleeper& b) { return a.next < b.next; });
+        auto& s =
+            *std::min_element(sleepers.begin(), sleepers.end(),
+                              [](const Sleeper& a, const Sleeper& b) { return a.next < b.next; });
         const double wait = s.next - NowMs();
         if (wait > 0) {
             const timespec pause{time_t(wait / 1e3), long(std::fmod(wait, 1e3) * 1e6)};
@@ -218,7 +219,7 @@ int main(int argc, char** argv) {
     const auto over = std::count_if(p99s.begin(), p99s.end(), [](double v) { return v > 2; });
     std::printf("wake-up floor on processors %s, %d sleepers of %d wakes: p99 lowest %.3f ms, "
                 "median %.3f ms, highest %.3f ms; %ld of %d over 2 ms\n",
-                argv[3], count, rounds, p99s.front(), p99s[p99s.size() / 2], p99s.back(), long(over),
-                count);
+                argv[3], count, rounds, p99s.front(), p99s[p99s.size() / 2], p99s.back(),
+                long(over), count);
     return 0;
 }
