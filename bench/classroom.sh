@@ -60,22 +60,23 @@ chmod +x "$work/pelmora"
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 if [ -n "${CPU_LATENCY_US:-}" ]; then
     # Held while this descriptor is open: until this script ends.
-    if exec 9>/dev/cpu_dma_latency 2>/dev/null && printf '0x%08x' "$CPU_LATENCY_US" >&9; then
+    if { exec 9>/dev/cpu_dma_latency; } 2>/dev/null && printf '0x%08x' "$CPU_LATENCY_US" >&9; then
         echo "idle processors held to wake within $CPU_LATENCY_US us (/dev/cpu_dma_latency)"
     else
         echo "classroom.sh: /dev/cpu_dma_latency cannot be written here; CPU_LATENCY_US left unset" >&2
     fi
 fi
 rounds=${FLOOR_ROUNDS:-$((100 * ${DRILLS:-1}))}
-# The floor's summary line, with what it was measured beside.
+# The floor, as the harnesses run (exec: in the background, its pid is the floor's own).
 wake_floor() {
-    ${HARNESS_PREFIX:-} taskset -c "$harness" "$build/bench/wake-floor" "$copies" "$rounds" \
-        "$cpus" --seed "$2" >"$work/floor-$1.txt" 2>&1 || true
+    exec ${HARNESS_PREFIX:-} taskset -c "$harness" "$build/bench/wake-floor" "$copies" "$rounds" \
+        "$cpus" --seed "$2" >"$work/floor-$1.txt" 2>&1
 }
+# Its summary line, with what it was measured beside.
 floor_line() { echo "$1: $(tail -n 1 "$work/floor-$2.txt")"; }
 if [ "$rounds" -gt 0 ]; then
     echo "load before the floor: $(load)"
-    wake_floor alone 1
+    (wake_floor alone 1) || true
     floor_line "nothing else running" alone
 fi
 
@@ -133,8 +134,9 @@ for i in "${!displays[@]}"; do
 done
 beside=
 if [ "$rounds" -gt 0 ]; then
-    wake_floor beside 2 &
+    (wake_floor beside 2) &
     beside=$!
+    started+=("$beside")
 fi
 peak=0
 running() { for b in "${bench[@]}"; do kill -0 "$b" 2>/dev/null && return 0; done; return 1; }
